@@ -1,0 +1,17 @@
+#pragma once
+
+namespace quillan {
+
+/// What a step costs: the stored price, the remotely tuned increase unless `noRemote`, and the running restaurant's
+/// discount.
+int getItemUnlockPrice(int country, int truck, int id, int step, bool noRemote = false);
+
+/// The coins that a player is expected to earn over levels 1 to `level`.
+int getApproxCoinEarnUpToLevel(int country, int truck, int level);
+
+/// Shares the expected income, and the coins won through videos so far, among the upgrade steps and stores their
+/// prices.
+void setTruckUpgradeValues(int country, int truck, int foodFirst, int foodLast, int machineFirst, int machineLast,
+                           int interiorFirst, int interiorLast);
+
+} // namespace quillan
