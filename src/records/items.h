@@ -7,7 +7,6 @@ namespace quillan {
 /// The level of an item that has not opened yet. An interior item that is not bought has level 0.
 inline constexpr int kLockedItem = -1;
 /// Step 1 is the item itself, the later steps are its upgrades.
-inline constexpr int kLastItemStep = 4;
 inline constexpr int kLevelsBetweenSteps = 3;
 
 std::string itemLevelKey(int country, int truck, int id);
@@ -15,25 +14,20 @@ std::string itemLevelKey(int country, int truck, int id);
 int getItemLevel(int country, int truck, int id);
 /// The level at which that step of the item opens.
 int getItemUnlockLevel(int country, int truck, int id, int step);
+/// What an ingredient earns before any upgrade.
+int getItemInitCoin(int country, int truck, int id);
 
 // These three run in long loops and leave the flush to the caller.
 void setItemLevel(int country, int truck, int id, int level);
 void setItemUnlockLevel(int country, int truck, int id, int level);
 void setItemInitCoin(int country, int truck, int id, int coin);
 
-/// The price of a step in coins, with the remotely tuned increase unless `noRemote`.
-int getItemUnlockPrice(int country, int truck, int id, int step, bool noRemote = false);
+/// The price of a step as stored. What the player pays is `getItemUnlockPrice`.
+int getStoredItemPrice(int country, int truck, int id, int step);
 void setItemUnlockPrice(int country, int truck, int id, int step, int price);
 
 /// Whether the restaurant's upgrade prices have been computed.
 bool isNewUpgradeSet(int country, int truck);
 void markUpgradePricesSet(int country, int truck);
-
-/// The cook time in seconds; with `atLevel`, as if every step open at the running level were owned.
-float getItemPatience(int country, int truck, int id, bool atLevel = false);
-/// The seconds from ready to burnt.
-float getItemBurningTime(int country, int truck, int id);
-/// What an ingredient adds to a dish's price; with `atReach`, as if every step open at the reach level were owned.
-int getItemCoin(int country, int truck, int id, bool atReach = false);
 
 } // namespace quillan
