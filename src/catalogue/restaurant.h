@@ -20,6 +20,7 @@ public:
     constexpr const int* begin() const { return values_; }
     constexpr const int* end() const { return values_ + size_; }
     constexpr int size() const { return size_; }
+    std::vector<int> toVector() const { return {begin(), end()}; }
 
 private:
     int values_[4] = {};
@@ -73,6 +74,20 @@ struct Dish {
     /// Left out where the dish cannot burn.
     const char* burntPicture = nullptr;
     RecipePage page;
+};
+
+/// A plainer picture that a dish has until the restaurant has reached a level.
+struct EarlyPicture {
+    int dish;
+    int belowReachLevel;
+    const char* picture;
+};
+
+/// The picture of what a station hands out, asked for by the station's identity instead of a dish id.
+struct StationPicture {
+    IdRange identities;
+    const char* picture;
+    const char* burntPicture = nullptr;
 };
 
 struct InteriorItem {
@@ -130,6 +145,9 @@ struct Restaurant {
     /// Dishes after this one are never locked. 0: all are.
     int lastConfiguredDish = 0;
     std::span<const VariantRule> variantRules;
+    /// The first that applies is shown.
+    std::span<const EarlyPicture> earlyPictures;
+    std::span<const StationPicture> stationPictures;
 
     std::span<const InteriorItem> interior;
     InteriorGroups interiorGroups;
@@ -174,6 +192,8 @@ const Restaurant* findRestaurant(int truck);
 const Restaurant* runningRestaurant();
 /// For the screens that must show something whatever `RunningTruck` holds.
 const Restaurant& runningOrFirstRestaurant();
+/// A dish of the running restaurant, or null.
+const Dish* findRunningDish(int id);
 
 /// The number of sprite sheets in a restaurant's pack; 0 for a number that is no restaurant's.
 int FileForTruck(int truck);
