@@ -13,27 +13,11 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001,
-     2,
-     "Sheer Khurma Pot",
-     "UPAFT1KKhurmaPot.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
-    {1002,
-     8,
-     "Kebab Grill",
-     "UPAFT1KKebabGrill.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     5,
-     "Karahi",
-     "UPAFT1KCommonKarahi.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1004,
-     1,
-     "Fry Pan",
-     "UPAFT1KFryPan.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1005, 14, "Wok", "UPAFT1KWok.png", {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
+    {1001, 2, "Sheer Khurma Pot", "UPAFT1KKhurmaPot.png", kTwoMoreServings},
+    {1002, 8, "Kebab Grill", "UPAFT1KKebabGrill.png", kTwoMoreBurners},
+    {1003, 5, "Karahi", "UPAFT1KCommonKarahi.png", kTwoMoreBurners},
+    {1004, 1, "Fry Pan", "UPAFT1KFryPan.png", kOneMoreBurner},
+    {1005, 14, "Wok", "UPAFT1KWok.png", kOneMoreBurner},
     {1006, 10, "Storage", "UPAFT1KStorage.png", kStorageUpgrades},
 };
 

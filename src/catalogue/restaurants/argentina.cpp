@@ -13,19 +13,11 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 2, "Yerba Mate Pot", "UPART1BSoupPot.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
+    {1001, 2, "Yerba Mate Pot", "UPART1BSoupPot.png", kOneMoreServing},
     {1002, 8, "Oven", "UPART1BOven.png", {{kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     1,
-     "Grill",
-     "UPART1BGrill.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1004, 5, "Locro Pot", "UPART1BLocroPot.png", {{kQuicker}, {kQuicker}, {kQuicker}}},
-    {1005,
-     17,
-     "Deep Fryer",
-     "UPART1BFryer.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
+    {1003, 1, "Grill", "UPART1BGrill.png", kOneMoreBurner},
+    {1004, 5, "Locro Pot", "UPART1BLocroPot.png", kOnlyQuicker},
+    {1005, 17, "Deep Fryer", "UPART1BFryer.png", kOneMoreBurner},
     {1006, 10, "Storage", "UPART1BStorage.png", kStorageUpgrades},
 };
 

@@ -7,26 +7,18 @@ constexpr KitchenItem kIngredients[] = {
     {51, 14, "Sausage", "UPTHT1BStickBeef.png"},
     {52, 2, "Pork", "UPTHT1BCurveBeef.png"},
     {53, 18, "Cabbage + Sauce", "UPTHT1BVegTopping.png"},
-    {54,
-     26,
-     "Rice Cake",
-     "UPTHT1BRiceCake.png",
-     {{kMoreCoins, kQuicker}, {kMoreCoins, kQuicker}, {kMoreCoins, kQuicker}}},
+    {54, 26, "Rice Cake", "UPTHT1BRiceCake.png", kRicherAndQuicker},
     {55, 6, "Eggs", "UPTHT1BEggRaw.png"},
     {56, 1, "Raw Fish Cake", "UPTHT1BFishCakeRaw.png"},
-    {57,
-     22,
-     "Soup Pot",
-     "UPTHT1BSoupBowl.png",
-     {{kMoreCoins, kQuicker}, {kMoreCoins, kQuicker}, {kMoreCoins, kQuicker}}},
+    {57, 22, "Soup Pot", "UPTHT1BSoupBowl.png", kRicherAndQuicker},
     {58, 10, "Juice Glass", "UPTHT1BJuiceGlassNew.png"},
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 2, "Grill", "UPTHT1BBeefStove.png", {{kQuicker}, {kQuicker}, {kQuicker}}},
-    {1002, 6, "Quail Egg Cooker", "UPTHT1BEggStove.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
-    {1003, 1, "Karahi", "UPTHT1BFishKarahi.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
-    {1004, 10, "Juice Jug", "UPTHT1BJuicePot.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
+    {1001, 2, "Grill", "UPTHT1BBeefStove.png", kOnlyQuicker},
+    {1002, 6, "Quail Egg Cooker", "UPTHT1BEggStove.png", kOneMoreServing},
+    {1003, 1, "Karahi", "UPTHT1BFishKarahi.png", kOneMoreServing},
+    {1004, 10, "Juice Jug", "UPTHT1BJuicePot.png", kTwoMoreServings},
     {1005, 10, "Storage", "UPTHT1BStoraget.png", kStorageUpgrades},
 };
 

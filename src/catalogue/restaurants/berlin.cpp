@@ -18,18 +18,14 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 2, "Bear Drum", "UPGET1DBeerDrum.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
-    {1002,
-     5,
-     "Deep Fryer",
-     "UPGET1DBunfryer.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
+    {1001, 2, "Bear Drum", "UPGET1DBeerDrum.png", kTwoMoreServings},
+    {1002, 5, "Deep Fryer", "UPGET1DBunfryer.png", kOneMoreBurner},
     {1003,
      11,
      "Karahi",
      "UPGET1DStoveCommon.png",
      {{kExtraPortion, kQuicker}, {kExtraPortion, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1004, 5, "Bun Liquid", "UPGET1DBunLiquid.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
+    {1004, 5, "Bun Liquid", "UPGET1DBunLiquid.png", kOneMoreServing},
     {1005, 1, "Bun Storage", "UPGET1DHotDogstorage.png", {{kExtraPortion, kQuicker}, {kExtraPortion}, {kQuicker}}},
     {1006, 10, "Storage", "UPGET1DStorage.png", kStorageUpgrades},
 };

@@ -20,24 +20,12 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001,
-     5,
-     "Steamer",
-     "UPCAT1PSteamer.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1002,
-     20,
-     "Fry Pan",
-     "UPCAT1PFryer.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     1,
-     "Fire Pit",
-     "UPCAT1PBhthi.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1004, 23, "Curry Pot", "UPCAT1PKhmerPot.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
-    {1005, 2, "Scoop", "UPCAT1PScoop.png", {{kQuicker}, {kQuicker}, {kQuicker}}},
-    {1006, 8, "Knife", "UPCAT1PKnife.png", {{kQuicker}, {kQuicker}, {kQuicker}}},
+    {1001, 5, "Steamer", "UPCAT1PSteamer.png", kOneMoreBurner},
+    {1002, 20, "Fry Pan", "UPCAT1PFryer.png", kOneMoreBurner},
+    {1003, 1, "Fire Pit", "UPCAT1PBhthi.png", kTwoMoreBurners},
+    {1004, 23, "Curry Pot", "UPCAT1PKhmerPot.png", kOneMoreServing},
+    {1005, 2, "Scoop", "UPCAT1PScoop.png", kOnlyQuicker},
+    {1006, 8, "Knife", "UPCAT1PKnife.png", kOnlyQuicker},
     {1007, 10, "Storage", "UPCAT1PStorage.png", kStorageUpgrades},
 };
 

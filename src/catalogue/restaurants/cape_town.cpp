@@ -6,11 +6,7 @@ namespace {
 constexpr KitchenItem kIngredients[] = {
     {51, 1, "Game Meat", "UPSAT1CGameMeatRaw.png"},
     {52, 11, "Steak Meat", "UPSAT1CSteakMeatRaw.png"},
-    {53,
-     8,
-     "Bobotie Maker",
-     "UPSAT1CBobotie.png",
-     {{kMoreCoins, kQuicker}, {kMoreCoins, kQuicker}, {kMoreCoins, kQuicker}}},
+    {53, 8, "Bobotie Maker", "UPSAT1CBobotie.png", kRicherAndQuicker},
     {54, 2, "Avocado Mint Shake", "UPSAT1CMintShake.png"},
     {55, 5, "Fish", "UPSAT1CFishRaw.png"},
     {56, 17, "Finger Chips", "UPSAT1CFrechFries.png"},
@@ -21,12 +17,8 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001,
-     1,
-     "Grill",
-     "UPSAT1CMeatGrill.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1002, 2, "Container", "UPSAT1MintMachine.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
+    {1001, 1, "Grill", "UPSAT1CMeatGrill.png", kTwoMoreBurners},
+    {1002, 2, "Container", "UPSAT1MintMachine.png", kTwoMoreServings},
     {1003,
      5,
      "Karahi",

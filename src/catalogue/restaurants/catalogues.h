@@ -4,6 +4,15 @@
 
 namespace quillan {
 
+// The upgrade paths that many items share. A burner is a slot on which food can burn.
+inline constexpr Upgrades kOnlyQuicker{{kQuicker}, {kQuicker}, {kQuicker}};
+inline constexpr Upgrades kOneMoreServing{{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}};
+inline constexpr Upgrades kTwoMoreServings{{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}};
+inline constexpr Upgrades kOneMoreBurner{{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}};
+inline constexpr Upgrades kTwoMoreBurners{
+    {kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}};
+inline constexpr Upgrades kRicherAndQuicker{{kMoreCoins, kQuicker}, {kMoreCoins, kQuicker}, {kMoreCoins, kQuicker}};
+
 // One per file of this folder. The game reaches them by truck number, through `findRestaurant`.
 extern const Restaurant kNewYorkCatalogue;
 extern const Restaurant kIndiaCatalogue;

@@ -12,18 +12,14 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 14, "Cooking Pot", "UPUAT1DKabsaBowl.png", {{kQuicker}, {kQuicker}, {kQuicker}}},
-    {1002,
-     11,
-     "Deep Fryer",
-     "UPUAT1DFaladfelFryer.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
+    {1001, 14, "Cooking Pot", "UPUAT1DKabsaBowl.png", kOnlyQuicker},
+    {1002, 11, "Deep Fryer", "UPUAT1DFaladfelFryer.png", kOneMoreBurner},
     {1003,
      22,
      "Oven",
      "UPUAT1DMankishOven.png",
      {{kExtraPortion, kQuicker}, {kExtraPortion, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1004, 2, "Qahwa Pot", "UPUAT1DQhawaJug.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
+    {1004, 2, "Qahwa Pot", "UPUAT1DQhawaJug.png", kTwoMoreServings},
     {1005, 5, "Bowl", "UPUAT1DShirkhurmaBowl.png", {{kExtraPortion, kQuicker}, {kExtraPortion}, {kQuicker}}},
     {1006,
      1,

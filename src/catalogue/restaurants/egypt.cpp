@@ -12,19 +12,11 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 1, "Oven", "UPEGT1COven.png", {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1002,
-     15,
-     "Tortilla Maker",
-     "UPEGT1CRotiStove.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     3,
-     "Fryer",
-     "UPEGT1CHamamStove.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1004, 11, "Coffee Jug", "UPEGT1CCoffeeJug.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
-    {1005, 9, "Om Ali Pot", "UPEGT1COmaliPot.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
+    {1001, 1, "Oven", "UPEGT1COven.png", kOneMoreBurner},
+    {1002, 15, "Tortilla Maker", "UPEGT1CRotiStove.png", kOneMoreBurner},
+    {1003, 3, "Fryer", "UPEGT1CHamamStove.png", kOneMoreBurner},
+    {1004, 11, "Coffee Jug", "UPEGT1CCoffeeJug.png", kOneMoreServing},
+    {1005, 9, "Om Ali Pot", "UPEGT1COmaliPot.png", kTwoMoreServings},
     {1006, 10, "Storage", "UPEGT1CStorage.png", kStorageUpgrades},
 };
 

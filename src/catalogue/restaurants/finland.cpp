@@ -12,19 +12,11 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 5, "Oven", "UPFIT1HOven.png", {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1002,
-     1,
-     "Fry Pan",
-     "UPFIT1HKarahi.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     15,
-     "Deep Fryer",
-     "UPFIT1HPan.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1004, 2, "Wine Pot", "UPFIT1HWineBowl.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
-    {1005, 8, "Electric Stove", "UPFIT1HSoupMachine.png", {{kQuicker}, {kQuicker}, {kQuicker}}},
+    {1001, 5, "Oven", "UPFIT1HOven.png", kOneMoreBurner},
+    {1002, 1, "Fry Pan", "UPFIT1HKarahi.png", kOneMoreBurner},
+    {1003, 15, "Deep Fryer", "UPFIT1HPan.png", kOneMoreBurner},
+    {1004, 2, "Wine Pot", "UPFIT1HWineBowl.png", kOneMoreServing},
+    {1005, 8, "Electric Stove", "UPFIT1HSoupMachine.png", kOnlyQuicker},
     {1006, 10, "Storage", "UPFIT1HStorage.png", kStorageUpgrades},
 };
 

@@ -19,23 +19,11 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 2, "Drink Pot", "UPFRT1PAbsinthePot.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
-    {1002,
-     8,
-     "Deep Fryer",
-     "UPFRT1PFryer.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     1,
-     "Escargots Maker",
-     "UPFRT1PStove.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1004,
-     14,
-     "Oven",
-     "UPFRT1POven.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1005, 17, "Coffee Machine", "UPFRT1PCoffeeMachine.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
+    {1001, 2, "Drink Pot", "UPFRT1PAbsinthePot.png", kOneMoreServing},
+    {1002, 8, "Deep Fryer", "UPFRT1PFryer.png", kOneMoreBurner},
+    {1003, 1, "Escargots Maker", "UPFRT1PStove.png", kOneMoreBurner},
+    {1004, 14, "Oven", "UPFRT1POven.png", kOneMoreBurner},
+    {1005, 17, "Coffee Machine", "UPFRT1PCoffeeMachine.png", kOneMoreServing},
     {1006, 10, "Storage", "UPFRT1PStorage.png", kStorageUpgrades},
 };
 

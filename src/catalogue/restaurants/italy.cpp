@@ -20,23 +20,15 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 2, "Soup Pot", "UPITT1RSoupMachine.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
-    {1002,
-     20,
-     "Aperitivo Bottle",
-     "UPITT1RJuiceBottle.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
-    {1003,
-     1,
-     "Frying Pan",
-     "UPITT1RFryingPan.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
+    {1001, 2, "Soup Pot", "UPITT1RSoupMachine.png", kOneMoreServing},
+    {1002, 20, "Aperitivo Bottle", "UPITT1RJuiceBottle.png", kTwoMoreServings},
+    {1003, 1, "Frying Pan", "UPITT1RFryingPan.png", kOneMoreBurner},
     {1004,
      8,
      "Karahi",
      "UPITT1RFryingBowl.png",
      {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}}},
-    {1005, 11, "Scoop", "UPITT1RGelatoMachine.png", {{kQuicker}, {kQuicker}, {kQuicker}}},
+    {1005, 11, "Scoop", "UPITT1RGelatoMachine.png", kOnlyQuicker},
     {1006, 10, "Storage", "UPITT1RStorage.png", kStorageUpgrades},
 };
 

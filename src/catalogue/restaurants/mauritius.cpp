@@ -21,27 +21,11 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 2, "Alouda Jug", "UPMAT1PMilkJug.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
-    {1002,
-     5,
-     "Steamer",
-     "UPMAT1PSteamer.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     8,
-     "Karahi",
-     "UPMAT1PKarahi.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1004,
-     1,
-     "Fry pan",
-     "UPMAT1PFrypan.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1005,
-     17,
-     "Oven",
-     "UPMAT1POven.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
+    {1001, 2, "Alouda Jug", "UPMAT1PMilkJug.png", kOneMoreServing},
+    {1002, 5, "Steamer", "UPMAT1PSteamer.png", kOneMoreBurner},
+    {1003, 8, "Karahi", "UPMAT1PKarahi.png", kOneMoreBurner},
+    {1004, 1, "Fry pan", "UPMAT1PFrypan.png", kOneMoreBurner},
+    {1005, 17, "Oven", "UPMAT1POven.png", kOneMoreBurner},
     {1006, 10, "Storage", "UPMAT1PStorage.png", kStorageUpgrades},
 };
 

@@ -18,27 +18,15 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001,
-     1,
-     "Dumpling Maker",
-     "UPAUT1MMomoMaker.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1002, 17, "Soup Pot", "UPAUT1MSoupMaker.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
-    {1003,
-     5,
-     "Mojito Maker",
-     "UPAUT1MMojitoMaker.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
+    {1001, 1, "Dumpling Maker", "UPAUT1MMomoMaker.png", kTwoMoreBurners},
+    {1002, 17, "Soup Pot", "UPAUT1MSoupMaker.png", kTwoMoreServings},
+    {1003, 5, "Mojito Maker", "UPAUT1MMojitoMaker.png", kTwoMoreServings},
     {1004,
      2,
      "Deep Fryer",
      "UPAUT1MCommonStove.png",
      {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kSlowerBurn}}},
-    {1005,
-     11,
-     "Shaper Machine",
-     "UPAUT1MSpaghettiMachine.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
+    {1005, 11, "Shaper Machine", "UPAUT1MSpaghettiMachine.png", kTwoMoreServings},
     {1006, 10, "Storage", "AUT1MStorage.png", kStorageUpgrades},
 };
 

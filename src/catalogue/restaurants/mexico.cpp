@@ -17,18 +17,10 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 8, "Jug", "UPMXT1GTejuinoJug.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
-    {1002,
-     1,
-     "Fire Oven",
-     "UPMXT1GFireOven.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     20,
-     "Oven",
-     "UPMXT1GElectricOven.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1004, 2, "Birria Pot", "UPMXT1GBirriaPot.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
+    {1001, 8, "Jug", "UPMXT1GTejuinoJug.png", kTwoMoreServings},
+    {1002, 1, "Fire Oven", "UPMXT1GFireOven.png", kTwoMoreBurners},
+    {1003, 20, "Oven", "UPMXT1GElectricOven.png", kTwoMoreBurners},
+    {1004, 2, "Birria Pot", "UPMXT1GBirriaPot.png", kTwoMoreServings},
     {1005, 10, "Storage", "UPMXT1GStorage.png", kStorageUpgrades},
 };
 

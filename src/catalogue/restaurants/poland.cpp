@@ -14,24 +14,12 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 2, "Soup Pot", "UPPOT1WSoupPot.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
-    {1002,
-     8,
-     "Grill",
-     "UPPOT1WGrill.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     1,
-     "Frying Pan",
-     "UPPOT1WPan.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1004,
-     5,
-     "Steam Cooker",
-     "UPPOT1WSteamer.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1005, 11, "Beer Jug", "UPPOT1WBeerPot.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
-    {1006, 17, "Zurek Pot", "UPPOT1WZurekPot.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
+    {1001, 2, "Soup Pot", "UPPOT1WSoupPot.png", kOneMoreServing},
+    {1002, 8, "Grill", "UPPOT1WGrill.png", kOneMoreBurner},
+    {1003, 1, "Frying Pan", "UPPOT1WPan.png", kOneMoreBurner},
+    {1004, 5, "Steam Cooker", "UPPOT1WSteamer.png", kOneMoreBurner},
+    {1005, 11, "Beer Jug", "UPPOT1WBeerPot.png", kTwoMoreServings},
+    {1006, 17, "Zurek Pot", "UPPOT1WZurekPot.png", kOneMoreServing},
     {1007, 10, "Storage", "UPPOT1WStorage.png", kStorageUpgrades},
 };
 

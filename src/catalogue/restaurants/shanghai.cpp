@@ -16,18 +16,10 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001,
-     8,
-     "Grill",
-     "UPCHT1SCommonGrill.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1002,
-     1,
-     "Steamer",
-     "UPCHT1S1BoilingStove.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1003, 2, "Oven", "UPCHT1SDuckOven.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
-    {1004, 23, "Tea Pot", "UPCHT1SYellowTea.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
+    {1001, 8, "Grill", "UPCHT1SCommonGrill.png", kTwoMoreBurners},
+    {1002, 1, "Steamer", "UPCHT1S1BoilingStove.png", kTwoMoreBurners},
+    {1003, 2, "Oven", "UPCHT1SDuckOven.png", kTwoMoreServings},
+    {1004, 23, "Tea Pot", "UPCHT1SYellowTea.png", kTwoMoreServings},
     {1005, 10, "Storage", "UPCHT1SStorage.png", kStorageUpgrades},
 };
 

@@ -21,27 +21,11 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001,
-     14,
-     "Frying Pan",
-     "UPENT1SBangerPan.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1002,
-     2,
-     "Tava",
-     "UPENT1SBurritoTava.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     1,
-     "Waffle Maker",
-     "UPENT1SWaffleMachine.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1004,
-     8,
-     "Deep Fryer",
-     "UPENT1SCommonFryer.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1005, 17, "Milkshake Maker", "UPENT1SMilkShakeMaker.png", {{kExtraPortion, kQuicker}, {kQuicker}, {kQuicker}}},
+    {1001, 14, "Frying Pan", "UPENT1SBangerPan.png", kOneMoreBurner},
+    {1002, 2, "Tava", "UPENT1SBurritoTava.png", kOneMoreBurner},
+    {1003, 1, "Waffle Maker", "UPENT1SWaffleMachine.png", kOneMoreBurner},
+    {1004, 8, "Deep Fryer", "UPENT1SCommonFryer.png", kTwoMoreBurners},
+    {1005, 17, "Milkshake Maker", "UPENT1SMilkShakeMaker.png", kOneMoreServing},
     {1006, 10, "Storage", "UPENT1SStorage.png", kStorageUpgrades},
 };
 

@@ -22,18 +22,10 @@ constexpr KitchenItem kIngredients[] = {
 };
 
 constexpr KitchenItem kAppliances[] = {
-    {1001, 5, "Jug", "UPSPT1BSangriaJug.png", {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker}}},
-    {1002,
-     2,
-     "Karahi",
-     "UPSPT1BKarahi.png",
-     {{kExtraPortion, kQuicker}, {kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}}},
-    {1003,
-     8,
-     "Frying Pan",
-     "UPSPT1BFryingPan.png",
-     {{kExtraPortion, kQuicker}, {kQuicker, kSlowerBurn}, {kQuicker, kSlowerBurn}}},
-    {1004, 1, "Gas Torch", "UPSPT1BGasBottle.png", {{kQuicker}, {kQuicker}, {kQuicker}}},
+    {1001, 5, "Jug", "UPSPT1BSangriaJug.png", kTwoMoreServings},
+    {1002, 2, "Karahi", "UPSPT1BKarahi.png", kTwoMoreBurners},
+    {1003, 8, "Frying Pan", "UPSPT1BFryingPan.png", kOneMoreBurner},
+    {1004, 1, "Gas Torch", "UPSPT1BGasBottle.png", kOnlyQuicker},
     {1005, 10, "Storage", "UPSPT1BStorage.png", kStorageUpgrades},
 };
 
