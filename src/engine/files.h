@@ -15,6 +15,8 @@ public:
 
     /// Whether a name is found through the search paths, or an absolute path exists. Any thread may ask.
     virtual bool exists(std::string_view) { return false; }
+    /// The bytes of the file that `exists` finds; empty when there is none.
+    virtual std::string read(std::string_view) { return {}; }
     virtual void setSearchPaths(std::vector<std::string>) {}
     /// The folder that the game may write to, with its closing slash.
     virtual std::string writablePath() { return {}; }

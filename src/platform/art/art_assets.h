@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/canvas.h"
+#include "platform/art/bitmap.h"
+#include "platform/art/pcm.h"
+
+namespace quillan {
+
+/// One art table, by its path under assets/art.
+struct ArtSource {
+    std::string path;
+    std::string text;
+};
+
+/// The tables built into the program.
+std::vector<ArtSource> embeddedArt();
+/// The built-in "MultiLanguage.plist", or nothing.
+std::string_view embeddedTranslations();
+
+/// The game's assets, made from the art tables when first asked for. An image or a font that `files().read` finds
+/// under the same name comes first; a garbled one is passed over with a warning.
+class ArtAssets : public Assets {
+public:
+    explicit ArtAssets(std::vector<ArtSource> sources = embeddedArt());
+    ~ArtAssets() override;
+
+    const Picture* picture(std::string_view name) override;
+    const ParticleStyle* particles(std::string_view name) override;
+    const SkeletonData* skeleton(std::string_view name) override;
+    Size measure(std::string_view font, std::string_view text) override;
+
+    /// Draws a picture that came from here at about `scale` pixels per point; the bitmap covers exactly its box.
+    /// Nothing is cached, and a blank picture gives an empty bitmap.
+    Bitmap render(const Picture& picture, float scale);
+    TextBitmap render(const TextLine& line, float scale);
+    /// Generates a sound or a piece of music; empty for an unknown name. Nothing is cached. Sound files that replace
+    /// these are left to the mixer, which can decode them.
+    Pcm sound(std::string_view name);
+
+    /// The names that were asked for and have neither a row nor a file.
+    const std::vector<std::string>& missingNames() const;
+    /// The faults met in the tables so far, each as "file:line: what".
+    const std::vector<std::string>& problems() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace quillan
