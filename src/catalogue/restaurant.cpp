@@ -56,6 +56,11 @@ const Dish* findRunningDish(int id) {
     return restaurant ? restaurant->findDish(id) : nullptr;
 }
 
+const char* getTruckName(int truck) {
+    const Restaurant* restaurant = findRestaurant(truck);
+    return (restaurant ? restaurant : allRestaurants().front())->internalName;
+}
+
 int FileForTruck(int truck) {
     const Restaurant* restaurant = findRestaurant(truck);
     return restaurant ? restaurant->sheetCount : 0;

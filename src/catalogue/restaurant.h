@@ -131,6 +131,7 @@ struct Restaurant {
     /// Also its country's number.
     int truck;
     const char* code;
+    const char* internalName;
     /// The stored flag that says its records have been written.
     const char* configuredFlag;
     /// Sprite sheets in its pack.
@@ -159,8 +160,12 @@ struct Restaurant {
     /// Added to the price of each step that opens at level 7 or later.
     int priceSurcharge = 33;
     double priceFactor = 1;
-    /// In this many opening levels food takes three times as long to burn.
+    /// In this many opening levels food takes three times as long to burn, and the goals are far lower.
     int forgivingLevels = 0;
+    /// Teaches the game: it has a gentler list of goals, and the combo lesson.
+    bool isTutorial = false;
+    /// Where other restaurants forbid burnt food, this one draws one of the other two rules.
+    bool replacesNoBurningRule = false;
 
     std::span<const DataUpdate> dataUpdates;
 
@@ -194,6 +199,9 @@ const Restaurant* runningRestaurant();
 const Restaurant& runningOrFirstRestaurant();
 /// A dish of the running restaurant, or null.
 const Dish* findRunningDish(int id);
+
+/// A restaurant's internal name; the first one's for a number that is no restaurant's.
+const char* getTruckName(int truck);
 
 /// The number of sprite sheets in a restaurant's pack; 0 for a number that is no restaurant's.
 int FileForTruck(int truck);

@@ -145,6 +145,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kAfghanistanCatalogue{
     .truck = 20,
     .code = "AFT1K",
+    .internalName = "AFGHANISTANT1",
     .configuredFlag = "setAFT1KInitOnce",
     .sheetCount = 3,
     .ingredients = kIngredients,

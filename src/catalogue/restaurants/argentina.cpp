@@ -142,6 +142,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kArgentinaCatalogue{
     .truck = 25,
     .code = "ART1B",
+    .internalName = "ARGENTINAT1",
     .configuredFlag = "setART1BInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,

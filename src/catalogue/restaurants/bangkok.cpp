@@ -128,6 +128,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kBangkokCatalogue{
     .truck = 8,
     .code = "THT1B",
+    .internalName = "THAILANDT1Bangkok",
     .configuredFlag = "setTHT1BInitOnce",
     .sheetCount = 5,
     .ingredients = kIngredients,

@@ -150,6 +150,7 @@ constexpr EarlyPicture kEarlyPictures[] = {
 constinit const Restaurant kBerlinCatalogue{
     .truck = 4,
     .code = "GET1B",
+    .internalName = "GERMANYT1Berlin",
     .configuredFlag = "setGET1BInitOnce",
     .sheetCount = 6,
     .ingredients = kIngredients,

@@ -154,6 +154,7 @@ constexpr VariantRule kVariantRules[] = {{.keys = {509, 510, 511}, .candidates =
 constinit const Restaurant kBrazilCatalogue{
     .truck = 15,
     .code = "BRT1R",
+    .internalName = "BRAZILT1Rio",
     .configuredFlag = "setBRT1RInitOnce",
     .sheetCount = 3,
     .ingredients = kIngredients,

@@ -159,6 +159,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kCambodiaCatalogue{
     .truck = 19,
     .code = "CAT1P",
+    .internalName = "CAMBODIAT1",
     .configuredFlag = "setCAT1PInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,

@@ -255,6 +255,7 @@ constexpr DataUpdate kDataUpdates[] = {
 constinit const Restaurant kCanadaCatalogue{
     .truck = 5,
     .code = "CNT1T",
+    .internalName = "CANADAT1Toronto",
     .configuredFlag = "setCNT1TInitOnce",
     .sheetCount = 5,
     .ingredients = kIngredients,

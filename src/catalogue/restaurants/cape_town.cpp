@@ -159,6 +159,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kCapeTownCatalogue{
     .truck = 9,
     .code = "SAT1C",
+    .internalName = "SOUTHAFRICAT1CapeTown",
     .configuredFlag = "setSOUT1CInitOnce",
     .sheetCount = 7,
     .ingredients = kIngredients,

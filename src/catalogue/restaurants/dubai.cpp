@@ -152,6 +152,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kDubaiCatalogue{
     .truck = 3,
     .code = "UAT1D",
+    .internalName = "UAET1Dubai",
     .configuredFlag = "setUAT1DInitOnce",
     .sheetCount = 5,
     .ingredients = kIngredients,

@@ -116,6 +116,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kEgyptCatalogue{
     .truck = 14,
     .code = "EGT1C",
+    .internalName = "EGYPTT1Cario",
     .configuredFlag = "setEGT1CInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,

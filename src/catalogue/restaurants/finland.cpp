@@ -127,6 +127,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kFinlandCatalogue{
     .truck = 18,
     .code = "FIT1H",
+    .internalName = "FINLANDT1",
     .configuredFlag = "setFIT1HInitOnce",
     .sheetCount = 3,
     .ingredients = kIngredients,

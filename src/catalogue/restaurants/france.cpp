@@ -144,6 +144,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kFranceCatalogue{
     .truck = 22,
     .code = "FRT1P",
+    .internalName = "FRANCET1",
     .configuredFlag = "setFRT1PInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,

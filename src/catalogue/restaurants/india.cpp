@@ -185,6 +185,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kIndiaCatalogue{
     .truck = 2,
     .code = "INT1P",
+    .internalName = "IndiaT1Punjab",
     .configuredFlag = "setINT1PInitOnce",
     .sheetCount = 5,
     .ingredients = kIngredients,

@@ -146,6 +146,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kIndonesiaCatalogue{
     .truck = 21,
     .code = "INT1S",
+    .internalName = "INDONESIAT1",
     .configuredFlag = "setINT1SInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,

@@ -162,6 +162,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kItalyCatalogue{
     .truck = 16,
     .code = "ITT1R",
+    .internalName = "ITALYT1",
     .configuredFlag = "setITT1RInitOnce",
     .sheetCount = 3,
     .ingredients = kIngredients,

@@ -168,6 +168,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kMauritiusCatalogue{
     .truck = 27,
     .code = "MAT1P",
+    .internalName = "MAURITIUST1",
     .configuredFlag = "setMAT1PInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,

@@ -156,6 +156,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kMelbourneCatalogue{
     .truck = 10,
     .code = "AUT1M",
+    .internalName = "AUSTRALIAT1MelBourne",
     .configuredFlag = "setAUST1MInitOnce",
     .sheetCount = 5,
     .ingredients = kIngredients,

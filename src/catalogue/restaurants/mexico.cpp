@@ -136,6 +136,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kMexicoCatalogue{
     .truck = 13,
     .code = "MXT1G",
+    .internalName = "MAXICOT1Guadalajara",
     .configuredFlag = "setMXT1GInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,

@@ -207,6 +207,7 @@ constexpr StationPicture kStationPictures[] = {
 constinit const Restaurant kNewYorkCatalogue{
     .truck = 1,
     .code = "T1",
+    .internalName = "USAT1NewYork",
     .configuredFlag = "setUSA1NewYorkInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,
@@ -226,6 +227,7 @@ constinit const Restaurant kNewYorkCatalogue{
     .priceSurcharge = 25,
     .priceFactor = 0.85,
     .forgivingLevels = 3,
+    .isTutorial = true,
 };
 
 } // namespace quillan

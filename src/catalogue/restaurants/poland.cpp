@@ -153,6 +153,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kPolandCatalogue{
     .truck = 24,
     .code = "POT1W",
+    .internalName = "POLANDT1",
     .configuredFlag = "setPOT1WInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,

@@ -202,6 +202,7 @@ constexpr VariantRule kVariantRules[] = {
 constinit const Restaurant kSeoulCatalogue{
     .truck = 6,
     .code = "KOT1S",
+    .internalName = "KOREAT1Seoul",
     .configuredFlag = "setKOT1SInitOnce",
     .sheetCount = 4,
     .ingredients = kIngredients,

@@ -222,6 +222,7 @@ constexpr VariantRule kVariantRules[] = {
 constinit const Restaurant kShanghaiCatalogue{
     .truck = 11,
     .code = "CHT1S",
+    .internalName = "CHINAT1Shanghai",
     .configuredFlag = "setCHT1SInitOnce",
     .sheetCount = 5,
     .ingredients = kIngredients,

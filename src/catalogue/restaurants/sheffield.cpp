@@ -177,6 +177,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kSheffieldCatalogue{
     .truck = 12,
     .code = "ENT1S",
+    .internalName = "ENGLANDT1Sheffield",
     .configuredFlag = "setENT1SInitOnce",
     .sheetCount = 3,
     .ingredients = kIngredients,

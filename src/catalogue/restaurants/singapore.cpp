@@ -123,6 +123,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kSingaporeCatalogue{
     .truck = 7,
     .code = "SIT1B",
+    .internalName = "SINGAPORET1Beach",
     .configuredFlag = "setSIT1BInitOnce",
     .sheetCount = 5,
     .ingredients = kIngredients,
@@ -135,6 +136,7 @@ constinit const Restaurant kSingaporeCatalogue{
                        .tipAmount = {11009, 11010, 11001, 11002},
                        .tipTime = {11003, 11004, 11005, 11006}},
     .expectedIncome = kExpectedIncome,
+    .replacesNoBurningRule = true,
 };
 
 } // namespace quillan

@@ -162,6 +162,7 @@ constexpr DataUpdate kDataUpdates[] = {{"setSPT1BInitOnceU1", DataUpdate::Timing
 constinit const Restaurant kSpainCatalogue{
     .truck = 17,
     .code = "SPT1B",
+    .internalName = "SPAINT1",
     .configuredFlag = "setSPT1BInitOnce",
     .sheetCount = 3,
     .ingredients = kIngredients,

@@ -143,6 +143,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kTurkeyCatalogue{
     .truck = 23,
     .code = "TUT1I",
+    .internalName = "TURKEYT1",
     .configuredFlag = "setTUT1IInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,

@@ -137,6 +137,7 @@ constexpr int kExpectedIncome[] = {
 constinit const Restaurant kVietnamCatalogue{
     .truck = 26,
     .code = "VIT1H",
+    .internalName = "VIETNAMT1",
     .configuredFlag = "setVIT1HInitOnce",
     .sheetCount = 2,
     .ingredients = kIngredients,

@@ -1,0 +1,23 @@
+#include "records/language.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace quillan {
+namespace {
+
+TEST(Language, FallsBackToEnglishAndThenToTheKey) {
+    towerPositions["LOADING"] = {"Loading", "Chargement", ""};
+    towerPositions["Play"] = {};
+    const std::pair<int, const char*> cases[] = {{0, "Loading"}, {1, "Chargement"}, {2, "Loading"},
+                                                 {3, "Loading"}, {-1, "Loading"},   {31, "Loading"}};
+    for (const auto& [language, text] : cases) {
+        LanguageID = language;
+        EXPECT_EQ(MultiLanguage("LOADING"), text) << language;
+        EXPECT_EQ(MultiLanguage("Play"), "Play");
+        EXPECT_EQ(MultiLanguage("Quit"), "Quit");
+    }
+}
+
+} // namespace
+} // namespace quillan
