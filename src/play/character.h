@@ -1,0 +1,188 @@
+#pragma once
+
+#include "engine/node.h"
+#include "play/customer_types.h"
+#include "play/level_state.h"
+
+namespace quillan {
+
+class OrderBubble;
+class ParticleSystem;
+class PatienceBar;
+class Skeleton;
+
+/// The seconds that a full patience bar lasts.
+inline constexpr float kPatienceSeconds = 24;
+
+enum class Mood { Content, Uneasy, Upset };
+
+/// A customer. A restaurant pools one for each character and sends it in again and again.
+class Character : public Node {
+public:
+    /// Depths in the customer layer: those who walk pass behind those who wait.
+    enum Depth : int { kLeavingDepth = 1, kEnteringDepth = 3, kWokenDepth = 4, kWaitingDepth = 5 };
+
+    /// Starts out inactive and parked.
+    explicit Character(int characterIndex);
+
+    int getCharacterIndex() const { return characterIndex_; }
+    CustomerType getCustomerType() const { return type_; }
+    bool is(CustomerType type) const { return type_ == type; }
+    int getCharacterPlace() const { return place_; }
+
+    // A visit
+
+    /// Readies the customer for a visit, with nothing left of the last one.
+    void ActivateChar(const Order& order, int likeFlag);
+    /// Takes the counter place and walks to it from the left in `seconds`; there it orders and calls `onArrival`.
+    void enter(int place, float seconds, std::function<void()> onArrival);
+    /// Marks the customer as served or lost, so that it can be neither again.
+    void settle() { setOpacity(kSettledOpacity); }
+    /// Turns to go: hides the order, starts to walk on the spot and frees the place, unless it has already.
+    void leaveCounter(Depth depth = kLeavingDepth);
+    /// The walk out: `distance` to the right in `seconds` and up to one more, and then out of play.
+    Action walkAway(float distance, float seconds = 2.5f);
+    /// The step back from the counter that comes before it.
+    static Action stepBack();
+    /// Out of play and back in the pool.
+    void deactivate();
+
+    /// In play: from activation to the end of the walk out.
+    bool isActive() const { return active_; }
+    /// In play and not settled. It may still be walking in.
+    bool isUnsettled() const { return active_ && opacity() == 255; }
+    bool isEntering() const { return entering_; }
+    /// From `leaveCounter` on.
+    bool isLeaving() const;
+
+    // The order
+
+    /// The dishes still wanted.
+    const Order& getActivityList() const { return order_; }
+    int getRemainingActCount() const { return static_cast<int>(order_.size()); }
+    /// The bubble has finished popping up and has not been hidden since. Most effects reach only such a customer.
+    bool isBubbleUp() const;
+    /// All dishes have popped into the bubble.
+    bool isOrderShown() const;
+    /// Ticks a served dish off, and refills the patience unless it was the last. A dish that the bubble does not show,
+    /// as none is while the customer walks in, stays ordered.
+    void DeleteActivity(int dish);
+    /// Without the tick and the refill.
+    void DeleteActivityDirect(int dish);
+    void hideThinkingPopup();
+    /// Hides the dishes behind a question mark, or shows them again for three seconds.
+    void HideShowOrderItem();
+    /// Where the effects of serving start, in the design space.
+    Vec2 getPopupPosition() const;
+
+    // What the visit earns
+
+    int getEarnCoin() const { return earnCoin_; }
+    int getEarnTips() const { return earnTips_; }
+    void IncEarnCoin(int coins) { earnCoin_ += coins; }
+    void IncEarnTips(int tips) { earnTips_ += tips; }
+    /// The like icon is up: served now, the customer gives a like.
+    bool isLiked() const { return likeShown_; }
+    /// Flies the like, if there is one, to a point of the design space.
+    void AddLikeToTarget(Vec2 target);
+
+    // Taps
+
+    /// Set when the bubble has popped up.
+    bool isEnableTouch() const { return tappable_; }
+    void setTouchEnable(bool enabled) { tappable_ = enabled; }
+    /// Whether a point of the design space lies on the body or the bubble.
+    bool covers(Vec2 point) const;
+    Node* body() const;
+    Node* orderBubble() const;
+    /// Dims the body while it is pressed.
+    void CharacterTapEffectStart();
+    void CharacterTapEffectEnd();
+
+    // Patience
+
+    /// 100 to 0.
+    float getCustomerProgress() const;
+    Mood mood() const { return mood_; }
+    /// Counts down from the present value.
+    void startProgress();
+    void INCProgressBy(float points);
+    void setProgressFull(bool withEffect);
+    void stopCustomerProgress();
+
+    // What customers and boosters do to a customer
+
+    void convertCharacterToBlueCharacter();
+    void convertCharacterToWhiteCharacter();
+    /// An angry customer loses patience twice as fast.
+    void EnableAngryMode();
+    void DisableAngryMode();
+    /// The musician strikes up.
+    void startPlaying() { musicPlaying_ = true; }
+    void AffectCharByMusicianChar();
+    void ReleaseCharByMusicianChar();
+    /// Dances.
+    void PlayMusicParticleForAll();
+    /// The musician plays, or the singer sings.
+    void PlayMusicParticleForMusician();
+    /// The puff in which an auto-served customer vanishes.
+    void AutoServeAction();
+
+    // Animations
+
+    void WalkAnimation();
+    /// Stands still.
+    void RandomAnimation();
+    void HappyAnimation();
+
+private:
+    static constexpr int kSettledOpacity = 254;
+
+    void update(float seconds) override;
+
+    void showQueMark();
+    void showItem();
+    void IdleAnimation();
+    const char* idleAnimationName() const;
+    void perform(const char* animation);
+
+    bool mayCountDown() const;
+    void countDown(float from, float seconds);
+    void holdPatience();
+    void updateRedCustomer();
+    void updateMusician();
+    void updateMood();
+    void updateLike();
+    void showDispleasure();
+    void changeProgressTexture();
+
+    const int characterIndex_;
+    Skeleton* body_;
+    OrderBubble* bubble_;
+    PatienceBar* patience_;
+    ParticleSystem* performerNotes_;
+    ParticleSystem* dancerNotes_;
+    ParticleSystem* autoServePuff_;
+    ParticleSystem* autoServeStars_;
+    ParticleSystem* patienceBoost_;
+
+    CustomerType type_ = CustomerType::Plain;
+    Mood mood_ = Mood::Content;
+    Order order_;
+    int place_ = 0;
+    int earnCoin_ = 0;
+    int earnTips_ = 0;
+    int greetings_ = 0;
+    bool active_ = false;
+    bool entering_ = false;
+    bool walking_ = false;
+    bool tappable_ = false;
+    bool angry_ = false;
+    bool musicPlaying_ = false;
+    /// White, or a sleeper made so: he keeps his type.
+    bool endlesslyPatient_ = false;
+    bool likeWanted_ = false;
+    bool likeShown_ = false;
+};
+
+} // namespace quillan

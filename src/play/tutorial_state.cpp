@@ -1,0 +1,39 @@
+#include "play/tutorial_state.h"
+
+#include "engine/store.h"
+#include "records/running.h"
+
+namespace quillan {
+namespace {
+
+constexpr const char* kFirstPlayOverKey = "isFirstTimeRedirectPlay";
+
+} // namespace
+
+std::vector<int> isComboHintRecipe;
+
+void clearTutorialState() {
+    isDustbinHint = isPatienceHint = isTargetHint = isChefHandHint = isCandyHint = false;
+    isComboHint = isComboHintStart = false;
+    isComboHintRecipe.clear();
+    isComboCustomerCounter = 0;
+}
+
+bool isFirstPlayOver() {
+    return store().getBool(kFirstPlayOverKey);
+}
+
+void setFirstPlayOver() {
+    store().setBool(kFirstPlayOverKey, true);
+    store().flush();
+}
+
+bool isFirstPlayRunning() {
+    return RunningTruck == kTutorialTruck && !isFirstPlayOver();
+}
+
+bool isPatienceLessonDue() {
+    return RunningTruck == kTutorialTruck && WhichLevel == kPatienceLessonLevel && !store().getBool("NewPatienceHint2");
+}
+
+} // namespace quillan
