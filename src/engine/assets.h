@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,9 @@ struct Picture {
     bool blank = false;
 };
 
+/// The 128 bits that unlock compressed sprite sheets.
+using SheetKey = std::array<std::uint32_t, 4>;
+
 /// Where pictures, particle styles, skeletons and font metrics come from. What it returns lives as long as it does;
 /// an unknown name gives null. This base knows no names.
 class Assets {
@@ -31,6 +36,7 @@ public:
     /// The size of one line of UTF-8 text at font size 1. The height does not depend on the text.
     virtual Size measure(std::string_view /*font*/, std::string_view text) { return {text.size() * 0.5f, 1}; }
 
+    virtual void setSheetKey(const SheetKey&) {}
     /// Announces that the pictures of a sprite sheet are about to be used, or no longer are.
     virtual void addSheet(std::string_view) {}
     virtual void removeSheet(std::string_view) {}

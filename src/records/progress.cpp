@@ -35,6 +35,10 @@ std::string starsKey(int country, int truck, int level) {
     return format("Country_%d_Truck_%d_Level_%d", country, truck, level);
 }
 
+std::string earnedCoinsKey(int truck, int level) {
+    return format("LevelEaredCoin_%d_%d", truck, level);
+}
+
 std::string truckStatusKey(int country, int truck) {
     return format("setTruckStatus_%d%d", country, truck);
 }

@@ -44,6 +44,8 @@ constexpr int MaxDiamondFromOneTruck() {
 // For the cloud documents and the reset, which work on the records by key.
 std::string reachLevelKey(int country, int truck);
 std::string starsKey(int country, int truck, int level);
+/// Holds the best coin result of a won level.
+std::string earnedCoinsKey(int truck, int level);
 std::string truckStatusKey(int country, int truck);
 std::string countryStatusKey(int country);
 

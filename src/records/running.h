@@ -12,6 +12,8 @@ inline int RunningTruck = 1;
 inline int WhichLevel = 1;
 /// The level is a practice run from the recipe book.
 inline bool isPractice = false;
+/// The recipe book was opened from inside a level, not from the menus.
+inline bool isPlayArea = false;
 
 inline void setRunningRestaurant(int truck) {
     RunningCountry = truck;

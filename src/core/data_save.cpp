@@ -1,0 +1,193 @@
+#include "core/data_save.h"
+
+#include <utility>
+
+#include "catalogue/configuration.h"
+#include "core/shell.h"
+#include "engine/format.h"
+#include "engine/store.h"
+#include "records/difficulty.h"
+#include "records/language.h"
+#include "records/running.h"
+#include "records/wallet.h"
+
+namespace quillan {
+namespace {
+
+constexpr const char* kGlobalDocument = "GlobalData";
+constexpr ShellMethod kWrite{kAppActivity, "addDataToDocument", "(Ljava/lang/String;[Ljava/lang/String;[I)V"};
+constexpr ShellMethod kRead{kAppActivity, "readDataFromDocument", "(Ljava/lang/String;[Ljava/lang/String;)V"};
+
+/// "GlobalData" was merged or found missing in this sign-in, so writing it loses nothing.
+bool globalDocumentRead = false;
+/// The player signed out after the last request. An answer that still comes says nothing about the next account.
+bool requestsAbandoned = false;
+
+std::string truckDocument(int country, int truck) {
+    return format("TruckDoc_%d_%d", country, truck);
+}
+
+/// 0 for a name that is no restaurant's.
+int truckOfDocument(const std::string& name) {
+    for (int truck = 1; truck <= kTruckCount; ++truck) {
+        if (name == truckDocument(truck, truck))
+            return truck;
+    }
+    return 0;
+}
+
+std::string loadedKey(int country, int truck) {
+    return format("isDataLoaded_%d_%d", country, truck);
+}
+
+/// A first configuration locks every item, so it has to come before a merge. It has to come before a save too: a
+/// missing item level reads 0, which on another device would win over "locked".
+void ensureConfigured(int truck) {
+    if (isTruckConfigured(truck))
+        return;
+    // The level in progress may be another restaurant's, and must not open this one's items.
+    const int level = std::exchange(WhichLevel, 1);
+    configureTruck(truck);
+    WhichLevel = level;
+}
+
+void save(const std::string& name, const DataSave::Keys& keys) {
+    DataSave::Values values;
+    for (const std::string& key : keys)
+        values.push_back(store().getInt(key));
+    DataSave::DataSaveOnServer(name, keys, values);
+}
+
+void clearPendingSpends() {
+    for (const Currency currency : kCurrencies)
+        store().setInt(pendingSpendKey(currency), 0);
+    store().flush();
+}
+
+int lessPendingSpend(const std::string& key, int cloudValue) {
+    for (const Currency currency : kCurrencies) {
+        if (key != balanceKey(currency))
+            continue;
+        if (const int pending = store().getInt(pendingSpendKey(currency)); pending > 0 && cloudValue >= pending)
+            return cloudValue - pending;
+    }
+    return cloudValue;
+}
+
+void keepLarger(const std::string& key, int cloudValue) {
+    if (store().getInt(key) < cloudValue)
+        store().setInt(key, cloudValue);
+}
+
+void mergeGlobalDocument(const DataSave::Keys& keys, const DataSave::Values& values) {
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        keepLarger(keys[index], lessPendingSpend(keys[index], values[index]));
+    clearPendingSpends();
+    getGlobalDataOnce = true;
+    globalDocumentRead = true;
+    DifficultyMode = store().getInt("DifficultyMode");
+    LanguageID = store().getInt("LanguageID");
+    DataSave::SaveGlobalData();
+}
+
+void mergeTruckDocument(int truck, const DataSave::Keys& keys, const DataSave::Values& values) {
+    if (truck > 0)
+        ensureConfigured(truck);
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        keepLarger(keys[index], values[index]);
+    if (truck == 1)
+        isDataRecoverFor1 = true;
+}
+
+} // namespace
+
+bool isTruckDataLoaded(int country, int truck) {
+    return store().getBool(loadedKey(country, truck));
+}
+
+void setTruckDataLoaded(int country, int truck, bool loaded) {
+    store().setBool(loadedKey(country, truck), loaded);
+    store().flush();
+}
+
+void DataSave::SaveGlobalData() {
+    save(kGlobalDocument, GlobalDataEntry());
+}
+
+void DataSave::SaveTruckData(int country, int truck) {
+    if (!isTruckDataLoaded(country, truck))
+        return;
+    ensureConfigured(truck);
+    save(truckDocument(country, truck), Truck_DataEntry(country, truck));
+}
+
+void DataSave::DataSaveOnServer(const std::string& name, const Keys& keys, const Values& values) {
+    const bool global = name == kGlobalDocument;
+    if (!isSignIn || (global && !globalDocumentRead))
+        return;
+    const bool handedOver = shell().call(kWrite, {name, keys, values}).has_value();
+    if (global && handedOver)
+        clearPendingSpends();
+}
+
+void DataSave::getGlobalData() {
+    DataGetFromServer(kGlobalDocument, GlobalDataEntry());
+}
+
+void DataSave::getTruckData(int country, int truck) {
+    DataGetFromServer(truckDocument(country, truck), Truck_DataEntry(country, truck));
+}
+
+void DataSave::DataGetFromServer(const std::string& name, const Keys& keys) {
+    requestsAbandoned = false;
+    shell().call(kRead, {name, keys});
+}
+
+void DataSave::loadAtSignIn() {
+    if (getGlobalDataOnce)
+        return;
+    getGlobalData();
+    if (!isTruckDataLoaded(1, 1))
+        getTruckData(1, 1);
+}
+
+void DataSave::getDataResult(const std::string& name, const Keys& keys, const Values& values) {
+    if (requestsAbandoned || keys.size() != values.size()) {
+        isDataRecoverFail = true;
+        return;
+    }
+    if (name == kGlobalDocument)
+        mergeGlobalDocument(keys, values);
+    else
+        mergeTruckDocument(truckOfDocument(name), keys, values);
+    store().flush();
+    TruckCheckAfterData = true;
+    isDataRecover = true;
+}
+
+void DataSave::CheckGlobalDataSave(const std::string& name) {
+    if (requestsAbandoned) {
+        isDataRecoverFail = true;
+        return;
+    }
+    if (name == kGlobalDocument) {
+        globalDocumentRead = true;
+        SaveGlobalData();
+    } else if (truckOfDocument(name) == 1) {
+        isDataRecoverFailNoDoc1 = true;
+    }
+    isDataRecoverFailNoDoc = true;
+}
+
+void DataSave::forgetAccount() {
+    getGlobalDataOnce = false;
+    globalDocumentRead = false;
+    requestsAbandoned = true;
+    // Left set, these would have the main menu mark restaurant 1 as loaded again.
+    isDataRecoverFor1 = false;
+    isDataRecoverFailNoDoc1 = false;
+    for (int truck = 1; truck <= kTruckCount; ++truck)
+        setTruckDataLoaded(truck, truck, false);
+}
+
+} // namespace quillan
