@@ -28,7 +28,7 @@ public:
     void draw(Canvas& canvas, const Brush& brush) const override;
 };
 
-/// Shows one of its pages at a time. The others take no touches and run nothing. Other children always show.
+/// Shows one of its pages at a time. Its other children always show.
 class MultiplexLayer : public Layer {
 public:
     /// The first page starts out showing.
@@ -47,6 +47,8 @@ public:
     void scrollTo(Vec2 position);
 
 private:
+    void update(float) override { scrollTo(position()); }
+
     struct Plane {
         Layer* layer;
         Vec2 ratio;
