@@ -8,6 +8,7 @@
 #include "engine/assets.h"
 #include "engine/files.h"
 #include "engine/format.h"
+#include "engine/store.h"
 #include "records/running.h"
 
 namespace quillan {
@@ -55,6 +56,10 @@ bool isLoaded(const std::string& path) {
 }
 
 } // namespace
+
+void setTruckResourcesLoaded(int truck, bool loaded) {
+    store().setBool(format("isResLoadedForTruck_%d_%d", truck, truck), loaded);
+}
 
 void setTruckSequence() {
     FileSize.assign(std::begin(kPackMegabytes), std::end(kPackMegabytes));

@@ -22,6 +22,9 @@ bool isTruckFileLoaded(int truck);
 /// Loads the restaurant's sheets in place of any other's.
 void loadSpriteFrame(int truck);
 
+/// The stored note of it, which every launch clears.
+void setTruckResourcesLoaded(int truck, bool loaded);
+
 std::string getZipFileName(int country, int truck);
 /// The MB that the missing packs add up to.
 float getTruckDownloadSize();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quillan {
+
+/// Fills the navigation table.
+void wireNavigation();
+
+} // namespace quillan

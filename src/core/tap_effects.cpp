@@ -1,0 +1,35 @@
+#include "core/tap_effects.h"
+
+#include "engine/actions.h"
+#include "engine/particles.h"
+
+namespace quillan {
+
+bool isTapped(const Node* parent, const Node* node, Vec2 point) {
+    return node && node->isHit(parent->toWorld(point));
+}
+
+Action squash(float scaleX, float scaleY) {
+    return act::sequence({act::scaleTo(0.1f, 1.1f * scaleX, 0.9f * scaleY),
+                          act::scaleTo(0.1f, 0.9f * scaleX, 1.1f * scaleY), act::scaleTo(0.1f, scaleX, scaleY)});
+}
+
+void TapEffect(Node* node) {
+    node->run(squash());
+}
+
+void TapEffect(Node* node, float scaleX, float scaleY) {
+    if (!node->hasActions())
+        node->run(squash(scaleX, scaleY));
+}
+
+void PopupItemEffect(Node* node, float delay, float scale) {
+    node->setScale(0);
+    node->run(act::sequence({act::delay(delay), act::ease(Ease::BounceInOut, act::scaleTo(0.2f, scale))}));
+}
+
+Node* addBurst(Node* parent, std::string_view particles, Vec2 at, int depth) {
+    return parent->add<ParticleSystem>({.at = at, .depth = depth}, particles, ParticleSystem::Start::RemoveWhenDone);
+}
+
+} // namespace quillan
