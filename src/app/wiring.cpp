@@ -1,9 +1,12 @@
 #include "app/wiring.h"
 
 #include "core/navigation.h"
+#include "menus/main_screen.h"
 
 namespace quillan {
 
-void wireNavigation() {}
+void wireNavigation() {
+    navigation.mainMenu.leadTo(MainScreenNew::createScene);
+}
 
 } // namespace quillan

@@ -27,7 +27,7 @@ GameTitle::GameTitle(Look look) {
 
 void GameTitle::addEmblem(bool lively) {
     if (lively)
-        addSprite(this, "NewMainTitlleColorGlow.png", {.at = Vec2{243, 378}, .scale = 1.3f});
+        addSprite(this, "NewMainTitlleColorGlow.png", {.at = {243, 378}, .scale = 1.3f});
     else
         addSprite(this, "NewMainTitleGlow.png", {261, 428});
     addSprite(this, "NewMainTitleShadow.png", {261, 423});
@@ -37,9 +37,9 @@ void GameTitle::addEmblem(bool lively) {
     if (lively) {
         outerRing->run(act::forever(act::rotateBy(1, kRingDegreesPerSecond)));
         innerRing->run(act::forever(act::rotateBy(1, -kRingDegreesPerSecond)));
-        leaf_ = addSprite(this, "NewMainTitlleleaf.png", {.at = Vec2{373, 483}, .scale = 0, .rotation = -90});
+        leaf_ = addSprite(this, "NewMainTitlleleaf.png", {.at = {373, 483}, .scale = 0, .rotation = -90});
     }
-    cap_ = addSprite(this, "NewMainTitlleCap.png", {.at = Vec2{244, 450}, .anchor = kFoot});
+    cap_ = addSprite(this, "NewMainTitlleCap.png", {.at = {244, 450}, .anchor = kFoot});
     addSprite(this, "NewMainTitleBoard1.png", {262, 419});
     addSprite(this, "NewMainTitleBoard2.png", {257, 322});
     spoon_ = addSprite(this, "NewMainTitlleSpoon.png", {110, 482});
@@ -47,7 +47,7 @@ void GameTitle::addEmblem(bool lively) {
 
 void GameTitle::addWords() {
     if (LanguageID != kEnglish) {
-        addSprite(this, format("MainMultiTitle_%d.png", LanguageID), {.at = Vec2{262, 306}, .anchor = kFoot});
+        addSprite(this, format("MainMultiTitle_%d.png", LanguageID), {.at = {262, 306}, .anchor = kFoot});
         return;
     }
     int number = 0;

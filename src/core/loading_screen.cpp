@@ -124,7 +124,7 @@ void LoadingScreen::cover() {
 }
 
 void LoadingScreen::createTitle() {
-    add<GameTitle>({.at = Vec2{229, -19}, .depth = 1, .scale = 0.8f}, GameTitle::Look::Lively);
+    add<GameTitle>({.at = {229, -19}, .depth = 1, .scale = 0.8f}, GameTitle::Look::Lively);
 }
 
 void LoadingScreen::addProgressText() {

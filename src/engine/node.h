@@ -17,11 +17,18 @@ namespace quillan {
 
 inline constexpr int kNoTag = -1;
 
+/// An optional point that can be written as a plain one: `.at = {10, 20}`.
+struct OptionalVec2 : std::optional<Vec2> {
+    constexpr OptionalVec2() = default;
+    constexpr OptionalVec2(Vec2 point) : optional(point) {}
+    constexpr OptionalVec2(auto x, auto y) : optional(Vec2{x, y}) {}
+};
+
 /// Where and how a new child starts out. A field that is left out leaves the node as its constructor made it.
 struct Placement {
-    std::optional<Vec2> at;
+    OptionalVec2 at;
     int depth = 0;
-    std::optional<Vec2> anchor;
+    OptionalVec2 anchor;
     float scale = 1;
     float rotation = 0;
     bool flipX = false;

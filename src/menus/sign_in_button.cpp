@@ -1,0 +1,48 @@
+#include "menus/sign_in_button.h"
+
+#include "core/labels.h"
+#include "core/shell_state.h"
+#include "engine/actions.h"
+#include "engine/format.h"
+#include "records/language.h"
+#include "records/wallet.h"
+
+namespace quillan {
+namespace {
+
+constexpr Vec2 kSignInTitleAt{132, 61};
+constexpr Vec2 kSignOutTitleAt{133, 47};
+
+} // namespace
+
+SignInButton::SignInButton()
+    : MSSprite("New_SigninMS.png"),
+      title_(createLabelTTF(this, "", {.size = 30, .box = {width() - 40, height() - 40}})),
+      slogan_(createLabelTTF(this, "Save Your Data!",
+                             {.size = 30, .box = {width() - 60, height() - 60}, .at = {133, 28}})) {
+    addBubble();
+    refresh();
+}
+
+void SignInButton::addBubble() {
+    Node* bubble = addSprite(this, "NewSSSigninInfoMS.png",
+                             {.at = {width() / 2, height() - 20}, .anchor = {0.5f, 0}, .flipY = true});
+    explanation_ = createLabelTTF(bubble, "",
+                                  {.size = 15,
+                                   .box = {bubble->width() - 2, bubble->height() - 50},
+                                   .at = bubble->centre() + Vec2{0, 10},
+                                   .color = {21, 81, 131}});
+    bubble->setScale(1, 0);
+    bubble->run(act::sequence({act::delay(1.85f), act::ease(Ease::BounceOut, act::scaleTo(0.5f, 1))}));
+}
+
+void SignInButton::refresh() {
+    title_->setText(MultiLanguage(isSignIn ? "Sign Out" : "Sign In"));
+    title_->setPosition(isSignIn ? kSignOutTitleAt : kSignInTitleAt);
+    slogan_->setVisible(!isSignIn);
+    explanation_->setText(
+        isSignIn ? format("%s : %s", MultiLanguage("SignedIn With Account").c_str(), SignedInAccountName.c_str())
+                 : "Sync game progress across all your devices play anytime you want");
+}
+
+} // namespace quillan
