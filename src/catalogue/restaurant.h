@@ -73,6 +73,10 @@ struct Dish {
     const char* picture = "";
     /// Left out where the dish cannot burn.
     const char* burntPicture = nullptr;
+    /// Played in a loop in the chef's hand and in an order bubble.
+    std::span<const char* const> frames;
+    /// Points by which an order bubble shows it larger than other dishes.
+    float extraSizeInOrder = 0;
     RecipePage page;
 };
 
@@ -166,6 +170,11 @@ struct Restaurant {
     bool isTutorial = false;
     /// Where other restaurants forbid burnt food, this one draws one of the other two rules.
     bool replacesNoBurningRule = false;
+
+    /// How far to the right of a customer the order bubble starts.
+    float orderBubbleOffset = 35;
+    /// Where the foot of a dish is, relative to the chef's hand, when she carries it without a plate.
+    float heldItemHeight = -15;
 
     std::span<const DataUpdate> dataUpdates;
 

@@ -38,7 +38,9 @@ public:
     void enter(int place, float seconds, std::function<void()> onArrival);
     /// Marks the customer as served or lost, so that it can be neither again.
     void settle() { setOpacity(kSettledOpacity); }
-    /// Turns to go: hides the order, starts to walk on the spot and frees the place, unless it has already.
+    /// Only the first call of a visit counts: by a later one the place may be somebody else's.
+    void freePlace();
+    /// Turns to go: hides the order, starts to walk on the spot and frees the place.
     void leaveCounter(Depth depth = kLeavingDepth);
     /// The walk out: `distance` to the right in `seconds` and up to one more, and then out of play.
     Action walkAway(float distance, float seconds = 2.5f);
@@ -142,13 +144,15 @@ private:
 
     void showQueMark();
     void showItem();
+    const char* nextGreeting();
     void IdleAnimation();
     const char* idleAnimationName() const;
     void perform(const char* animation);
+    ParticleSystem* addEffect(const char* name, Vec2 at, int depth);
 
     bool mayCountDown() const;
     void countDown(float from, float seconds);
-    void holdPatience();
+    void stopTimers();
     void updateRedCustomer();
     void updateMusician();
     void updateMood();
@@ -174,6 +178,7 @@ private:
     int earnTips_ = 0;
     int greetings_ = 0;
     bool active_ = false;
+    bool holdsPlace_ = false;
     bool entering_ = false;
     bool walking_ = false;
     bool tappable_ = false;

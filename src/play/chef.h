@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/node.h"
@@ -26,6 +27,7 @@ struct HeldItem {
 class ChefClass : public Node {
 public:
     ChefClass();
+    ~ChefClass() override;
 
     void showCharacterAngle(Facing facing);
     /// Walks to the station, unless it is the one she last walked to. The restaurant hears of it 0.1 s after arrival.
@@ -66,9 +68,9 @@ private:
     const char* drawFidget() const;
 
     Skeleton* body_;
-    ChefHands* hands_;
     std::vector<HeldItem> hand_;
     std::size_t handCapacity_;
+    std::unique_ptr<ChefHands> hands_;
     /// The seconds that 200 points of walk take.
     float walkFactor_;
     int lastStation_ = 0;

@@ -9,6 +9,8 @@ namespace quillan {
 
 inline constexpr int kCounterPlaces = 4;
 inline constexpr int kNoPlace = -1;
+/// Where customers start their walk, off the left edge of the screen.
+inline constexpr float kEntranceX = -500;
 
 /// Where the customers stand in the customer layer, by place. The restaurant fills it.
 extern std::vector<Vec2> CustomerPOSGL;

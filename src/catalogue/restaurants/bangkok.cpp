@@ -141,6 +141,7 @@ constinit const Restaurant kBangkokCatalogue{
                        .tipAmount = {11010, 11006, 11001, 11002},
                        .tipTime = {11003, 11005, 11004, 11007}},
     .expectedIncome = kExpectedIncome,
+    .heldItemHeight = -5,
 };
 
 } // namespace quillan

@@ -29,6 +29,9 @@ constexpr KitchenItem kAppliances[] = {
     {1007, 10, "Storage", "SingT1Storage.png", kStorageUpgrades},
 };
 
+constexpr const char* kCocktailFrames[] = {"SIT1BFoodNitroCocktail0.png", "SIT1BFoodNitroCocktail1.png",
+                                           "SIT1BFoodNitroCocktail2.png"};
+
 constexpr Dish kDishes[] = {
     {.id = 501,
      .opensAt = 18,
@@ -94,6 +97,7 @@ constexpr Dish kDishes[] = {
      .recipe = {59},
      .cookItem = 1006,
      .picture = "SIT1BFoodNitroCocktail.png",
+     .frames = kCocktailFrames,
      .page = {"SIT1BRTCocktail.png", "SIT1BRTCocktail.png", "SIT1BRTMCocktail.png"}},
 };
 
@@ -137,6 +141,7 @@ constinit const Restaurant kSingaporeCatalogue{
                        .tipTime = {11003, 11004, 11005, 11006}},
     .expectedIncome = kExpectedIncome,
     .replacesNoBurningRule = true,
+    .heldItemHeight = -5,
 };
 
 } // namespace quillan

@@ -1,0 +1,262 @@
+// A customer's visit, order and animations. Patience and moods are in character_patience.cpp.
+
+#include "play/character.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "catalogue/restaurant.h"
+#include "engine/actions.h"
+#include "engine/audio.h"
+#include "engine/format.h"
+#include "engine/particles.h"
+#include "engine/random.h"
+#include "engine/skeleton.h"
+#include "play/counter.h"
+#include "play/like_flight.h"
+#include "play/order_bubble.h"
+#include "play/patience_bar.h"
+#include "play/tutorial_state.h"
+
+namespace quillan {
+namespace {
+
+constexpr Vec2 kNotesAt{0, -150};
+constexpr Vec2 kAutoServeAt{0, -80};
+constexpr Vec2 kPatienceBoostAt{95, -20};
+constexpr float kBubbleHeight = -20;
+constexpr Vec2 kPopupOffset{80, -40};
+/// Customers walk in a lane just behind the counter places.
+constexpr Vec2 kLaneOffset{0, 15};
+constexpr float kStepSeconds = 0.1f;
+constexpr Color kPressedTint{211, 211, 211};
+/// The patience booster's lesson needs a customer who visibly wants it.
+constexpr float kCandyLessonPatience = 39;
+
+constexpr std::string_view kLeavingName = "LeavingCustomer";
+constexpr const char* kFemaleGreetings[] = {"female_hi.mp3", "female_hello.mp3"};
+constexpr const char* kMaleGreetings[] = {"male_hi.mp3", "male_hey.mp3", "male_hello.mp3"};
+
+} // namespace
+
+Character::Character(int characterIndex) : characterIndex_(characterIndex) {
+    body_ = add<Skeleton>({.depth = 1}, format("%s.json", characterKind(characterIndex).stem));
+    performerNotes_ = addEffect("CustomerMusicParticle2.plist", kNotesAt, 0);
+    dancerNotes_ = addEffect("CustomerMusicParticle.plist", kNotesAt, 0);
+    autoServePuff_ = addEffect("AutoServeHideEffect.plist", kAutoServeAt, 2);
+    autoServeStars_ = addEffect("AutoServeAfterHideStar.plist", kAutoServeAt, 2);
+    patienceBoost_ = addEffect("CharProgressBoostEffect.plist", kPatienceBoostAt, 5);
+    bubble_ = add<OrderBubble>({.at = Vec2{runningOrFirstRestaurant().orderBubbleOffset, kBubbleHeight}, .depth = 2});
+    patience_ = bubble_->patienceBar();
+    deactivate();
+}
+
+ParticleSystem* Character::addEffect(const char* name, Vec2 at, int depth) {
+    return add<ParticleSystem>({.at = at, .depth = depth}, name, ParticleSystem::Start::Stopped);
+}
+
+void Character::ActivateChar(const Order& order, int likeFlag) {
+    stopTimers();
+    setOpacity(255);
+    setDepth(kEnteringDepth);
+    setName("NonLeavingCustomer");
+    show();
+    CharacterTapEffectEnd();
+    for (ParticleSystem* effect : {performerNotes_, dancerNotes_, autoServePuff_, autoServeStars_})
+        effect->stop();
+
+    type_ = getCustomerTypeGL(characterIndex_);
+    mood_ = Mood::Content;
+    place_ = earnCoin_ = earnTips_ = 0;
+    holdsPlace_ = entering_ = tappable_ = angry_ = musicPlaying_ = false;
+    endlesslyPatient_ = is(CustomerType::White);
+    likeWanted_ = likeShown_ = likeFlag != kGivesNoLike;
+    active_ = true;
+
+    order_ = order;
+    if (isComboHint && order_.size() >= 3)
+        order_.erase(order_.begin());
+    if (is(CustomerType::QuestionMark) && order_.size() >= 3)
+        order_.pop_back();
+
+    bubble_->reset();
+    if (likeShown_)
+        bubble_->raiseLike();
+    patience_->set(isCandyHint ? kCandyLessonPatience : 100);
+    patience_->setSmiley(is(CustomerType::Red) ? "RedCharSmiley1.png" : "");
+    changeProgressTexture();
+    scheduleUpdate();
+}
+
+void Character::enter(int place, float seconds, std::function<void()> onArrival) {
+    place_ = place;
+    CounterStateGL[place] = holdsPlace_ = entering_ = true;
+    const Vec2 spot = CustomerPOSGL[place];
+    const auto arrive = [this] {
+        entering_ = false;
+        setDepth(kWaitingDepth);
+        RandomAnimation();
+        showQueMark();
+    };
+    stopActions();
+    setPosition(kParked);
+    WalkAnimation();
+    run(act::sequence({act::delay(0.2f), act::place(Vec2{kEntranceX, spot.y} + kLaneOffset),
+                       act::moveTo(seconds, spot + kLaneOffset), act::moveTo(kStepSeconds, spot), act::call(arrive),
+                       act::call(std::move(onArrival))}));
+}
+
+void Character::freePlace() {
+    if (std::exchange(holdsPlace_, false))
+        CounterStateGL[place_] = false;
+}
+
+void Character::leaveCounter(Depth depth) {
+    setDepth(depth);
+    setName(kLeavingName);
+    hideThinkingPopup();
+    WalkAnimation();
+    freePlace();
+}
+
+bool Character::isLeaving() const {
+    return name() == kLeavingName;
+}
+
+Action Character::stepBack() {
+    return act::moveBy(kStepSeconds, kLaneOffset);
+}
+
+Action Character::walkAway(float distance, float seconds) {
+    return act::sequence({act::moveBy(seconds + randomUnit(), {distance, 0}), act::call([this] { deactivate(); })});
+}
+
+void Character::deactivate() {
+    active_ = false;
+    freePlace();
+    stopTimers();
+    unscheduleUpdate();
+    bubble_->reset();
+    setPosition(kParked);
+    hide();
+}
+
+void Character::showQueMark() {
+    audio().playEffect(nextGreeting());
+    if (isUnsettled())
+        showItem();
+}
+
+const char* Character::nextGreeting() {
+    const std::size_t turn = greetings_++;
+    if (characterKind(characterIndex_).voice == Voice::Female)
+        return kFemaleGreetings[turn % std::size(kFemaleGreetings)];
+    return kMaleGreetings[turn % std::size(kMaleGreetings)];
+}
+
+bool Character::isBubbleUp() const {
+    return bubble_->isUp();
+}
+
+bool Character::isOrderShown() const {
+    return bubble_->isOrderShown();
+}
+
+void Character::DeleteActivity(int dish) {
+    if (order_.size() >= 2)
+        setProgressFull(false);
+    if (!bubble_->shows(dish))
+        return;
+    DeleteActivityDirect(dish);
+    bubble_->tickOff(dish);
+}
+
+void Character::DeleteActivityDirect(int dish) {
+    if (const auto entry = std::ranges::find(order_, dish); entry != order_.end())
+        order_.erase(entry);
+}
+
+void Character::hideThinkingPopup() {
+    bubble_->shrinkAway();
+}
+
+Vec2 Character::getPopupPosition() const {
+    return bubble_->worldPosition() + kPopupOffset;
+}
+
+void Character::AddLikeToTarget(Vec2 target) {
+    if (!likeShown_)
+        return;
+    likeShown_ = likeWanted_ = false;
+    flyLike(*parent(), bubble_->takeLike(), target);
+}
+
+bool Character::covers(Vec2 point) const {
+    return body_->isHit(point) || bubble_->isHit(point);
+}
+
+Node* Character::body() const {
+    return body_;
+}
+
+Node* Character::orderBubble() const {
+    return bubble_;
+}
+
+void Character::CharacterTapEffectStart() {
+    body_->setTint(kPressedTint);
+}
+
+void Character::CharacterTapEffectEnd() {
+    body_->setTint(kWhite);
+}
+
+void Character::AutoServeAction() {
+    autoServePuff_->restart();
+    autoServeStars_->restart();
+}
+
+void Character::WalkAnimation() {
+    walking_ = true;
+    if (is(CustomerType::Sleep)) {
+        HappyAnimation();
+        body_->queueAnimation(0, "Walk", true);
+    } else {
+        body_->setAnimation(0, "Walk", true);
+    }
+}
+
+void Character::RandomAnimation() {
+    walking_ = false;
+    body_->setAnimation(0, "Idle");
+}
+
+void Character::HappyAnimation() {
+    body_->setAnimation(0, "When_All_Item_Serve");
+}
+
+void Character::perform(const char* animation) {
+    performerNotes_->restart();
+    body_->clearTracks();
+    body_->setAnimation(0, animation);
+    body_->queueAnimation(0, animation, true);
+}
+
+void Character::IdleAnimation() {
+    if (!body_->hasQueued(0))
+        body_->queueAnimation(0, idleAnimationName());
+}
+
+const char* Character::idleAnimationName() const {
+    if (walking_)
+        return "Walk";
+    if (is(CustomerType::Sleep) && order_.empty())
+        return "Sleeping";
+    if (mood_ == Mood::Content)
+        return is(CustomerType::Musician) && musicPlaying_ ? "Playing_Guitar" : "Idle";
+    if (is(CustomerType::Red))
+        return angry_ ? "Idle" : "Talk";
+    return "SadAngry";
+}
+
+} // namespace quillan
