@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/geometry.h"
+#include "platform/art/bitmap.h"
+#include "platform/render/image.h"
+
+struct SDL_Texture;
+
+namespace quillan {
+
+/// A picture or a line of text, ready to be painted.
+struct Texture {
+    /// Trims the transparent margins off a bitmap that covers `covered`.
+    Texture(const Bitmap& bitmap, const Rect& covered);
+
+    bool isEmpty() const { return texels.isEmpty(); }
+
+    /// What is left after trimming, in the thing's own space and in texels.
+    Rect area;
+    Size texels;
+    bool opaque = false;
+    /// The graphics card's painter trades the image for a copy on the card.
+    Image image;
+    std::shared_ptr<SDL_Texture> uploaded;
+};
+
+} // namespace quillan

@@ -1,0 +1,113 @@
+#include "platform/storage/save_folder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
+
+#include "engine/format.h"
+#include "platform/storage/settings_database.h"
+
+namespace quillan {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSaveName = "save.db";
+constexpr const char* kLockName = "save.lock";
+
+std::runtime_error unwritable(const fs::path& folder, const std::string& reason) {
+    return std::runtime_error(format("cannot write to the save folder %s: %s", folder.c_str(), reason.c_str()));
+}
+
+/// The system drops the lock when the process ends, however it ends.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            throw unwritable(folder, error.message());
+        file_ = open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (file_ < 0)
+            throw unwritable(folder, std::strerror(errno));
+        if (flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(file_);
+            throw std::runtime_error(format("another copy of the game is using the save folder %s", folder.c_str()));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { close(file_); }
+
+private:
+    int file_;
+};
+
+/// Moves a save and its journal to a name that is not taken yet.
+fs::path setAside(const fs::path& save) {
+    fs::path target;
+    for (int number = 1; target.empty() || fs::exists(target); ++number)
+        target = save.parent_path() / format("damaged-save-%d.db", number);
+    for (const char* suffix : {"-wal", "-shm", ""})
+        if (fs::exists(save.string() + suffix))
+            fs::rename(save.string() + suffix, target.string() + suffix);
+    return target;
+}
+
+class SaveFolder final : public StoreBackend {
+public:
+    SaveFolder(const fs::path& folder, SaveReporter report)
+        : lock_(folder), path_(folder / kSaveName), report_(std::move(report)) {
+        try {
+            openDatabase();
+        } catch (const DatabaseError& error) {
+            if (!error.meansDamage())
+                throw;
+            report_(format("the saved game is damaged (%s), so a new one starts. The old one is kept as %s",
+                           error.what(), setAside(path_).c_str()));
+            openDatabase();
+        }
+    }
+
+    StoredValues load() override { return std::exchange(loaded_, {}); }
+
+    bool save(const StoredValues& changes) override {
+        try {
+            database_->write(changes);
+            failing_ = false;
+        } catch (const DatabaseError& error) {
+            if (!std::exchange(failing_, true))
+                report_(format("cannot save to %s (%s). The game will keep trying", path_.c_str(), error.what()));
+        }
+        return !failing_;
+    }
+
+private:
+    void openDatabase() {
+        auto database = std::make_unique<SettingsDatabase>(path_.string());
+        loaded_ = database->readAll();
+        database_ = std::move(database);
+    }
+
+    FolderLock lock_;
+    fs::path path_;
+    SaveReporter report_;
+    std::unique_ptr<SettingsDatabase> database_;
+    StoredValues loaded_;
+    bool failing_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<StoreBackend> openSaveFolder(const std::string& folder, SaveReporter report) {
+    try {
+        return std::make_unique<SaveFolder>(folder, std::move(report));
+    } catch (const DatabaseError& error) {
+        throw unwritable(folder, error.what());
+    }
+}
+
+} // namespace quillan

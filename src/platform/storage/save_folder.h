@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/store.h"
+
+namespace quillan {
+
+/// Tells the player of a problem with their save.
+using SaveReporter = std::function<void(std::string_view message)>;
+
+/// Opens the save in `folder`, creating both if need be, and keeps other copies of the game out for as long as the
+/// backend lives. A damaged save is set aside and reported; so is the first of a run of failed writes.
+/// Throws std::runtime_error, worded for the player, when the folder is unwritable or in use.
+std::unique_ptr<StoreBackend> openSaveFolder(const std::string& folder, SaveReporter report = logWarning);
+
+} // namespace quillan

@@ -1,0 +1,136 @@
+#include "platform/storage/save_folder.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/format.h"
+#include "support/temporary_folder.h"
+
+namespace quillan {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr int kKeysPerFrame = 300;
+
+StoredValues frameOf(int number) {
+    StoredValues values;
+    for (int key = 0; key < kKeysPerFrame; ++key)
+        values.emplace(format("a key long enough to spread a frame over many pages %d", key), number);
+    return values;
+}
+
+class SaveFolderTest : public testing::Test {
+protected:
+    std::unique_ptr<StoreBackend> open() {
+        return openSaveFolder(folder.path(), [this](std::string_view message) { reports.emplace_back(message); });
+    }
+
+    TemporaryFolder folder;
+    std::vector<std::string> reports;
+};
+
+TEST_F(SaveFolderTest, KeepsValuesAndTheirTypes) {
+    const StoredValues values{{"flag", true},           {"one", 1},
+                              {"whole", 2.0f},          {"tenth", 0.1f},
+                              {"empty", std::string()}, {"'); DROP TABLE settings; --", std::string("12\0é", 5)}};
+    ASSERT_TRUE(open()->save({{"one", std::string("replaced later")}}));
+    ASSERT_TRUE(open()->save(values));
+    EXPECT_EQ(open()->load(), values);
+    EXPECT_THAT(reports, ElementsAre());
+}
+
+TEST_F(SaveFolderTest, LeavesOutRowsThatMakeNoSense) {
+    open()->save({{"good", 7}});
+    sqlite3* connection = nullptr;
+    sqlite3_open((folder / "save.db").c_str(), &connection);
+    ASSERT_EQ(sqlite3_exec(connection,
+                           "INSERT INTO settings VALUES ('huge', 1, 99999999999), ('word', 1, 'x'), ('odd', 9, 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+    EXPECT_EQ(open()->load(), (StoredValues{{"good", 7}}));
+}
+
+TEST_F(SaveFolderTest, SetsEachDamagedSaveAsideUntouched) {
+    open()->save(frameOf(1));
+    const std::string sound = folder.read("save.db");
+    const std::string damaged[] = {"this is not a database at all", sound.substr(0, sound.size() / 2),
+                                   std::string(sound).replace(8192, 4096, 4096, 'x')};
+    int number = 0;
+    for (const std::string& contents : damaged) {
+        folder.write("save.db", contents);
+        const auto save = open();
+        const std::string aside = format("damaged-save-%d.db", ++number);
+        EXPECT_TRUE(save->load().empty());
+        EXPECT_TRUE(save->save({{"coins", 1}}));
+        EXPECT_TRUE(folder.read(aside) == contents) << aside;
+        EXPECT_THAT(std::exchange(reports, {}), ElementsAre(HasSubstr(folder / aside)));
+    }
+}
+
+TEST_F(SaveFolderTest, RefusesASecondCopyAndAnUnwritableFolder) {
+    auto first = open();
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+    first.reset();
+    EXPECT_NO_THROW(open());
+
+    folder.write("file", "");
+    EXPECT_THAT([&] { openSaveFolder(folder / "file/saves"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+}
+
+TEST_F(SaveFolderTest, ReportsAFullDiskOnceAndRecovers) {
+    auto save = open();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{.rlim_cur = 16384, .rlim_max = roomy.rlim_max};
+
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = save->save(frameOf(1)) || save->save(frameOf(1));
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("cannot save")));
+
+    EXPECT_TRUE(save->save(frameOf(2)));
+    save.reset();
+    EXPECT_EQ(open()->load(), frameOf(2));
+}
+
+TEST_F(SaveFolderTest, AKilledWriterLeavesWholeFrames) {
+    for (int round = 0; round < 25; ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            const auto save = open();
+            for (int frame = 1; save->save(frameOf(frame)) && write(channel[1], &frame, sizeof frame) > 0;)
+                ++frame;
+            _exit(1);
+        }
+        close(channel[1]);
+        int confirmed = 0;
+        ASSERT_GT(read(channel[0], &confirmed, sizeof confirmed), 0);
+        usleep(round * 370);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(channel[0], &confirmed, sizeof confirmed) > 0) {
+        }
+        close(channel[0]);
+
+        const StoredValues found = open()->load();
+        EXPECT_TRUE(found == frameOf(confirmed) || found == frameOf(confirmed + 1)) << "round " << round;
+    }
+    EXPECT_THAT(reports, ElementsAre());
+}
+
+} // namespace
+} // namespace quillan
