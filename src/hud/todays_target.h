@@ -25,8 +25,8 @@ private:
 
     Node* dimmer_;
     Node* inner_;
-    Node* titleBack_;
     Node* guideFigure_;
+    Node* titleBack_ = nullptr;
     std::vector<Node*> goalRows_;
 };
 

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "catalogue/goals.h"
+#include "core/screen.h"
 #include "engine/audio.h"
-#include "engine/easing.h"
-#include "engine/layer.h"
 #include "hud/level_boosters.h"
 #include "hud/level_results.h"
+#include "play/level_panel.h"
 #include "records/boosters.h"
 
 namespace quillan {
@@ -15,10 +15,10 @@ namespace quillan {
 class BoosterBar;
 class ComboMeter;
 class Countdown;
-class FoodTruckLayer;
 class GoalMeter;
 class RisingTexts;
 class Sprite;
+struct RewardFlight;
 
 inline constexpr int kTopPanelDepth = 1000;
 
@@ -27,7 +27,7 @@ inline SoundId SoundTickSFX = 0;
 
 /// The panel over a running level: its goals, earnings, timer, boosters and buttons. It counts and shows; whether the
 /// level is won is for its parent, the restaurant, to decide. Build it after the level has been generated.
-class PATopPanel : public Layer {
+class PATopPanel : public Screen, public LevelPanel {
 public:
     PATopPanel();
 
@@ -44,16 +44,16 @@ public:
 
     // Customers
 
-    void IncreaseCustomerCount();
+    void IncreaseCustomerCount() override;
     /// A customer has run out of patience.
     void countLostCustomer() { ++customersLost_; }
     /// True while customers may still come.
-    bool isCustomerFinish() const;
+    bool isCustomerFinish() const override;
     bool checkIsAllCustomerEntered() const { return allCustomersEntered_; }
     /// A second chance brings more customers.
     void clearAllCustomersEntered() { allCustomersEntered_ = false; }
     bool NoMoreCustomerAvailable() const { return noMoreCustomer_; }
-    void setNoMoreCustomer() { noMoreCustomer_ = true; }
+    void setNoMoreCustomerAvailable() override { noMoreCustomer_ = true; }
 
     // Rewards. Points are in the restaurant's space.
 
@@ -82,7 +82,7 @@ public:
     int getEarnCombo() const { return earnedComboCoins_; }
     int getEarnStar() const;
     /// Stays true when the progress falls again.
-    bool thirdStarReached() const;
+    bool isThirdStarReached() const override;
     int getRemainningSeconds() const;
 
     // Time
@@ -92,8 +92,8 @@ public:
     void IncTimer(int seconds);
     void stopTimer();
     /// Freezes all that the restaurant holds now. What is added afterwards runs.
-    void PauseAllActivity();
-    void ResumeAllActivity();
+    void PauseAllActivity() override;
+    void ResumeAllActivity() override;
 
     // Boosters
 
@@ -111,40 +111,38 @@ public:
     /// (0, 0) for a booster without a button.
     Vec2 getBoosterPosition(BoosterId booster) const;
 
-    bool onTouchesBegan(const Touch&) override { return true; }
-    void onTouchesEnded(const Touch& touch) override;
-
 private:
+    Goal mainGoal() const { return goals_[0]; }
+    Goal secondGoal() const { return goals_[1]; }
     void buildRuleSlot();
-    void buildButtons();
-    void enterPracticeMode();
-    FoodTruckLayer* restaurant() const;
-
-    void updateTargetLbl();
-    void creditOnArrival(Sprite* reward, const Action& takeOff, Ease curve, Goal goal, int amount);
     void Timer();
+    void BoosterEntry();
+    Node* addDimmer();
 
-    bool takesTap(Sprite* button, Vec2 point);
+    // top_panel_rewards.cpp
+    void CreateAllLable();
+    void creditOnArrival(const RewardFlight& flight, Vec2 from, Goal goal, int amount);
+    void payCombo(Vec2 point, int price);
+
+    // top_panel_buttons.cpp
+    bool isLocked() const override;
+    void buildButtons();
+    void onButton(Sprite* button, std::function<void()> action, Tap tap = {.sound = ButtonSound});
     void EnterPausePopup();
     void openRecipeBook();
     void skipPractice();
     void openSpeedBooster();
-    void useBoosterAt(Vec2 point);
 
     std::vector<Goal> goals_;
     int outfitCoinBonus_;
 
-    Sprite* panelBack_ = nullptr;
     GoalMeter* goalMeter_ = nullptr;
     ComboMeter* comboMeter_ = nullptr;
     Countdown* secondSlot_ = nullptr;
-    Sprite* thirdGoalBack_ = nullptr;
     BoosterBar* boosterBar_ = nullptr;
-    Sprite* pauseButton_ = nullptr;
-    Sprite* recipeButton_ = nullptr;
-    Sprite* skipButton_ = nullptr;
     Sprite* speedButton_ = nullptr;
     Sprite* speedArrow_ = nullptr;
+    /// Null for the first half second.
     RisingTexts* texts_ = nullptr;
 
     int earnedCoins_ = 0;

@@ -9,9 +9,9 @@
 
 namespace quillan {
 
-class FoodTruckLayer;
 class HintBubble;
 class Spotlight;
+struct HintStepLook;
 
 inline constexpr int WalkThroughHintTag = 99999;
 inline constexpr int kHintDepth = 10001;
@@ -40,7 +40,8 @@ public:
 
     explicit WalkThroughHint(std::vector<int> steps);
 
-    // Walk-throughs. The parent, a restaurant, says where each step is.
+    // Walk-throughs. The parent, a restaurant, says where each step is and, unless hud/hint_steps.h has
+    // the step's text, what to say.
 
     /// Moves on to the first step that is left.
     void ShowHint();
@@ -84,10 +85,10 @@ public:
 
 private:
     int remainingStep(std::size_t index) const { return index < hintSteps_.size() ? hintSteps_[index] : kNoHintStep; }
-    FoodTruckLayer* restaurant() const;
 
     void showNextStep();
-    void showMessage(std::string_view text, Vec2 spot, Vec2 spotScale, float bubbleDrop);
+    void showStepAt(Vec2 spot, const HintStepLook& look);
+    void showMessage(std::string_view text, Vec2 spot, Vec2 spotScale, float bubbleLift);
     void showLateText(std::string_view text, float fontSize, Size box, Vec2 at);
     void showBrokenRule(const SingleHint& hint);
     void armSoon();

@@ -1,6 +1,7 @@
 #include "play/tutorial_state.h"
 
 #include "engine/store.h"
+#include "records/lessons.h"
 #include "records/running.h"
 
 namespace quillan {
@@ -33,7 +34,7 @@ bool isFirstPlayRunning() {
 }
 
 bool isPatienceLessonDue() {
-    return RunningTruck == kTutorialTruck && WhichLevel == kPatienceLessonLevel && !store().getBool("NewPatienceHint2");
+    return RunningTruck == kTutorialTruck && WhichLevel == kPatienceLessonLevel && !isLessonSeen(Lesson::Patience);
 }
 
 } // namespace quillan

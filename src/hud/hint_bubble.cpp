@@ -1,0 +1,61 @@
+#include "hud/hint_bubble.h"
+
+#include <array>
+
+#include "core/labels.h"
+#include "engine/random.h"
+#include "engine/skeleton.h"
+#include "records/language.h"
+
+namespace quillan {
+namespace {
+
+/// How the bubble is laid out on one side of the spotlight.
+struct Side {
+    Vec2 anchor;
+    bool mirrored;
+    Vec2 guideAt;
+    float guideScaleX;
+    Vec2 textOffset;
+};
+
+constexpr Side kLeft{
+    .anchor = {1, 0.5f}, .mirrored = false, .guideAt = {17, -5}, .guideScaleX = -1, .textOffset = {25, 0}};
+constexpr Side kRight{
+    .anchor = {0, 0.5f}, .mirrored = true, .guideAt = {458, -5}, .guideScaleX = 1, .textOffset = {-10, 0}};
+
+constexpr std::array kGestures{"Random1", "Random2", "Random7", "Random8"};
+constexpr std::string_view kNextGesture = "PlayAnimation";
+
+} // namespace
+
+HintBubble::HintBubble() : Sprite("NewHitPopup_New.png") {
+    text_ = createLabelTTF(
+        this, "Hello", {.size = 60, .box = {width() - 130, height() - 15}, .color = {0, 149, 243}, .lineSpacing = -5});
+    guide_ = add<Skeleton>({}, "PopUP_Character.json");
+}
+
+void HintBubble::say(std::string_view text) {
+    text_->setText(MultiLanguage(text));
+}
+
+void HintBubble::pointAt(const Rect& hole, Vec2 offset) {
+    const bool right = hasRoomOnTheRight(hole);
+    const Side& side = right ? kRight : kLeft;
+    setAnchor(side.anchor);
+    setFlipX(side.mirrored);
+    setPosition(Vec2{right ? hole.right() : hole.left(), hole.centre().y} + offset);
+    guide_->setPosition(side.guideAt);
+    guide_->setScale(side.guideScaleX, 1);
+    text_->setPosition(centre() + side.textOffset);
+    scheduleOnce(kNextGesture, 0.1f, [this] { PlayAnimation(); });
+}
+
+void HintBubble::PlayAnimation() {
+    const char* gesture = kGestures[randomBelow(kGestures.size())];
+    guide_->clearTracks();
+    guide_->setAnimation(1, gesture);
+    scheduleOnce(kNextGesture, guide_->animationDuration(gesture) + 0.2f, [this] { PlayAnimation(); });
+}
+
+} // namespace quillan
