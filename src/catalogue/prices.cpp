@@ -126,6 +126,11 @@ int getApproxCoinEarnUpToLevel(int country, int /*truck*/, int level) {
     return std::accumulate(levels.begin(), levels.end(), 0);
 }
 
+void addVideoCoins(int coins) {
+    store().setInt(kVideoCoinsKey, store().getInt(kVideoCoinsKey) + coins);
+    store().flush();
+}
+
 void setTruckUpgradeValues(int country, int truck, int foodFirst, int foodLast, int machineFirst, int machineLast,
                            int interiorFirst, int interiorLast) {
     const PricedGroup groups[] = {

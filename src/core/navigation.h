@@ -26,7 +26,6 @@ struct Navigation {
     Route<Node> kitchenUpgrades;
     Route<Node> rateUs;
     Route<Node> support;
-    Route<Node> moreGames;
 };
 
 inline Navigation navigation;
