@@ -24,6 +24,7 @@ int drive(int argc, char** argv) {
     std::string scriptPath;
     CLI::App flags("Plays Quillan without a window, at 60 frames per virtual second.", "quillan-drive");
     flags.add_option("--save-dir", options.saveDir, "Where progress is kept (default: in memory)");
+    flags.add_option("--cloud-dir", options.cloudDir, "Where cloud documents are kept (default: with the save)");
     flags.add_option("--assets", options.assetsDir, "Files that replace the built-in ones")
         ->check(CLI::ExistingDirectory);
     flags.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();

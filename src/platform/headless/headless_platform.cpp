@@ -11,6 +11,7 @@
 #include "platform/render/compositor.h"
 #include "platform/render/frame_recorder.h"
 #include "platform/render/png.h"
+#include "platform/shell/desktop_shell.h"
 #include "platform/storage/disk_files.h"
 #include "platform/storage/save_folder.h"
 
@@ -29,9 +30,11 @@ std::time_t parseLocalTime(const std::string& text) {
 
 struct HeadlessPlatform::Services {
     explicit Services(const HeadlessOptions& options)
-        : files({options.assetsDir, options.saveDir, embeddedTranslations()}) {}
+        : files({options.assetsDir, options.saveDir, embeddedTranslations()}),
+          shell(options.saveDir, options.cloudDir) {}
 
     DiskFiles files;
+    DesktopShell shell;
     ArtAssets art;
     FrameRecorder recorder{art};
     Compositor compositor;
@@ -79,6 +82,10 @@ void HeadlessPlatform::draw() {
 void HeadlessPlatform::shot(const std::string& path) {
     draw();
     savePng(services_->compositor.image(), path);
+}
+
+bool HeadlessPlatform::askedToLeave() const {
+    return services_->shell.wantsToLeave();
 }
 
 ArtAssets& HeadlessPlatform::art() {

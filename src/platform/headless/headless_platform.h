@@ -15,6 +15,8 @@ class ArtAssets;
 struct HeadlessOptions {
     /// Without one, the store is in memory.
     std::string saveDir;
+    /// Without one, the cloud documents go where the store does.
+    std::string cloudDir;
     std::string assetsDir;
     std::uint64_t seed = 1;
     /// The local time at which the calendar starts.
@@ -22,6 +24,7 @@ struct HeadlessOptions {
 };
 
 /// Gives the engine its services for as long as it lives: no window, no sound, and a clock that follows the frames.
+/// The shell is the desktop's, but leaving the app and opening a page are only noted.
 class HeadlessPlatform {
 public:
     /// Throws std::runtime_error for a malformed time or an unusable save folder.
@@ -42,6 +45,8 @@ public:
     RecordingAudio& sounds() { return audio_; }
     /// The addresses of the pages that the game has opened.
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    /// Whether the game has asked to leave the app.
+    bool askedToLeave() const;
     ArtAssets& art();
 
 private:

@@ -11,7 +11,6 @@ namespace quillan {
 namespace {
 
 constexpr std::string_view kTranslationTable = "MultiLanguage.plist";
-constexpr std::string_view kSheetPrefix = "TruckRes";
 
 bool isFile(const std::string& path) {
     std::error_code ignored;
@@ -25,7 +24,7 @@ std::string withSlash(const std::string& folder) {
 } // namespace
 
 bool DiskFiles::exists(std::string_view name) {
-    return name.starts_with(kSheetPrefix) || !locate(name).empty();
+    return !locate(name).empty();
 }
 
 std::string DiskFiles::read(std::string_view name) {

@@ -19,7 +19,6 @@ public:
 
     explicit DiskFiles(Sources sources) : sources_(std::move(sources)) {}
 
-    /// The restaurants' sprite sheets always exist, because the built-in art stands in for them.
     bool exists(std::string_view name) override;
     std::string read(std::string_view name) override;
     void setSearchPaths(std::vector<std::string> paths) override;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace quillan {
+
+using CloudDocument = std::map<std::string, int>;
+
+struct CloudRead {
+    enum class Outcome { Found, Missing, Failed };
+
+    Outcome outcome;
+    CloudDocument document;
+};
+
+/// Where a local account keeps its documents.
+class CloudStorage {
+public:
+    virtual ~CloudStorage() = default;
+
+    /// Missing only when the document is known not to exist: the game answers that by writing a new one.
+    virtual CloudRead read(const std::string& name) = 0;
+    /// Replaces the whole document or leaves it as it was, and says which.
+    virtual bool write(const std::string& name, const CloudDocument& document) = 0;
+};
+
+/// For a game without a save folder.
+class MemoryCloud final : public CloudStorage {
+public:
+    CloudRead read(const std::string& name) override;
+    bool write(const std::string& name, const CloudDocument& document) override;
+
+    std::map<std::string, CloudDocument> documents;
+};
+
+/// One text file per document, in a folder that several copies of the game may share.
+class CloudFolder final : public CloudStorage {
+public:
+    /// The first write creates the folder.
+    explicit CloudFolder(std::string folder) : folder_(std::move(folder)) {}
+
+    CloudRead read(const std::string& name) override;
+    bool write(const std::string& name, const CloudDocument& document) override;
+
+private:
+    /// Empty for a name that could lead out of the folder.
+    std::optional<std::string> pathOf(const std::string& name) const;
+
+    std::string folder_;
+};
+
+} // namespace quillan
