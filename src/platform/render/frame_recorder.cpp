@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/director.h"
+#include "engine/drawing_order.h"
 
 namespace quillan {
 namespace {
@@ -43,7 +44,7 @@ Vec2 clockwiseOfHand(float turns) {
 
 } // namespace
 
-const Frame& FrameRecorder::record(Size output, float density) {
+const Frame& FrameRecorder::record(Size output, float density, Node* overlay) {
     textures_.beginFrame(density);
     frame_.width = static_cast<int>(output.width);
     frame_.height = static_cast<int>(output.height);
@@ -51,6 +52,8 @@ const Frame& FrameRecorder::record(Size output, float density) {
     designToPixel_ = {.a = output.width / kScreen.width, .d = -output.height / kScreen.height, .ty = output.height};
     window_ = output_ = Polygon({{}, output});
     director().draw(*this);
+    if (overlay)
+        drawTree(*overlay, *this);
     return frame_;
 }
 

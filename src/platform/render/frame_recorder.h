@@ -6,14 +6,16 @@
 
 namespace quillan {
 
+class Node;
+
 /// The canvas of the window and of screenshots alike. It does the geometry, so that a painter only fills polygons.
 class FrameRecorder : private Canvas {
 public:
     explicit FrameRecorder(ArtAssets& art) : textures_(art) {}
 
     /// Has the director draw, stretched to `output` pixels, with textures of `density` pixels per point.
-    /// The frame is valid until the next call.
-    const Frame& record(Size output, float density = 1);
+    /// `overlay` goes on top of the scene. The frame is valid until the next call.
+    const Frame& record(Size output, float density = 1, Node* overlay = nullptr);
 
     const TextureCache& textures() const { return textures_; }
 

@@ -1,0 +1,117 @@
+#include "platform/desktop/desktop_platform.h"
+
+#include <random>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/director.h"
+#include "engine/random.h"
+#include "platform/storage/save_folder.h"
+
+namespace quillan {
+namespace {
+
+std::string preferenceFolder() {
+    const SdlPointer<char> path(SDL_GetPrefPath("", "Quillan"));
+    if (!path)
+        throw std::runtime_error(std::string("cannot make a save folder (") + SDL_GetError() +
+                                 "); name one with --save-dir");
+    return path.get();
+}
+
+} // namespace
+
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
+    : saveDir_(options.saveDir.empty() ? preferenceFolder() : options.saveDir),
+      files_({options.assetsDir, saveDir_, embeddedTranslations()}), window_(art_, options.fullscreen) {
+    store().open(openSaveFolder(saveDir_, [this](std::string_view message) { tellPlayer(message); }));
+    seedRandom(std::random_device()());
+    setFiles(&files_);
+    setAssets(&art_);
+    if (!options.mute)
+        setAudio(&audio_.emplace(art_));
+}
+
+DesktopPlatform::~DesktopPlatform() {
+    director().shutDown();
+    store().open(nullptr);
+    setAudio(nullptr);
+    setAssets(nullptr);
+    setFiles(nullptr);
+}
+
+bool DesktopPlatform::play() {
+    application_.launch();
+    while (!quitting_)
+        runFrame();
+    setInBackground(true);
+    return store().commit();
+}
+
+void DesktopPlatform::runFrame() {
+    const int frames = pacer_.awaitFrames();
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+    for (int frame = 0; frame < frames; ++frame)
+        director().step();
+    if (inBackground_)
+        return;
+    if (notice_ && notice_->expiresAfter(frames))
+        notice_.reset();
+    window_.draw(notice_ ? &*notice_ : nullptr);
+    window_.present();
+}
+
+// SDL reports the first finger on a touch screen as the mouse.
+void DesktopPlatform::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        handleMouseButton(event.button);
+        break;
+    case SDL_MOUSEMOTION:
+        if (touching_)
+            director().touchMoved(window_.toDesignSpace(event.motion.x, event.motion.y));
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+            director().backKey();
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            setInBackground(true);
+        else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            setInBackground(false);
+        break;
+    case SDL_QUIT:
+        quit();
+        break;
+    }
+}
+
+void DesktopPlatform::handleMouseButton(const SDL_MouseButtonEvent& event) {
+    const bool pressed = event.state == SDL_PRESSED;
+    if (event.button != SDL_BUTTON_LEFT || std::exchange(touching_, pressed) == pressed)
+        return;
+    const Vec2 point = window_.toDesignSpace(event.x, event.y);
+    if (pressed)
+        director().touchBegan(point);
+    else
+        director().touchEnded(point);
+}
+
+void DesktopPlatform::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground)
+        return;
+    if (inBackground)
+        application_.enterBackground();
+    else
+        application_.enterForeground();
+}
+
+void DesktopPlatform::tellPlayer(std::string_view message) {
+    logWarning(message);
+    notice_.emplace(message);
+}
+
+} // namespace quillan

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/game_application.h"
+#include "platform/art/art_assets.h"
+#include "platform/desktop/desktop_options.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/mixer_audio.h"
+#include "platform/desktop/notice.h"
+#include "platform/desktop/window.h"
+#include "platform/storage/disk_files.h"
+
+namespace quillan {
+
+/// Gives the engine its services for as long as it lives: a window, the mouse and keys, sound and the save folder.
+class DesktopPlatform {
+public:
+    /// Throws std::runtime_error, worded for the player, when there is no display or the save folder is unusable.
+    explicit DesktopPlatform(const DesktopOptions& options);
+    ~DesktopPlatform();
+
+    /// Launches the game and runs it until the player quits. Says whether all progress was saved.
+    bool play();
+    /// Waits for the next frame, then takes the input, steps and draws.
+    void runFrame();
+    void quit() { quitting_ = true; }
+
+    Window& window() { return window_; }
+
+private:
+    void handle(const SDL_Event& event);
+    void handleMouseButton(const SDL_MouseButtonEvent& event);
+    void setInBackground(bool inBackground);
+    void tellPlayer(std::string_view message);
+
+    std::string saveDir_;
+    DiskFiles files_;
+    ArtAssets art_;
+    Window window_;
+    std::optional<MixerAudio> audio_;
+    std::optional<Notice> notice_;
+    GameApplication application_;
+    FramePacer pacer_;
+    bool touching_ = false;
+    bool inBackground_ = false;
+    bool quitting_ = false;
+};
+
+} // namespace quillan

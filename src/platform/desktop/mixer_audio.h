@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "engine/audio.h"
+#include "engine/string_map.h"
+#include "platform/desktop/sdl_handles.h"
+
+namespace quillan {
+
+class ArtAssets;
+
+/// Plays the sound files that `files()` finds, or else the generated sounds. Without a sound device it is silent.
+class MixerAudio : public Audio {
+public:
+    static constexpr int kEffectChannels = 32;
+
+    explicit MixerAudio(ArtAssets& art);
+    ~MixerAudio() override;
+
+    /// Whether that effect has neither ended nor been stopped or paused.
+    bool isEffectPlaying(SoundId id) const;
+
+    void preloadEffect(std::string_view name) override;
+    void stopEffect(SoundId id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void setEffectsVolume(float volume) override;
+
+    void playMusic(std::string_view name, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPlaying() const override;
+    void setMusicVolume(float volume) override;
+
+private:
+    class Clip;
+
+    SoundId startEffect(std::string_view name, bool loop) override;
+    Clip& effect(std::string_view name);
+    /// -1 for a stale id.
+    int channelOf(SoundId id) const;
+    int channelForNewEffect() const;
+    template <class Work>
+    void forEachEffectChannel(Work work);
+
+    ArtAssets& art_;
+    SdlSubsystem subsystem_{SDL_INIT_AUDIO};
+    bool open_;
+    StringMap<std::unique_ptr<Clip>> effects_;
+    /// The effect last started on each channel.
+    std::array<SoundId, kEffectChannels> ids_{};
+    SoundId lastId_ = 0;
+    /// Music is large, so only the latest piece is kept.
+    std::unique_ptr<Clip> music_;
+    std::string musicName_;
+};
+
+} // namespace quillan

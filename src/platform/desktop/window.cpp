@@ -1,0 +1,93 @@
+#include "platform/desktop/window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quillan {
+namespace {
+
+constexpr int kFramesToSettle = 20;
+/// Beyond this, sharper textures are not worth their memory and the time to rasterise them.
+constexpr float kHighestDensity = 2;
+
+/// The player's own SDL_* environment variables override these hints.
+Uint32 hintedVideoSubsystem() {
+    // Left to itself, SDL falls back on a driver that shows nothing, and Wayland's library complains where it cannot
+    // run.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    return SDL_INIT_VIDEO;
+}
+
+std::runtime_error failure(const char* what) {
+    return std::runtime_error(std::string(what) + " (" + SDL_GetError() + ")");
+}
+
+SDL_Window* openWindow(bool fullscreen) {
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const int width = static_cast<int>(kScreen.width);
+    const int height = static_cast<int>(kScreen.height);
+    SDL_Window* window =
+        SDL_CreateWindow("Quillan", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window)
+        throw failure("cannot open a window");
+    SDL_SetWindowMinimumSize(window, width / 4, height / 4);
+    return window;
+}
+
+} // namespace
+
+Window::Window(ArtAssets& art, bool fullscreen) : video_(hintedVideoSubsystem()), recorder_(art) {
+    if (!video_.isRunning())
+        throw failure("there is no display to open a window on");
+    window_.reset(openWindow(fullscreen));
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_)
+        throw failure("cannot draw in the window");
+    painter_ = makeCardPainter(renderer_.get());
+    usesGraphicsCard_ = painter_ != nullptr;
+    if (!painter_)
+        painter_ = makeMemoryPainter(renderer_.get());
+}
+
+void Window::draw(Node* overlay) {
+    const Size frameSize = painter_->frameSizeFor(outputSize());
+    if (!frameSize.isEmpty())
+        painter_->paint(recorder_.record(frameSize, densityFor(frameSize), overlay));
+}
+
+Image Window::capture() const {
+    const Size size = outputSize();
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.row(0), image.bytesPerRow());
+    return image;
+}
+
+Vec2 Window::toDesignSpace(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {x * kScreen.width / width, kScreen.height - y * kScreen.height / height};
+}
+
+Size Window::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {width, height};
+}
+
+/// A new density rasterises everything again, so it waits until the player has stopped resizing.
+float Window::densityFor(Size frameSize) {
+    framesUntilSettled_ = frameSize == lastFrameSize_ ? std::max(framesUntilSettled_ - 1, 0) : kFramesToSettle;
+    lastFrameSize_ = frameSize;
+    if (framesUntilSettled_ == 0 || density_ == 0)
+        density_ =
+            std::min(std::max(frameSize.width / kScreen.width, frameSize.height / kScreen.height), kHighestDensity);
+    return density_;
+}
+
+} // namespace quillan

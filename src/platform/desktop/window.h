@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/desktop/painter.h"
+#include "platform/render/frame_recorder.h"
+
+namespace quillan {
+
+/// A resizable window with the design space stretched to fit.
+class Window {
+public:
+    /// Throws std::runtime_error when there is no display.
+    Window(ArtAssets& art, bool fullscreen);
+
+    /// Draws the running scene, and `overlay` over it unless that is null. `present` then shows it.
+    void draw(Node* overlay);
+    void present() { SDL_RenderPresent(renderer_.get()); }
+    /// What has been drawn and not yet presented.
+    Image capture() const;
+
+    /// From the window's coordinates.
+    Vec2 toDesignSpace(int x, int y) const;
+    bool usesGraphicsCard() const { return usesGraphicsCard_; }
+
+private:
+    Size outputSize() const;
+    float densityFor(Size frameSize);
+
+    SdlSubsystem video_;
+    SdlPointer<SDL_Window> window_;
+    SdlPointer<SDL_Renderer> renderer_;
+    std::unique_ptr<Painter> painter_;
+    FrameRecorder recorder_;
+    bool usesGraphicsCard_ = false;
+    Size lastFrameSize_;
+    int framesUntilSettled_ = 0;
+    float density_ = 0;
+};
+
+} // namespace quillan
