@@ -123,6 +123,7 @@ void configure() {
 void InitDefaultConfiguration() {
     if (!std::exchange(DefaultConfigurationOnce, true))
         configure();
+    DataSave::releaseLoading();
     store().flush();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/splash_screen.h"
 #include "app/wiring.h"
+#include "core/data_save.h"
 #include "core/delivery.h"
 #include "core/navigation.h"
 #include "core/publisher_settings.h"
@@ -45,6 +46,8 @@ void GameApplication::launch() {
     applySheetKey();
     store().setBool("isOpenNewVersionPopup", false);
     startDayIfNew();
+    if (!store().getBool("isFirstStart"))
+        DataSave::holdLoading();
     store().setBool("isHintShowTime", true);
     store().flush();
     director().replaceScene(SplashScreen::createScene());

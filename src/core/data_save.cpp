@@ -22,6 +22,8 @@ constexpr ShellMethod kRead{kAppActivity, "readDataFromDocument", "(Ljava/lang/S
 bool globalDocumentRead = false;
 /// The player signed out after the last request. An answer that still comes says nothing about the next account.
 bool requestsAbandoned = false;
+bool loadingHeld = false;
+bool loadWaiting = false;
 
 std::string truckDocument(int country, int truck) {
     return format("TruckDoc_%d_%d", country, truck);
@@ -144,11 +146,22 @@ void DataSave::DataGetFromServer(const std::string& name, const Keys& keys) {
 }
 
 void DataSave::loadAtSignIn() {
-    if (getGlobalDataOnce)
+    loadWaiting = loadingHeld;
+    if (loadingHeld || getGlobalDataOnce)
         return;
     getGlobalData();
     if (!isTruckDataLoaded(1, 1))
         getTruckData(1, 1);
+}
+
+void DataSave::holdLoading() {
+    loadingHeld = true;
+}
+
+void DataSave::releaseLoading() {
+    loadingHeld = false;
+    if (loadWaiting)
+        loadAtSignIn();
 }
 
 void DataSave::getDataResult(const std::string& name, const Keys& keys, const Values& values) {
@@ -183,6 +196,7 @@ void DataSave::forgetAccount() {
     getGlobalDataOnce = false;
     globalDocumentRead = false;
     requestsAbandoned = true;
+    loadWaiting = false;
     // Left set, these would have the main menu mark restaurant 1 as loaded again.
     isDataRecoverFor1 = false;
     isDataRecoverFailNoDoc1 = false;

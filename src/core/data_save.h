@@ -46,6 +46,9 @@ struct DataSave {
     static void DataGetFromServer(const std::string& name, const Keys& keys);
     /// Requests the global document and restaurant 1's, unless this sign-in has them already.
     static void loadAtSignIn();
+    /// Between these two `loadAtSignIn` waits, because a first start's defaults would overwrite what it merges.
+    static void holdLoading();
+    static void releaseLoading();
 
     /// Merges a document: what was spent while signed out comes off the cloud's wallet, then the larger value wins.
     static void getDataResult(const std::string& name, const Keys& keys, const Values& values);

@@ -1,5 +1,7 @@
 // The services that the platform hands in.
 
+#include <atomic>
+
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/files.h"
@@ -10,7 +12,8 @@ namespace {
 
 Assets* platformAssets = nullptr;
 Audio* platformAudio = nullptr;
-Files* platformFiles = nullptr;
+/// The shell's threads ask for files too.
+std::atomic<Files*> platformFiles = nullptr;
 std::function<void(std::string_view)> urlOpener;
 
 template <class Service>
@@ -38,7 +41,7 @@ void setAudio(Audio* device) {
 }
 
 Files& files() {
-    return orIdle(platformFiles);
+    return orIdle(platformFiles.load());
 }
 
 void setFiles(Files* source) {

@@ -12,6 +12,7 @@
 #include "records/language.h"
 #include "records/running.h"
 #include "records/wallet.h"
+#include "support/game.h"
 #include "support/scripted_shell.h"
 
 namespace quillan {
@@ -192,6 +193,18 @@ TEST_F(CloudSave, AMalformedAnswerIsAFailedRead) {
         EXPECT_FALSE(isDataRecover || getGlobalDataOnce);
         EXPECT_EQ(getCoin(), 0);
     }
+}
+
+TEST(CloudSaveAtLaunch, ASignInDuringTheFirstSplashIsNotOverwrittenByTheDefaults) {
+    Game game;
+    ScriptedShell shell;
+    shell.cloud.documents["GlobalData"] = {{"GameCoin", 900}};
+    game.launch();
+    demoClass::signIn();
+    game.wait(2);
+    DataSave::SaveGlobalData();
+    EXPECT_EQ(getCoin(), 900);
+    EXPECT_EQ(shell.cloud.documents["GlobalData"]["GameCoin"], 900);
 }
 
 } // namespace

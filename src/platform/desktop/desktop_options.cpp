@@ -9,6 +9,10 @@ std::optional<DesktopOptions> parseFlags(int argc, char** argv) {
     CLI::App flags("Quillan: run a food truck in 27 countries.", "quillan");
     flags.add_option("--save-dir", options.saveDir, "Where progress is kept (default: ~/.local/share/Quillan)")
         ->option_text("DIR");
+    flags
+        .add_option("--cloud-dir", options.cloudDir,
+                    "Where signing in keeps progress (default: inside the save folder)")
+        ->option_text("DIR");
     flags.add_option("--assets", options.assetsDir, "Images, sounds, fonts and texts that replace the built-in ones")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");

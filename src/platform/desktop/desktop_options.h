@@ -8,6 +8,8 @@ namespace quillan {
 struct DesktopOptions {
     /// Without one, the system's folder for preferences.
     std::string saveDir;
+    /// Without one, a folder inside the save folder.
+    std::string cloudDir;
     std::string assetsDir;
     bool fullscreen = false;
     bool mute = false;

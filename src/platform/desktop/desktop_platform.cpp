@@ -6,6 +6,8 @@
 
 #include "engine/director.h"
 #include "engine/random.h"
+#include "engine/url_opener.h"
+#include "platform/shell/system_opener.h"
 #include "platform/storage/save_folder.h"
 
 namespace quillan {
@@ -23,11 +25,13 @@ std::string preferenceFolder() {
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
     : saveDir_(options.saveDir.empty() ? preferenceFolder() : options.saveDir),
-      files_({options.assetsDir, saveDir_, embeddedTranslations()}), window_(art_, options.fullscreen) {
+      files_({options.assetsDir, saveDir_, embeddedTranslations()}), shell_(saveDir_, options.cloudDir),
+      window_(art_, options.fullscreen) {
     store().open(openSaveFolder(saveDir_, [this](std::string_view message) { tellPlayer(message); }));
     seedRandom(std::random_device()());
     setFiles(&files_);
     setAssets(&art_);
+    setUrlOpener(openWithSystem);
     if (!options.mute)
         setAudio(&audio_.emplace(art_));
 }
@@ -35,6 +39,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
 DesktopPlatform::~DesktopPlatform() {
     director().shutDown();
     store().open(nullptr);
+    setUrlOpener({});
     setAudio(nullptr);
     setAssets(nullptr);
     setFiles(nullptr);
@@ -42,7 +47,7 @@ DesktopPlatform::~DesktopPlatform() {
 
 bool DesktopPlatform::play() {
     application_.launch();
-    while (!quitting_)
+    while (!quitting_ && !shell_.wantsToLeave())
         runFrame();
     setInBackground(true);
     return store().commit();

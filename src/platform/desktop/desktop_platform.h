@@ -7,11 +7,13 @@
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/notice.h"
 #include "platform/desktop/window.h"
+#include "platform/shell/desktop_shell.h"
 #include "platform/storage/disk_files.h"
 
 namespace quillan {
 
-/// Gives the engine its services for as long as it lives: a window, the mouse and keys, sound and the save folder.
+/// Gives the engine its services for as long as it lives: a window, the mouse and keys, sound, the save folder
+/// and the shell.
 class DesktopPlatform {
 public:
     /// Throws std::runtime_error, worded for the player, when there is no display or the save folder is unusable.
@@ -34,6 +36,7 @@ private:
 
     std::string saveDir_;
     DiskFiles files_;
+    DesktopShell shell_;
     ArtAssets art_;
     Window window_;
     std::optional<MixerAudio> audio_;

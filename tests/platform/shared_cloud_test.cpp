@@ -1,0 +1,83 @@
+// Two devices, each a save folder, that share one cloud folder. Every launch is a process, as it is for a player.
+
+#include <gtest/gtest.h>
+#include <iostream>
+
+#include "catalogue/configuration.h"
+#include "core/data_save.h"
+#include "records/items.h"
+#include "records/progress.h"
+#include "records/wallet.h"
+#include "support/game.h"
+#include "support/temporary_folder.h"
+
+namespace quillan {
+namespace {
+
+constexpr int kGrill = 1003;
+
+void toggleSignIn(Game& game) {
+    const bool wasSignedIn = isSignIn;
+    game.tap("New_SigninMS.png");
+    game.wait(1);
+    EXPECT_NE(isSignIn, wasSignedIn);
+}
+
+/// A child process is heard only through its standard error and its exit code.
+void exitWithFailures() {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int part = 0; part < result.total_part_count(); ++part)
+        std::cerr << result.GetTestPartResult(part);
+    std::_Exit(result.Failed());
+}
+
+class SharedCloud : public testing::Test {
+protected:
+    void launch(const char* device, void (*play)(Game&)) {
+        const auto run = [&] {
+            Game game({.saveDir = folder_ / device, .cloudDir = folder_ / "cloud"});
+            game.launch();
+            ASSERT_TRUE(game.waitForScreen("MainScreenNew"));
+            game.wait(2);
+            play(game);
+        };
+        ASSERT_EXIT((run(), exitWithFailures()), testing::ExitedWithCode(0), "") << "on the " << device;
+    }
+
+private:
+    TemporaryFolder folder_;
+};
+
+TEST_F(SharedCloud, ProgressAndOfflineSpendsTravelBetweenDevices) {
+    launch("laptop", [](Game& game) {
+        toggleSignIn(game);
+        configureTruck(1);
+        INCCoin(450);
+        setReachLevel(1, 1, 7);
+        setItemLevel(1, 1, kGrill, 3);
+        DataSave::SaveGlobalData();
+        DataSave::SaveTruckData(1, 1);
+    });
+    launch("desk", [](Game& game) {
+        toggleSignIn(game);
+        configureTruck(1);
+        EXPECT_EQ(getCoin(), 500);
+        EXPECT_EQ(getReachLevel(1, 1), 7);
+        EXPECT_EQ(getItemLevel(1, 1, kGrill), 3);
+
+        toggleSignIn(game);
+        DECCoin(120);
+        DataSave::SaveGlobalData();
+    });
+    launch("desk", [](Game& game) {
+        toggleSignIn(game);
+        EXPECT_EQ(getCoin(), 380);
+    });
+    launch("new laptop", [](Game& game) {
+        toggleSignIn(game);
+        EXPECT_EQ(getCoin(), 380);
+    });
+}
+
+} // namespace
+} // namespace quillan
