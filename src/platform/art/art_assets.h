@@ -7,21 +7,18 @@
 
 #include "engine/assets.h"
 #include "engine/canvas.h"
+#include "platform/art/art_source.h"
 #include "platform/art/bitmap.h"
 #include "platform/art/pcm.h"
 
 namespace quillan {
 
-/// One art table, by its path under assets/art.
-struct ArtSource {
-    std::string path;
-    std::string text;
+/// A name that some row answers to.
+struct SampleName {
+    std::string name;
+    /// The path of the row's table.
+    std::string table;
 };
-
-/// The tables built into the program.
-std::vector<ArtSource> embeddedArt();
-/// The built-in "MultiLanguage.plist", or nothing.
-std::string_view embeddedTranslations();
 
 /// The game's assets, made from the art tables when first asked for. An image or a font that `files().read` finds
 /// under the same name comes first; a garbled one is passed over with a warning.
@@ -43,6 +40,8 @@ public:
     /// these are left to the mixer, which can decode them.
     Pcm sound(std::string_view name);
 
+    /// Every row's names in the order of the tables, with `%d` tried as 1 to `samples`.
+    std::vector<SampleName> sampleNames(int samples) const;
     /// The names that were asked for and have neither a row nor a file.
     const std::vector<std::string>& missingNames() const;
     /// The faults met in the tables so far, each as "file:line: what".

@@ -1,0 +1,164 @@
+#include "platform/art/fonts.h"
+
+#include <SDL_ttf.h>
+#include <bit>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "platform/art/effects.h"
+
+namespace quillan::art {
+namespace {
+
+constexpr const char* kRoundedFont = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr int kGlyphPixels = 128;
+/// The only size that the emoji font has.
+constexpr int kEmojiPixels = 109;
+/// Every face is scaled to this, so that they mix and a label is as large in any of them.
+constexpr float kCapitalHeight = 0.68f;
+constexpr float kBaseline = (Fonts::kLineHeight - kCapitalHeight) / 2;
+/// Even the bold cut of the rounded font is thin for a game, so its strokes are widened by this many pixels a side.
+constexpr int kExtraWeight = 2;
+constexpr SDL_Color kInk{255, 255, 255, 255};
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string characters;
+    for (const unsigned char byte : text) {
+        const int leadingOnes = std::countl_one(byte);
+        if (leadingOnes == 1 && !characters.empty())
+            characters.back() = characters.back() << 6 | (byte & 0x3f);
+        else
+            characters += byte & (0x7f >> leadingOnes);
+    }
+    return characters;
+}
+
+Bitmap thickened(const Bitmap& ink, int by) {
+    if (by == 0 || ink.isEmpty())
+        return ink;
+    Surface surface(PixelRect{0, 0, ink.width, ink.height}.grown(by));
+    Mipmap(ink).draw(surface, {});
+    addOutline(surface, Rgba::grey(1), static_cast<float>(by));
+    return surface.toBitmap();
+}
+
+} // namespace
+
+struct Fonts::Glyph {
+    float advance = 0;
+    Mipmap ink{Bitmap{}};
+    /// From the pixels of its ink to the pen's place on the baseline.
+    Affine placement;
+};
+
+class Fonts::Face {
+public:
+    /// From a file's path, or else from its bytes.
+    Face(const char* path, std::string bytes, int pixels, int extraWeight = 0)
+        : bytes_(std::move(bytes)), extraWeight_(extraWeight) {
+        TTF_Init();
+        font_ = path ? TTF_OpenFont(path, pixels)
+                     : TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, pixels);
+        if (!font_ && path)
+            logWarning(std::string("cannot open the font ") + path);
+        int capitalTop = pixels * 7 / 10;
+        if (has('H'))
+            TTF_GlyphMetrics32(font_, 'H', nullptr, nullptr, nullptr, &capitalTop, nullptr);
+        pixelSize_ = kCapitalHeight / std::max(capitalTop, 1);
+    }
+    Face(const Face&) = delete;
+    ~Face() {
+        if (font_)
+            TTF_CloseFont(font_);
+        TTF_Quit();
+    }
+
+    bool isOpen() const { return font_; }
+    bool has(char32_t character) const { return font_ && TTF_GlyphIsProvided32(font_, character); }
+    Bitmap render(const std::string& text) const {
+        return trimmed(takeBitmap(TTF_RenderUTF8_Blended(font_, text.c_str(), kInk)));
+    }
+
+    /// Null when the face lacks the character.
+    Glyph* glyph(char32_t character) {
+        if (const auto found = glyphs_.find(character); found != glyphs_.end())
+            return &found->second;
+        int left = 0, top = 0, advance = 0;
+        if (!has(character) || TTF_GlyphMetrics32(font_, character, &left, nullptr, nullptr, &top, &advance) != 0)
+            return nullptr;
+        const Bitmap ink = trimmed(takeBitmap(TTF_RenderGlyph32_Blended(font_, character, kInk)));
+        const Vec2 corner{left - extraWeight_, top - ink.height - extraWeight_};
+        Glyph drawn{advance * pixelSize_, Mipmap(thickened(ink, extraWeight_)),
+                    Affine::of(corner * pixelSize_, {pixelSize_, pixelSize_})};
+        return &glyphs_.emplace(character, std::move(drawn)).first->second;
+    }
+
+private:
+    TTF_Font* font_ = nullptr;
+    std::string bytes_;
+    int extraWeight_;
+    float pixelSize_ = 0;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+Fonts::Fonts() = default;
+Fonts::~Fonts() = default;
+
+Fonts::Face* Fonts::replacementFor(std::string_view font) {
+    if (const auto found = replacements_.find(font); found != replacements_.end())
+        return found->second.get();
+    std::unique_ptr<Face>& face = replacements_[std::string(font)];
+    if (std::string bytes = font.empty() ? "" : files().read(font); !bytes.empty())
+        face = std::make_unique<Face>(nullptr, std::move(bytes), kGlyphPixels);
+    if (face && !face->isOpen()) {
+        logWarning("cannot read the font " + std::string(font) + "; using the built-in one");
+        face.reset();
+    }
+    return face.get();
+}
+
+const Fonts::Glyph& Fonts::glyph(std::string_view font, char32_t character) {
+    if (Face* replacement = replacementFor(font))
+        if (const Glyph* found = replacement->glyph(character))
+            return *found;
+    if (builtIn_.empty()) {
+        builtIn_.push_back(std::make_unique<Face>(kRoundedFont, "", kGlyphPixels, kExtraWeight));
+        builtIn_.push_back(std::make_unique<Face>(kFallbackFont, "", kGlyphPixels));
+    }
+    for (const auto& face : builtIn_)
+        if (const Glyph* found = face->glyph(character))
+            return *found;
+    static const Glyph gap{.advance = 0.4f};
+    return gap;
+}
+
+float Fonts::width(std::string_view font, std::string_view text) {
+    float total = 0;
+    for (const char32_t character : decodeUtf8(text))
+        total += glyph(font, character).advance;
+    return total;
+}
+
+void Fonts::draw(Surface& surface, std::string_view font, std::string_view text, const Affine& toPixels) {
+    Vec2 pen{0, kBaseline};
+    for (const char32_t character : decodeUtf8(text)) {
+        const Glyph& next = glyph(font, character);
+        if (!next.ink.size().isEmpty())
+            next.ink.draw(surface, toPixels * Affine::of(pen) * next.placement);
+        pen.x += next.advance;
+    }
+}
+
+const Mipmap* Fonts::emoji(std::string_view text) {
+    if (!emojiFace_)
+        emojiFace_ = std::make_unique<Face>(kEmojiFont, "", kEmojiPixels);
+    const auto [entry, isNew] = emoji_.try_emplace(std::string(text));
+    if (isNew && emojiFace_->has(decodeUtf8(text).front()))
+        if (const Bitmap ink = emojiFace_->render(entry->first); !ink.isEmpty())
+            entry->second.emplace(ink);
+    return entry->second ? &*entry->second : nullptr;
+}
+
+} // namespace quillan::art

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/string_map.h"
+#include "platform/art/mipmap.h"
+
+namespace quillan::art {
+
+/// Letters and emoji. A font file is opened when it is first needed, and each glyph is drawn only once.
+class Fonts {
+public:
+    /// At font size 1. Capitals stand in the middle of the line.
+    static constexpr float kLineHeight = 1.1f;
+
+    Fonts();
+    ~Fonts();
+
+    /// At font size 1. Any font but one that `files()` offers is the built-in one.
+    float width(std::string_view font, std::string_view text);
+    /// Draws in white; `toPixels` maps the line's box at font size 1.
+    void draw(Surface& surface, std::string_view font, std::string_view text, const Affine& toPixels);
+    /// Null when the emoji font lacks it.
+    const Mipmap* emoji(std::string_view text);
+
+private:
+    class Face;
+    struct Glyph;
+
+    const Glyph& glyph(std::string_view font, char32_t character);
+    Face* replacementFor(std::string_view font);
+
+    /// In order of preference.
+    std::vector<std::unique_ptr<Face>> builtIn_;
+    std::unique_ptr<Face> emojiFace_;
+    StringMap<std::unique_ptr<Face>> replacements_;
+    StringMap<std::optional<Mipmap>> emoji_;
+};
+
+} // namespace quillan::art

@@ -1,0 +1,67 @@
+#include "platform/art/picture_store.h"
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace quillan::art {
+namespace {
+
+/// The largest texture that any graphics card takes.
+constexpr float kMostPixelsASide = 4096;
+
+int pixelsFor(float points, float scale) {
+    return static_cast<int>(std::clamp(std::round(points * scale), 1.f, kMostPixelsASide));
+}
+
+} // namespace
+
+const Picture* PictureStore::find(std::string_view name) {
+    if (const auto found = byName_.find(name); found != byName_.end())
+        return found->second;
+    return byName_.emplace(name, load(name)).first->second;
+}
+
+const Picture* PictureStore::require(std::string_view name, const Command& by) {
+    const Picture* picture = find(name);
+    if (!picture)
+        by.fail("no picture is called " + std::string(name));
+    return picture;
+}
+
+const Picture* PictureStore::load(std::string_view name) {
+    if (std::string bytes = files().read(name); !bytes.empty()) {
+        if (const Bitmap bitmap = decodeImage(bytes); !bitmap.isEmpty()) {
+            const Picture* picture = &pictures_.emplace_back(Picture{std::string(name), {bitmap.width, bitmap.height}});
+            sources_.emplace(picture, std::move(bytes));
+            return picture;
+        }
+        logWarning("cannot read the image " + std::string(name) + "; using the built-in one");
+    }
+    auto match = tables_.findRow(name);
+    return match ? add(std::string(name), Drawing::of(tables_, std::move(*match))) : nullptr;
+}
+
+const Picture* PictureStore::add(std::string name, Drawing drawing) {
+    const bool blank = drawing.layers.trimmed().text.empty();
+    const Picture* picture = &pictures_.emplace_back(Picture{std::move(name), drawing.scope.box, blank});
+    sources_.emplace(picture, std::move(drawing));
+    return picture;
+}
+
+Bitmap PictureStore::render(const Picture& picture, float scale, Fonts& fonts) const {
+    const auto source = sources_.find(&picture);
+    if (picture.blank || source == sources_.end())
+        return {};
+    if (const auto* bytes = std::get_if<std::string>(&source->second))
+        return decodeImage(*bytes);
+
+    const Size size = picture.size;
+    const PixelRect pixels{0, 0, pixelsFor(size.width, scale), pixelsFor(size.height, scale)};
+    Surface surface(pixels);
+    surface.touch(pixels);
+    const Affine toPixels{.a = pixels.width() / size.width, .d = pixels.height() / size.height};
+    std::get<Drawing>(source->second).paint(surface, toPixels, fonts);
+    return surface.toBitmap();
+}
+
+} // namespace quillan::art

@@ -1,0 +1,73 @@
+#include "platform/art/surface.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace quillan::art {
+
+PixelRect PixelRect::around(const Rect& rect) {
+    const auto whole = [](float value) { return static_cast<int>(std::fmin(std::fmax(value, -1e6f), 1e6f)); };
+    return {whole(std::floor(rect.left())), whole(std::floor(rect.bottom())), whole(std::ceil(rect.right())),
+            whole(std::ceil(rect.top()))};
+}
+
+PixelRect PixelRect::within(PixelRect other) const {
+    const PixelRect common{std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                           std::min(top, other.top)};
+    return common.isEmpty() ? PixelRect{} : common;
+}
+
+PixelRect PixelRect::joined(PixelRect other) const {
+    if (isEmpty() || other.isEmpty())
+        return isEmpty() ? other : *this;
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
+}
+
+PixelRect Surface::touch(PixelRect area) {
+    area = area.within(limits_);
+    if (bounds_.joined(area) == bounds_)
+        return area;
+    // Growing by more than is needed spares most of the copying when many small things follow.
+    const int spare = std::max(bounds_.width(), bounds_.height()) / 4;
+    const PixelRect wider = bounds_.joined(area.grown(spare)).within(limits_);
+    std::vector<Rgba> pixels(wider.area());
+    for (int y = bounds_.bottom; y < bounds_.top; ++y)
+        std::copy_n(&at(bounds_.left, y), bounds_.width(), &pixels[wider.indexOf(bounds_.left, y)]);
+    pixels_ = std::move(pixels);
+    bounds_ = wider;
+    return area;
+}
+
+void Surface::draw(const Surface& source, Blend blend) {
+    const PixelRect area = blend == Blend::Over ? touch(source.bounds_) : source.bounds_.within(bounds_);
+    for (int y = area.bottom; y < area.top; ++y) {
+        const Rgba* from = &source.at(area.left, y);
+        for (Rgba *to = &at(area.left, y), *end = to + area.width(); to != end; ++to, ++from)
+            *to = blend == Blend::Over   ? from->over(*to)
+                  : blend == Blend::Clip ? to->coated(*from)
+                                         : *to * (1 - from->a);
+    }
+}
+
+/// A clear pixel takes its neighbours' colour, or smooth scaling would draw dark fringes.
+Color Surface::edgeColor(int x, int y) const {
+    const Rgba around = at(std::max(x - 1, bounds_.left), y) + at(std::min(x + 1, bounds_.right - 1), y) +
+                        at(x, std::max(y - 1, bounds_.bottom)) + at(x, std::min(y + 1, bounds_.top - 1));
+    return around.a > 0 ? around.toColor().withAlpha(0) : Color{0, 0, 0, 0};
+}
+
+Bitmap Surface::toBitmap() {
+    touch(limits_);
+    Bitmap bitmap{limits_.width(), limits_.height(), std::vector<std::uint8_t>(limits_.area() * 4)};
+    std::uint8_t* out = bitmap.rgba.data();
+    for (int y = limits_.top - 1; y >= limits_.bottom; --y) {
+        for (int x = limits_.left; x < limits_.right; ++x, out += 4) {
+            const Color color = at(x, y).a > 1e-3f ? at(x, y).toColor() : edgeColor(x, y);
+            std::memcpy(out, &color, 4);
+        }
+    }
+    return bitmap;
+}
+
+} // namespace quillan::art
