@@ -2,11 +2,15 @@
 
 #include "core/navigation.h"
 #include "menus/main_screen.h"
+#include "menus/rate_us.h"
+#include "menus/support_popup.h"
 
 namespace quillan {
 
 void wireNavigation() {
     navigation.mainMenu.leadTo(MainScreenNew::createScene);
+    navigation.rateUs.leadTo<RateUS>();
+    navigation.support.leadTo<SupportPopup>();
 }
 
 } // namespace quillan

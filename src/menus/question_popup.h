@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/popup.h"
+
+namespace quillan {
+
+/// The small panel on which the menus ask a question that has two answers.
+class QuestionPopup : public Popup {
+protected:
+    explicit QuestionPopup(bool swallows);
+
+    void addQuestion(std::string_view title, float titleSize, std::string_view message);
+    void addCloseCorner();
+    /// The orange button on the left and the green one on the right.
+    MSSprite* addLeftAnswer(std::string_view caption);
+    MSSprite* addRightAnswer(std::string_view caption);
+
+private:
+    MSSprite* addAnswer(std::string_view picture, Vec2 at, std::string_view caption);
+};
+
+} // namespace quillan

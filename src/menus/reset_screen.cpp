@@ -1,0 +1,21 @@
+#include "menus/reset_screen.h"
+
+#include "core/navigation.h"
+#include "core/restaurant_reset.h"
+#include "records/running.h"
+
+namespace quillan {
+
+ResetScreen::ResetScreen() : QuestionPopup(/*swallows=*/false) {
+    addQuestion("RESET", 60, "Your All Progress In This Truck Will Be Lost. Do You Really Want To Reset?");
+    addCloseCorner();
+    closeOnTap(addRightAnswer("Nope!"));
+    onTap(addLeftAnswer("Sure!"), [this] { reset(); }, {.delay = 0.4f});
+}
+
+void ResetScreen::reset() {
+    ResetTruck(RunningCountry, RunningTruck);
+    lockThen(0.2f, [] { navigation.worldMap.go(); });
+}
+
+} // namespace quillan
