@@ -1,6 +1,6 @@
+#include "catalogue/recipes.h"
 #include "engine/skeleton.h"
 #include "play/test_kitchen.h"
-#include "catalogue/recipes.h"
 
 namespace quillan {
 namespace {

@@ -42,7 +42,8 @@ protected:
         const auto& body = *static_cast<Skeleton*>(chef.body());
         std::vector<std::string> names;
         for (int slot = 0; slot < std::ssize(body.data().slots); ++slot)
-            if (const std::string& name = body.data().slots[slot].name; body.isSlotVisible(slot) && name.find(text) != name.npos)
+            if (const std::string& name = body.data().slots[slot].name;
+                body.isSlotVisible(slot) && name.find(text) != name.npos)
                 names.push_back(name);
         return names;
     }
