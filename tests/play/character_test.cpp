@@ -1,6 +1,6 @@
 #include "catalogue/recipes.h"
 #include "engine/skeleton.h"
-#include "play/test_kitchen.h"
+#include "play/open_counter.h"
 
 namespace quillan {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 using enum CustomerType;
 using testing::ElementsAre;
 
-class Customer : public TestKitchen {
+class Customer : public OpenCounter {
 protected:
     bool showsDish(int dish) { return game.shows(getItemImageName(dish, false)); }
     void waitUntilBelow(const Character& customer, float patience) {

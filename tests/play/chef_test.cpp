@@ -3,9 +3,9 @@
 #include "catalogue/recipes.h"
 #include "engine/skeleton.h"
 #include "play/chef_outfit.h"
+#include "play/open_counter.h"
 #include "play/station_feedback.h"
 #include "play/station_unlocks.h"
-#include "play/test_kitchen.h"
 #include "play/toppings.h"
 #include "records/items.h"
 #include "records/progress.h"
@@ -15,7 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class Chef : public TestKitchen {
+class Chef : public OpenCounter {
 protected:
     static constexpr int kFries = 510, kCheeseburger = 503, kSaladBurger = 504, kMayoFries = 511;
 
@@ -135,7 +135,7 @@ TEST_F(Chef, TheLatestDishThatCanTakeAToppingGetsIt) {
     }
 }
 
-using Stations = TestKitchen;
+using Stations = OpenCounter;
 
 TEST_F(Stations, ARefusalReplacesTheLastAndGoes) {
     addTextPopupGL(kitchen, "First", {300, 200});

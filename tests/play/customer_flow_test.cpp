@@ -1,4 +1,4 @@
-#include "play/test_kitchen.h"
+#include "play/open_counter.h"
 
 namespace quillan {
 namespace {
@@ -8,7 +8,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class CustomerFlow : public TestKitchen {
+class CustomerFlow : public OpenCounter {
 protected:
     /// Lets customers come and go until the flow sends in one of that type.
     Character& letInA(CustomerType type) {

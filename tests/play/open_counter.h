@@ -52,12 +52,12 @@ private:
 };
 
 /// The first restaurant's counter, open for a level of twenty one-dish customers.
-class TestKitchen : public testing::Test {
+class OpenCounter : public testing::Test {
 protected:
     static constexpr int kSplit = 501, kBurger = 502, kCake = 506;
     static constexpr double kFrames = 0.05;
 
-    TestKitchen() {
+    OpenCounter() {
         setFirstPlayOver();
         open(20);
     }
