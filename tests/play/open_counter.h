@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/ms_sprite.h"
+#include "engine/assets.h"
 #include "engine/store.h"
 #include "play/character_choice.h"
 #include "play/customer_flow.h"
@@ -49,6 +50,24 @@ private:
     void removeWalkThrough() override {}
     void PauseAllActivity() override {}
     void ResumeAllActivity() override {}
+};
+
+/// The real figures, but a plain box for every picture: these tests do not depend on how a kitchen draws its dishes.
+class PlainPictures : public Assets {
+public:
+    PlainPictures() { setAssets(this); }
+    ~PlainPictures() override { setAssets(&real_); }
+
+    const Picture* picture(std::string_view name) override {
+        return name.empty()
+                   ? nullptr
+                   : &boxes_.try_emplace(std::string(name), Picture{std::string(name), {90, 60}}).first->second;
+    }
+    const SkeletonData* skeleton(std::string_view name) override { return real_.skeleton(name); }
+
+private:
+    Assets& real_ = assets();
+    StringMap<Picture> boxes_;
 };
 
 /// The first restaurant's counter, open for a level of twenty one-dish customers.
@@ -112,6 +131,7 @@ protected:
     }
 
     Game game;
+    PlainPictures pictures;
     NotingRestaurant* kitchen = nullptr;
 };
 
