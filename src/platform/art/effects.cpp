@@ -6,7 +6,8 @@ namespace quillan::art {
 namespace {
 
 constexpr Rgba kShadow = Rgba{0.16f, 0.08f, 0.1f, 1} * 0.42f;
-constexpr Rgba kDough{1, 0.88f, 0.82f, 1};
+constexpr Rgba kRawMeat{1, 0.55f, 0.58f, 1};
+constexpr Rgba kRawDough{1, 0.97f, 0.88f, 1};
 constexpr Rgba kChar{0.36f, 0.26f, 0.21f, 1};
 
 /// Mid-tones become the tint; shades and highlights stay shades and highlights.
@@ -26,7 +27,7 @@ Rgba recolored(Rgba color, const Effects& effects) {
         color = tinted(color, *effects.tint);
     const float level = color.luma() / color.a;
     if (effects.doneness == Effects::Doneness::Raw)
-        color = color.coated(kDough * 0.48f);
+        color = color.coated(kRawMeat.mixed(kRawDough, clampUnit(2.6f * (level - 0.3f))) * 0.58f);
     if (effects.doneness == Effects::Doneness::Burnt)
         color = color.coated(Rgba::grey(0.04f).mixed(kChar, level) * 0.9f);
     if (effects.greyed)

@@ -27,6 +27,16 @@ Vec2 readLengths(const Command& command, std::string_view text, char separator, 
             readLength(command, parts[1], whole.height, inPoints)};
 }
 
+/// A `p` after a path's last point holds for all of them.
+void shareLastUnit(std::vector<Word>& words) {
+    const auto last = std::find_if(words.rbegin(), words.rend(), isMeasure);
+    if (last == words.rend() || !last->text.ends_with('p'))
+        return;
+    for (Word& word : words)
+        if (isMeasure(word) && isDigit(word.text.back()))
+            word.text += 'p';
+}
+
 } // namespace
 
 bool isMeasure(const Word& word) {
@@ -56,6 +66,8 @@ Size Placement::readSize(const Command& command, std::string_view text) const {
 }
 
 void Placement::readPlace(Command& command, bool isPath, float margin) {
+    if (isPath)
+        shareLastUnit(command.words);
     std::optional<Size> size;
     for (const Word& word : command.words) {
         if (!isMeasure(word))

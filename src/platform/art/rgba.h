@@ -28,7 +28,9 @@ struct Rgba {
     constexpr Rgba darker(float share) const {
         const float peak = std::max({r, g, b, 1e-6f});
         const auto shade = [&](float channel) { return channel * (1 - share) * (1 - share * (1 - channel / peak)); };
-        return {shade(r), shade(g), shade(b), a};
+        // Yellow would turn olive, so it also leans towards orange.
+        const float yellowness = std::max(std::min(r, g) - b - 4 * std::max(g - r, 0.f), 0.f) / peak;
+        return {shade(r), shade(g) * (1 - 0.55f * share * yellowness), shade(b), a};
     }
 
     constexpr Color toColor() const {
