@@ -13,7 +13,9 @@ VolumeSlider::VolumeSlider(const SliderTrack& track, VolumeChannel channel)
 }
 
 void VolumeSlider::drag(float distance) {
-    const float x = std::trunc(knob_->position().x + distance);
+    const float target = knob_->position().x + distance + unspent_;
+    const float x = std::trunc(target);
+    unspent_ = target - x;
     if (x <= track_.silentX || x >= track_.silentX + track_.travel)
         return;
     knob_->setPosition({x, knob_->position().y});
