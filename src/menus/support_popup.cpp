@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kDimmerOpacity = 200;
 constexpr float kAnswerDelay = 0.4f;
+// clang-format off
+constexpr const char* kInvitation = "Would you like to communicate with the chef directly? Welcome to join our chat group, where you can put forward any suggestions and ideas, let us advance and create the best game together!!";
+// clang-format on
 
 } // namespace
 
@@ -24,9 +27,7 @@ SupportPopup::SupportPopup()
 void SupportPopup::addInvitation() {
     MSSprite* banner = addSprite(inner(), "SupportPopup_TitleBack.png", {kScreenCentre.x, panel()->box().top()});
     createLabelTTF(banner, "Support", {.size = 60, .box = {270, 55}, .at = banner->centre(), .shadow = {kBlack}});
-    createLabelTTF(inner(),
-                   "Would you like to communicate with the chef directly? Welcome to join our chat group, where you "
-                   "can put forward any suggestions and ideas, let us advance and create the best game together!!",
+    createLabelTTF(inner(), kInvitation,
                    {.size = 40, .box = {400, 210}, .at = kScreenCentre + Vec2{8, 45}, .color = {156, 21, 0}});
     createLabelTTF(inner(), pageAddress(Page::CommunityChat),
                    {.size = 40, .box = {420, 30}, .at = kScreenCentre - Vec2{0, 75}, .color = {68, 138, 63}});
