@@ -23,10 +23,10 @@ std::string preferenceFolder() {
 
 } // namespace
 
-DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options, std::vector<ArtSource> art)
     : saveDir_(options.saveDir.empty() ? preferenceFolder() : options.saveDir),
       files_({options.assetsDir, saveDir_, embeddedTranslations()}), shell_(saveDir_, options.cloudDir),
-      window_(art_, options.fullscreen) {
+      art_(std::move(art)), window_(art_, options.fullscreen) {
     store().open(openSaveFolder(saveDir_, [this](std::string_view message) { tellPlayer(message); }));
     seedRandom(std::random_device()());
     setFiles(&files_);

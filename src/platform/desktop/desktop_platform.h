@@ -17,7 +17,7 @@ namespace quillan {
 class DesktopPlatform {
 public:
     /// Throws std::runtime_error, worded for the player, when there is no display or the save folder is unusable.
-    explicit DesktopPlatform(const DesktopOptions& options);
+    explicit DesktopPlatform(const DesktopOptions& options, std::vector<ArtSource> art = embeddedArt());
     ~DesktopPlatform();
 
     /// Launches the game and runs it until the player quits. Says whether all progress was saved.

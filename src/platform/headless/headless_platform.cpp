@@ -26,11 +26,17 @@ std::time_t parseLocalTime(const std::string& text) {
     return std::mktime(&fields);
 }
 
+std::vector<ArtSource> artWith(const std::string& extraRows) {
+    std::vector<ArtSource> sources = embeddedArt();
+    sources.push_back({"extra.art", extraRows});
+    return sources;
+}
+
 } // namespace
 
 struct HeadlessPlatform::Services {
     explicit Services(const HeadlessOptions& options)
-        : files({options.assetsDir, options.saveDir, embeddedTranslations()}),
+        : files({options.assetsDir, options.saveDir, embeddedTranslations()}), art(artWith(options.extraArt)),
           shell(options.saveDir, options.cloudDir) {}
 
     DiskFiles files;
@@ -75,13 +81,13 @@ double HeadlessPlatform::seconds() const {
     return static_cast<double>(frames_) / kFramesPerSecond;
 }
 
-void HeadlessPlatform::draw() {
+const Image& HeadlessPlatform::draw() {
     services_->compositor.paint(services_->recorder.record(kScreen));
+    return services_->compositor.image();
 }
 
 void HeadlessPlatform::shot(const std::string& path) {
-    draw();
-    savePng(services_->compositor.image(), path);
+    savePng(draw(), path);
 }
 
 bool HeadlessPlatform::askedToLeave() const {

@@ -11,6 +11,7 @@
 namespace quillan {
 
 class ArtAssets;
+class Image;
 
 struct HeadlessOptions {
     /// Without one, the store is in memory.
@@ -18,6 +19,8 @@ struct HeadlessOptions {
     /// Without one, the cloud documents go where the store does.
     std::string cloudDir;
     std::string assetsDir;
+    /// Rows of an art table, added to the built-in ones.
+    std::string extraArt;
     std::uint64_t seed = 1;
     /// The local time at which the calendar starts.
     std::string now = "2026-03-10T12:00:00";
@@ -38,7 +41,7 @@ public:
     void skipTime(std::time_t seconds) { calendarStart_ += seconds; }
 
     /// Draws the frame as the window would show it.
-    void draw();
+    const Image& draw();
     /// Draws the frame into a PNG file, or throws std::runtime_error.
     void shot(const std::string& path);
 

@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "support/program.h"
+#include "support/temporary_folder.h"
+
+namespace quillan {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+TEST(Driver, KeepsTypedSettingsBetweenRunsAndFollowsTheGivenCalendar) {
+    const TemporaryFolder saves;
+    const std::string drive = "quillan-drive --now 2031-05-17T08:00:00 --save-dir " + saves.path();
+    ASSERT_EQ(runProgram(drive, "set a true\nset b -3\nwait 0.1\n\n# a comment\nset c 2.0\nset \"d d\" \"1 x\"").status, 0);
+
+    const ProgramResult result =
+        runProgram(drive, "get a\nget b\nget c\nget \"d d\"\nget e\nexpect e 0\nexpect CurrentDay 17\n");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.output, "a=true\nb=-3\nc=2.0\nd d=1 x\ne=\n");
+}
+
+TEST(Driver, StopsAtTheFirstBadLineAndNamesIt) {
+    for (const std::string line : {"dance", "wait", "wait soon", "wait -1", "tap Nothing.png", "get \"open",
+                                   "expect n 2", "expect n 1.0", "expect none 1", "shot /dev/null/shot.png"}) {
+        const ProgramResult result = runProgram("quillan-drive", "set n 1\n" + line + "\nget n\n");
+        EXPECT_EQ(result.status, 1) << line;
+        EXPECT_THAT(result.errors, HasSubstr("line 2: ")) << line;
+        EXPECT_EQ(result.output, "") << line;
+    }
+}
+
+TEST(Driver, ReportsTheScreenAndRepeatsItselfForASeed) {
+    const std::string script = "wait 3\nstate\nnodes\nmonkey 20\nstate\nnodes\n";
+    const ProgramResult first = runProgram("quillan-drive --seed 7", script);
+    ASSERT_EQ(first.status, 0) << first.errors;
+    EXPECT_THAT(first.output, StartsWith(R"({"screen": "MainScreenNew", "popups": [)"));
+    EXPECT_THAT(first.output, HasSubstr(R"({"picture": "MainScreenBG.jpg", "box": [0, 0, 1136, 640], "opacity": 255})"));
+    EXPECT_EQ(runProgram("quillan-drive --seed 7", script).output, first.output);
+}
+
+} // namespace
+} // namespace quillan
