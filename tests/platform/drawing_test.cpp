@@ -102,6 +102,14 @@ TEST(Drawing, PutsEachKindOfPaintWhereItBelongs) {
     }
 }
 
+TEST(Drawing, SmoothsTheEdgesOfATurnedPicture) {
+    Game game({.extraArt = kArt});
+    addFlag(*game.show<Layer>(), {.rotation = 5});
+    const Image& image = game.draw();
+    const auto isDimBlue = [](Pixel pixel) { return (pixel & 0xffffff) > 0x30 && (pixel & 0xffffff) < 0xd0; };
+    EXPECT_GT(std::count_if(image.row(0), image.row(image.height()), isDimBlue), 100);
+}
+
 TEST(Drawing, ForgetsTexturesThatLeftTheScreen) {
     Game game({.extraArt = kArt});
     FrameRecorder recorder(game.art());

@@ -38,15 +38,38 @@ SDL_Window* openWindow(bool fullscreen) {
     return window;
 }
 
+/// Whether the processor is only playing the part of a graphics card, which it does worse than our compositor.
+bool isCardEmulated() {
+    constexpr unsigned kGlRenderer = 0x1f01;
+    using GetString = const char* (*)(unsigned);
+    if (!SDL_GL_GetCurrentContext())
+        return false;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
+SdlPointer<SDL_Renderer> openRenderer(SDL_Window* window) {
+    // On X11, SDL would pass the software renderer's frames through OpenGL.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SdlPointer<SDL_Renderer> renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer || (isCardEmulated() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER))) {
+        renderer.reset();
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer)
+        throw failure("cannot draw in the window");
+    return renderer;
+}
+
 } // namespace
 
 Window::Window(ArtAssets& art, bool fullscreen) : video_(hintedVideoSubsystem()), recorder_(art) {
     if (!video_.isRunning())
         throw failure("there is no display to open a window on");
     window_.reset(openWindow(fullscreen));
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_)
-        throw failure("cannot draw in the window");
+    renderer_ = openRenderer(window_.get());
     painter_ = makeCardPainter(renderer_.get());
     usesGraphicsCard_ = painter_ != nullptr;
     if (!painter_)

@@ -10,10 +10,6 @@ namespace {
 
 constexpr float kSmallestVisibleArea = 1e-3f;
 
-float zoomOf(const Affine& map) {
-    return std::max(Vec2{map.a, map.b}.length(), Vec2{map.c, map.d}.length());
-}
-
 Affine ownSpaceToTexel(const Texture& texture) {
     const float across = texture.texels.width / texture.area.size.width;
     const float down = texture.texels.height / texture.area.size.height;
@@ -60,14 +56,16 @@ const Frame& FrameRecorder::record(Size output, float density, Node* overlay) {
 void FrameRecorder::drawPicture(const Picture& picture, const Rect& part, const Brush& brush) {
     if (picture.blank || !mayShow(part, brush))
         return;
-    add(stampOf(textures_.of(picture, zoomOf(brush.transform)), Polygon(part), brush));
+    Texture& texture = textures_.of(picture, brush.transform);
+    // A soft edge reaches a little beyond the picture.
+    add(stampOf(texture, Polygon(part == Rect{{}, picture.size} ? texture.area : part), brush));
 }
 
 void FrameRecorder::drawSector(const Picture& picture, float turns, const Brush& brush) {
     const Rect whole{{}, picture.size};
     if (picture.blank || !mayShow(whole, brush))
         return;
-    Texture& texture = textures_.of(picture, zoomOf(brush.transform));
+    Texture& texture = textures_.of(picture, brush.transform);
     // Half a turn at a time, which keeps the pieces convex.
     for (float start = -1; start < 1; start += 0.5f) {
         const float from = std::max(start, std::min(turns, 0.0f));
@@ -90,7 +88,7 @@ void FrameRecorder::drawText(const TextLine& line, const Brush& brush) {
     const Rect generousBounds{{-line.size, -line.size}, {line.size * (line.text.size() + 2), line.size * 4}};
     if (line.text.empty() || !mayShow(generousBounds, brush))
         return;
-    Texture& texture = textures_.of(line, zoomOf(brush.transform));
+    Texture& texture = textures_.of(line, brush.transform);
     add(stampOf(texture, Polygon(texture.area), brush));
 }
 
@@ -133,7 +131,7 @@ Stamp FrameRecorder::stampOf(const Clip& clip) {
     const Brush brush{.transform = clip.transform};
     if (!mayShow(whole, brush))
         return {};
-    return stampOf(textures_.of(*clip.stencil, zoomOf(clip.transform)), Polygon(whole), brush);
+    return stampOf(textures_.of(*clip.stencil, clip.transform), Polygon(whole), brush);
 }
 
 void FrameRecorder::add(Stamp stamp) {

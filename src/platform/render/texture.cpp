@@ -14,7 +14,7 @@ const std::uint8_t* channelsAt(const Bitmap& bitmap, int x, int y) {
     return bitmap.rgba.data() + (static_cast<std::size_t>(y) * bitmap.width + x) * 4;
 }
 
-/// Keeps one transparent texel all round, which smooths the edges of a turned or scaled texture.
+/// Empty when nothing is visible.
 Bounds visibleBounds(const Bitmap& bitmap) {
     Bounds bounds{bitmap.width, bitmap.height, 0, 0};
     for (int y = 0; y < bitmap.height; ++y) {
@@ -25,11 +25,16 @@ Bounds visibleBounds(const Bitmap& bitmap) {
         while (left < right && channelsAt(bitmap, right - 1, y)[3] == 0)
             --right;
         if (left < right)
-            bounds = {std::min(bounds.left, left - 1), std::min(bounds.top, y - 1), std::max(bounds.right, right + 1),
-                      y + 2};
+            bounds = {std::min(bounds.left, left), std::min(bounds.top, y), std::max(bounds.right, right), y + 1};
     }
-    return {std::max(bounds.left, 0), std::max(bounds.top, 0), std::min(bounds.right, bitmap.width),
-            std::min(bounds.bottom, bitmap.height)};
+    return bounds;
+}
+
+/// One transparent texel all round is what smooths the outline of a turned or scaled texture.
+Bounds withMargin(const Bounds& visible, const Bitmap& bitmap, Edges edges) {
+    const int beyond = edges == Edges::Soft ? 1 : 0;
+    return {std::max(visible.left - 1, -beyond), std::max(visible.top - 1, -beyond),
+            std::min(visible.right + 1, bitmap.width + beyond), std::min(visible.bottom + 1, bitmap.height + beyond)};
 }
 
 Pixel premultiplied(const std::uint8_t* rgba) {
@@ -40,21 +45,19 @@ Pixel premultiplied(const std::uint8_t* rgba) {
 
 } // namespace
 
-Texture::Texture(const Bitmap& bitmap, const Rect& covered) {
-    if (bitmap.isEmpty() || covered.size.isEmpty())
-        return;
-    const Bounds bounds = visibleBounds(bitmap);
-    if (bounds.left >= bounds.right)
+Texture::Texture(const Bitmap& bitmap, const Rect& covered, Edges edges) {
+    const Bounds visible = visibleBounds(bitmap);
+    if (visible.left >= visible.right || covered.size.isEmpty())
         return;
 
+    const Bounds bounds = withMargin(visible, bitmap, edges);
     image = Image(bounds.right - bounds.left, bounds.bottom - bounds.top);
-    Pixel common = ~Pixel{};
-    for (int y = 0; y < image.height(); ++y) {
-        const std::uint8_t* channels = channelsAt(bitmap, bounds.left, bounds.top + y);
-        for (Pixel *pixel = image.row(y), *end = image.row(y + 1); pixel != end; ++pixel, channels += 4)
-            common &= * pixel = premultiplied(channels);
+    for (int y = visible.top; y < visible.bottom; ++y) {
+        Pixel* row = image.row(y - bounds.top);
+        for (int x = visible.left; x < visible.right; ++x)
+            row[x - bounds.left] = premultiplied(channelsAt(bitmap, x, y));
     }
-    opaque = common >> 24 == 255;
+    opaque = std::all_of(image.row(0), image.row(image.height()), [](Pixel pixel) { return pixel >> 24 == 255; });
 
     const Size texel{covered.size.width / bitmap.width, covered.size.height / bitmap.height};
     texels = {image.width(), image.height()};

@@ -10,10 +10,14 @@ struct SDL_Texture;
 
 namespace quillan {
 
+/// What happens where a bitmap's paint touches its edge. Stretched tiles have to meet without a seam, while a turned
+/// edge has to fade out or it looks jagged.
+enum class Edges : std::uint8_t { Hard, Soft };
+
 /// A picture or a line of text, ready to be painted.
 struct Texture {
     /// Trims the transparent margins off a bitmap that covers `covered`.
-    Texture(const Bitmap& bitmap, const Rect& covered);
+    Texture(const Bitmap& bitmap, const Rect& covered, Edges edges);
 
     bool isEmpty() const { return texels.isEmpty(); }
 

@@ -14,7 +14,8 @@ constexpr std::size_t kBytesPerEntry = 256;
 constexpr float kMostPointsToMagnify = 400 * 400;
 
 /// Powers of two, so that a node that grows or shrinks needs few textures.
-float resolutionFor(float zoom, Size size) {
+float resolutionFor(const Affine& map, Size size) {
+    const float zoom = std::max(Vec2{map.a, map.b}.length(), Vec2{map.c, map.d}.length());
     if (zoom > 1.25f && size.width * size.height <= kMostPointsToMagnify)
         return 2;
     return zoom > 0.55f ? 1 : zoom > 0.275f ? 0.5f : 0.25f;
@@ -44,19 +45,20 @@ void TextureCache::beginFrame(float density) {
     ++frame_;
 }
 
-Texture& TextureCache::of(const Picture& picture, float zoom) {
-    const float scale = density_ * resolutionFor(zoom, picture.size);
-    assignBytes(key_, &picture, scale);
-    return findOrAdd([&] { return Texture(art_.render(picture, scale), {{}, picture.size}); });
+Texture& TextureCache::of(const Picture& picture, const Affine& transform) {
+    const float scale = density_ * resolutionFor(transform, picture.size);
+    const Edges edges = transform.b == 0 && transform.c == 0 ? Edges::Hard : Edges::Soft;
+    assignBytes(key_, &picture, scale, edges);
+    return findOrAdd([&] { return Texture(art_.render(picture, scale), {{}, picture.size}, edges); });
 }
 
-Texture& TextureCache::of(const TextLine& line, float zoom) {
-    const float scale = density_ * resolutionFor(zoom, {line.size * line.text.size(), line.size});
+Texture& TextureCache::of(const TextLine& line, const Affine& transform) {
+    const float scale = density_ * resolutionFor(transform, {line.size * line.text.size(), line.size});
     assignBytes(key_, scale, line.size, line.color, line.outline, line.outlineWidth, line.font.size());
     key_.append(line.font).append(line.text);
     return findOrAdd([&] {
         const TextBitmap text = art_.render(line, scale);
-        return Texture(text.bitmap, text.area);
+        return Texture(text.bitmap, text.area, Edges::Soft);
     });
 }
 

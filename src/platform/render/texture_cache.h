@@ -15,9 +15,9 @@ public:
 
     /// `density` is the output's pixels per point. The textures handed out stay valid until the next call.
     void beginFrame(float density);
-    /// `zoom` is the scale at which the thing is drawn; it picks one of a few resolutions.
-    Texture& of(const Picture& picture, float zoom);
-    Texture& of(const TextLine& line, float zoom);
+    /// `transform` is the one the thing is drawn with; it picks one of a few resolutions.
+    Texture& of(const Picture& picture, const Affine& transform);
+    Texture& of(const TextLine& line, const Affine& transform);
 
     std::size_t bytes() const { return bytes_; }
 
