@@ -8,16 +8,17 @@
 namespace quillan {
 namespace {
 
-/// More than a kitchen asks for: every sprite is large and on screen, a third of them are scaled or turned, and a hint's
-/// spotlight dims it all.
+/// More than a kitchen asks for: every sprite is large and on screen, a third of them are scaled or turned, and a
+/// hint's spotlight dims it all.
 void buildCrowdedScene(Node& root) {
     for (const char* backdrop : {"ShowcaseSky.png", "ShowcaseSky.png", "ShowcaseHills.png", "ShowcaseHills.png"})
         root.add<Sprite>({.at = kScreenCentre}, backdrop);
     Random random;
     const auto anywhere = [&] { return Vec2{random.unit() * kScreen.width, random.unit() * kScreen.height}; };
     for (int sprite = 0; sprite < 300; ++sprite)
-        root.add<Sprite>({.at = anywhere(), .scale = sprite % 6 == 0 ? 0.9f : 1, .rotation = sprite % 6 == 1 ? 20.f : 0},
-                         "ShowcaseTile.png");
+        root.add<Sprite>(
+            {.at = anywhere(), .scale = sprite % 6 == 0 ? 0.9f : 1, .rotation = sprite % 6 == 1 ? 20.f : 0},
+            "ShowcaseTile.png");
     for (int emitter = 0; emitter < 6; ++emitter)
         root.add<ParticleSystem>({.at = anywhere()}, "ShowcaseSparks.plist");
     root.add<ClippingNode>({.at = kScreenCentre}, "ShowcaseStar.png", true)

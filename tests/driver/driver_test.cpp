@@ -12,7 +12,8 @@ using testing::StartsWith;
 TEST(Driver, KeepsTypedSettingsBetweenRunsAndFollowsTheGivenCalendar) {
     const TemporaryFolder saves;
     const std::string drive = "quillan-drive --now 2031-05-17T08:00:00 --save-dir " + saves.path();
-    ASSERT_EQ(runProgram(drive, "set a true\nset b -3\nwait 0.1\n\n# a comment\nset c 2.0\nset \"d d\" \"1 x\"").status, 0);
+    ASSERT_EQ(runProgram(drive, "set a true\nset b -3\nwait 0.1\n\n# a comment\nset c 2.0\nset \"d d\" \"1 x\"").status,
+              0);
 
     const ProgramResult result =
         runProgram(drive, "get a\nget b\nget c\nget \"d d\"\nget e\nexpect e 0\nexpect CurrentDay 17\n");
@@ -35,7 +36,8 @@ TEST(Driver, ReportsTheScreenAndRepeatsItselfForASeed) {
     const ProgramResult first = runProgram("quillan-drive --seed 7", script);
     ASSERT_EQ(first.status, 0) << first.errors;
     EXPECT_THAT(first.output, StartsWith(R"({"screen": "MainScreenNew", "popups": [)"));
-    EXPECT_THAT(first.output, HasSubstr(R"({"picture": "MainScreenBG.jpg", "box": [0, 0, 1136, 640], "opacity": 255})"));
+    EXPECT_THAT(first.output,
+                HasSubstr(R"({"picture": "MainScreenBG.jpg", "box": [0, 0, 1136, 640], "opacity": 255})"));
     EXPECT_EQ(runProgram("quillan-drive --seed 7", script).output, first.output);
 }
 

@@ -29,9 +29,9 @@ TEST(DesktopProgram, RefusesToStartWithOneClearLine) {
 
 TEST(DesktopProgram, SavesAndLeavesWhenAskedToTerminate) {
     const TemporaryFolder saves;
-    const ProgramResult result = runProgram(
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy quillan --save-dir " + saves.path() + " & " +
-        "for try in $(seq 600); do [ -s " + (saves / "save.db-wal") + " ] && break; sleep 0.1; done; kill $!; wait $!");
+    const ProgramResult result = runProgram("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy quillan --save-dir " +
+                                            saves.path() + " & " + "for try in $(seq 600); do [ -s " +
+                                            (saves / "save.db-wal") + " ] && break; sleep 0.1; done; kill $!; wait $!");
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_TRUE(openSaveFolder(saves.path())->load().contains("CurrentDay"));
 }

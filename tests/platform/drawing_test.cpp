@@ -47,7 +47,11 @@ std::function<void(Node&)> flagThroughDisc(bool inverted) {
 const Case kCases[] = {
     {"upright, to the pixel",
      [](Node& root) { addFlag(root); },
-     {{kTopLeft, kRedPixel}, {{49, 49}, kGreenPixel}, {{50, 49}, kNothing}, {{-50, -50}, kBluePixel}, {{0, -51}, kNothing}}},
+     {{kTopLeft, kRedPixel},
+      {{49, 49}, kGreenPixel},
+      {{50, 49}, kNothing},
+      {{-50, -50}, kBluePixel},
+      {{0, -51}, kNothing}}},
     {"mirrored", [](Node& root) { addFlag(root, {.flipX = true}); }, {{kTopLeft, kGreenPixel}}},
     {"turned",
      [](Node& root) { addFlag(root, {.rotation = 45}); },

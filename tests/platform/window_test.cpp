@@ -89,12 +89,14 @@ protected:
 
 TEST_P(WindowTest, ClicksAndEscapeReachTheirListenersAfterAResize) {
     constexpr Size kStretched{700, 900};
-    xdotool(format("windowmove %%1 0 0 windowsize --sync %%1 %g %g windowfocus %%1", kStretched.width, kStretched.height));
+    xdotool(
+        format("windowmove %%1 0 0 windowsize --sync %%1 %g %g windowfocus %%1", kStretched.width, kStretched.height));
     ASSERT_TRUE(runUntil([&] { return desktop->window().toDesignSpace(700, 900) == Vec2{kScreen.width, 0}; }));
 
     const Vec2 button{Showcase::kButtonAt.x / kScreen.width * kStretched.width,
                       (1 - Showcase::kButtonAt.y / kScreen.height) * kStretched.height};
-    xdotool(format("mousemove 20 20 click 1 mousemove %.0f %.0f click 3 click 1 key --window 0 Escape", button.x, button.y));
+    xdotool(format("mousemove 20 20 click 1 mousemove %.0f %.0f click 3 click 1 key --window 0 Escape", button.x,
+                   button.y));
     ASSERT_TRUE(runUntil([&] { return showcase->backKeys == 1; }));
     EXPECT_EQ(showcase->taps, 1);
 }

@@ -71,8 +71,8 @@ void Showcase::addLabels() {
     Label* title = add<Label>({.at = cell(1, 2)}, "Outlined, with a shadow", kFont, 28);
     title->setOutline(kInk, 3);
     title->setShadow(kBlack.withAlpha(120));
-    Label* boxed = add<Label>({.at = cell(1, 3)}, "A long text wraps and shrinks: crème brûlée, борщ", kFont, 60,
-                              Size{340, 100});
+    Label* boxed =
+        add<Label>({.at = cell(1, 3)}, "A long text wraps and shrinks: crème brûlée, борщ", kFont, 60, Size{340, 100});
     boxed->setAlignment(HAlign::Centre, VAlign::Centre);
     boxed->setTextColor(kInk);
 }
@@ -86,7 +86,8 @@ void Showcase::addClips() {
 }
 
 void Showcase::addContainers() {
-    auto* list = add<ScrollView>({.at = Vec2{440, 200}}, ScrollView::Direction::Horizontal, Size{250, 110}, Size{500, 110});
+    auto* list =
+        add<ScrollView>({.at = Vec2{440, 200}}, ScrollView::Direction::Horizontal, Size{250, 110}, Size{500, 110});
     for (int item = 0; item < 5; ++item)
         list->content()->add<Sprite>({.at = Vec2{50 + 100 * item, 55}}, kTile);
 

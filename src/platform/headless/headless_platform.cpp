@@ -36,8 +36,8 @@ std::vector<ArtSource> artWith(const std::string& extraRows) {
 
 struct HeadlessPlatform::Services {
     explicit Services(const HeadlessOptions& options)
-        : files({options.assetsDir, options.saveDir, embeddedTranslations()}),
-          shell(options.saveDir, options.cloudDir), art(artWith(options.extraArt)) {}
+        : files({options.assetsDir, options.saveDir, embeddedTranslations()}), shell(options.saveDir, options.cloudDir),
+          art(artWith(options.extraArt)) {}
 
     DiskFiles files;
     DesktopShell shell;

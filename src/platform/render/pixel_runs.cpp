@@ -16,6 +16,8 @@ using Pairs = std::uint64_t __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
 constexpr Coordinates kLaneNumbers{0, 1, 2, 3};
 constexpr int kFixedOne = 1 << 16;
+constexpr float kFarthestStart = 16384;
+constexpr float kLongestStep = 1024;
 
 Pixels load(const Pixel* from) {
     Pixels pixels;
@@ -85,9 +87,9 @@ Channels fractions(Coordinates values) {
     return inBothHalves(Pixels(values >> 8 & 0xff));
 }
 
-int toFixed(float value) {
-    constexpr float kFarthest = 4000;
-    return static_cast<int>(std::clamp(value, -kFarthest, kFarthest) * kFixedOne);
+/// The limit keeps a picture that is squashed to a hair from overflowing the sums.
+int toFixed(float value, float limit) {
+    return static_cast<int>(std::clamp(value, -limit, limit) * kFixedOne);
 }
 
 /// Calls `combine(source, destination)` for four pixels at a time; the lanes beyond the run get a clear source.
@@ -111,11 +113,11 @@ void sample(const Image& image, Vec2 start, Vec2 step, Pixel* out, int count) {
     const int lastX = (width - 1) * kFixedOne;
     const int lastY = (image.height() - 1) * kFixedOne;
     const Pixel* texels = image.row(0);
-    const int stepX = toFixed(step.x);
-    const int stepY = toFixed(step.y);
+    const int stepX = toFixed(step.x, kLongestStep);
+    const int stepY = toFixed(step.y, kLongestStep);
     // A texel's colour is that of its middle.
-    Coordinates xs = static_cast<int>((start.x - 0.5f) * kFixedOne) + kLaneNumbers * stepX;
-    Coordinates ys = static_cast<int>((start.y - 0.5f) * kFixedOne) + kLaneNumbers * stepY;
+    Coordinates xs = toFixed(start.x - 0.5f, kFarthestStart) + kLaneNumbers * stepX;
+    Coordinates ys = toFixed(start.y - 0.5f, kFarthestStart) + kLaneNumbers * stepY;
     for (int done = 0; done < count; done += kLanes, xs += kLanes * stepX, ys += kLanes * stepY) {
         const Coordinates x = clamped(xs, lastX);
         const Coordinates y = clamped(ys, lastY);
