@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace quillan {
 namespace {
 
+constexpr const char* kGraphicsDevices[] = {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
 constexpr int kFramesToSettle = 20;
 /// Beyond this, sharper textures are not worth their memory and the time to rasterise them.
 constexpr float kHighestDensity = 2;
@@ -38,6 +40,11 @@ SDL_Window* openWindow(bool fullscreen) {
     return window;
 }
 
+/// Without one, merely trying OpenGL would load an emulation of some 70 MB.
+bool hasGraphicsDevice() {
+    return std::ranges::any_of(kGraphicsDevices, [](const char* path) { return access(path, F_OK) == 0; });
+}
+
 /// Whether the processor is only playing the part of a graphics card, which it does worse than our compositor.
 bool isCardEmulated() {
     constexpr unsigned kGlRenderer = 0x1f01;
@@ -53,11 +60,14 @@ SdlPointer<SDL_Renderer> openRenderer(SDL_Window* window) {
     // On X11, SDL would pass the software renderer's frames through OpenGL.
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SdlPointer<SDL_Renderer> renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer || (isCardEmulated() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER))) {
+    const bool playerChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    SdlPointer<SDL_Renderer> renderer;
+    if (playerChose || hasGraphicsDevice())
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!playerChose && isCardEmulated())
         renderer.reset();
+    if (!renderer)
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-    }
     if (!renderer)
         throw failure("cannot draw in the window");
     return renderer;
