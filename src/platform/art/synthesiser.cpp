@@ -102,9 +102,16 @@ const Voice* findVoice(std::string_view name) {
     return nullptr;
 }
 
+const std::vector<float>& Synthesiser::waveOf(const SoundEvent& event, int samples) {
+    std::vector<float>& wave = waves_[{event.voice, samples, event.fromPitch, event.toPitch, event.resonance}];
+    if (wave.empty())
+        wave = event.voice ? toneWave(event, samples) : noiseWave(event, samples, noise_);
+    return wave;
+}
+
 void Synthesiser::add(const SoundEvent& event) {
     const int first = samplesIn(event.start), samples = std::max(samplesIn(event.length), 1);
-    const std::vector<float> wave = event.voice ? toneWave(event, samples) : noiseWave(event, samples, noise_);
+    const std::vector<float>& wave = waveOf(event, samples);
     mix_.resize(std::max<std::size_t>(mix_.size(), first + samples));
 
     const float rise = std::max(event.attack * kSampleRate, 1.f);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string_view>
+#include <tuple>
 
 #include "engine/random.h"
 #include "platform/art/pcm.h"
@@ -37,6 +39,10 @@ public:
     Pcm finish(float loop) const;
 
 private:
+    const std::vector<float>& waveOf(const SoundEvent& event, int samples);
+
+    /// Music plays the same few notes over and over. By voice, samples, pitches and resonance.
+    std::map<std::tuple<const Voice*, int, float, float, float>, std::vector<float>> waves_;
     std::vector<float> mix_;
     Random noise_;
 };
