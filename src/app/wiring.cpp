@@ -4,11 +4,15 @@
 #include "menus/main_screen.h"
 #include "menus/rate_us.h"
 #include "menus/support_popup.h"
+#include "upgrades/decoration_screen.h"
+#include "upgrades/dining_room.h"
 
 namespace quillan {
 
 void wireNavigation() {
     navigation.mainMenu.leadTo(MainScreenNew::createScene);
+    navigation.decoration.leadTo<NewDecorationScreen>();
+    navigation.diningRoom.leadTo<DiningRoom>();
     navigation.rateUs.leadTo<RateUS>();
     navigation.support.leadTo<SupportPopup>();
 }
