@@ -94,7 +94,7 @@ void addOutline(Surface& surface, Rgba color, float width) {
     if (surface.bounds().isEmpty())
         return;
     const int reach = static_cast<int>(width) + 1;
-    surface.touch(surface.bounds().grown(reach));
+    surface.pad(reach);
     const PixelRect area = surface.bounds();
     std::vector<float> cover = alphaOf(surface);
     for (int y = area.bottom; y < area.top; ++y) {
@@ -130,8 +130,8 @@ void Effects::apply(Surface& surface, float scale) const {
         for (Rgba& pixel : surface.pixels())
             if (pixel.a > 1e-4f)
                 pixel = recolored(pixel, *this);
-    if (reach() > 0)
-        surface.touch(surface.bounds().grown(static_cast<int>(reach() * scale) + 2));
+    if (reach() > lineWidth)
+        surface.pad(static_cast<int>((reach() - lineWidth) * scale) + 2);
     if (lineWidth > 0)
         addOutline(surface, line, lineWidth * scale);
     if (blur > 0)

@@ -60,7 +60,7 @@ Mipmap::Mipmap(const Bitmap& bitmap) {
         levels_.push_back(levels_.back().halved());
 }
 
-void Mipmap::draw(Surface& surface, const Affine& toPixels) const {
+[[gnu::flatten]] void Mipmap::draw(Surface& surface, const Affine& toPixels) const {
     float texelsPerPixel = 1 / std::max(pixelsPerPoint(toPixels), 1e-3f), shrink = 1;
     const Level* level = levels_.data();
     for (; texelsPerPixel > 3 && level != &levels_.back(); ++level) {

@@ -138,7 +138,7 @@ float pixelsPerPoint(const Affine& toPixels) {
     return std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
 }
 
-void drawShape(Surface& surface, const Shape& shape, const Affine& toPixels) {
+[[gnu::flatten]] void drawShape(Surface& surface, const Shape& shape, const Affine& toPixels) {
     Path path = shape.path;
     for (Vec2& point : path)
         point = toPixels.apply(point);

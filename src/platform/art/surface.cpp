@@ -29,14 +29,19 @@ PixelRect Surface::touch(PixelRect area) {
     if (bounds_.joined(area) == bounds_)
         return area;
     // Growing by more than is needed spares most of the copying when many small things follow.
-    const int spare = std::max(bounds_.width(), bounds_.height()) / 4;
-    const PixelRect wider = bounds_.joined(area.grown(spare)).within(limits_);
+    const int spare = std::max(bounds_.width(), bounds_.height()) / 8;
+    growTo(bounds_.joined(area.grown(spare)).within(limits_));
+    return area;
+}
+
+void Surface::growTo(PixelRect wider) {
+    if (wider == bounds_)
+        return;
     std::vector<Rgba> pixels(wider.area());
     for (int y = bounds_.bottom; y < bounds_.top; ++y)
-        std::copy_n(&at(bounds_.left, y), bounds_.width(), &pixels[wider.indexOf(bounds_.left, y)]);
+        std::memcpy(&pixels[wider.indexOf(bounds_.left, y)], &at(bounds_.left, y), bounds_.width() * sizeof(Rgba));
     pixels_ = std::move(pixels);
     bounds_ = wider;
-    return area;
 }
 
 void Surface::draw(const Surface& source, Blend blend) {

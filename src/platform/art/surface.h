@@ -35,6 +35,8 @@ public:
     PixelRect bounds() const { return bounds_; }
     /// Makes room for the area, and returns the part of it that lies within the limits.
     PixelRect touch(PixelRect area);
+    /// Makes room for just so many pixels more on every side.
+    void pad(int by) { growTo(bounds_.grown(by).within(limits_)); }
     Rgba& at(int x, int y) { return pixels_[bounds_.indexOf(x, y)]; }
     const Rgba& at(int x, int y) const { return pixels_[bounds_.indexOf(x, y)]; }
     /// Those of the bounds, bottom row first.
@@ -45,6 +47,7 @@ public:
     Bitmap toBitmap();
 
 private:
+    void growTo(PixelRect wider);
     Color edgeColor(int x, int y) const;
 
     PixelRect limits_;

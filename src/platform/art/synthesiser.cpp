@@ -35,7 +35,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDecay = 4;
 /// Every event fades out over at least this long, or it would click.
 constexpr float kRelease = 0.015f;
-constexpr float kMasterVolume = 0.45f;
+constexpr float kMasterVolume = 0.6f;
 
 int samplesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * kSampleRate));
@@ -124,8 +124,9 @@ void Synthesiser::add(const SoundEvent& event) {
 
 Pcm Synthesiser::finish(float loop) const {
     std::vector<float> wrapped(loop > 0 ? std::max(samplesIn(loop), 1) : mix_.size());
-    for (std::size_t at = 0; at < mix_.size(); ++at)
-        wrapped[at % wrapped.size()] += mix_[at];
+    for (std::size_t lap = 0; lap < mix_.size(); lap += wrapped.size())
+        for (std::size_t at = 0; at < std::min(wrapped.size(), mix_.size() - lap); ++at)
+            wrapped[at] += mix_[lap + at];
     Pcm pcm(wrapped.size());
     // Peaks are rounded off rather than cut.
     std::transform(wrapped.begin(), wrapped.end(), pcm.begin(), [](float sample) {
