@@ -6,6 +6,7 @@
 #include "menus/support_popup.h"
 #include "upgrades/decoration_screen.h"
 #include "upgrades/dining_room.h"
+#include "restaurants/roster.h"
 
 namespace quillan {
 
@@ -13,6 +14,7 @@ void wireNavigation() {
     navigation.mainMenu.leadTo(MainScreenNew::createScene);
     navigation.decoration.leadTo<NewDecorationScreen>();
     navigation.diningRoom.leadTo<DiningRoom>();
+    navigation.restaurant.leadTo(createRestaurantScene);
     navigation.rateUs.leadTo<RateUS>();
     navigation.support.leadTo<SupportPopup>();
 }

@@ -1,0 +1,36 @@
+#include "restaurants/roster.h"
+
+#include "records/running.h"
+#include "restaurants/new_york/truck1_usa.h"
+
+namespace quillan {
+namespace {
+
+struct Entry {
+    int truck;
+    std::unique_ptr<Scene> (*createScene)();
+};
+
+constexpr Entry kRoster[] = {
+    {1, sceneOf<Truck1_USA>}, // New York
+};
+
+const Entry* findEntry(int truck) {
+    for (const Entry& entry : kRoster)
+        if (entry.truck == truck)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<Scene> createRestaurantScene() {
+    const Entry* entry = findEntry(RunningTruck);
+    return entry ? entry->createScene() : nullptr;
+}
+
+bool hasRestaurant(int truck) {
+    return findEntry(truck) != nullptr;
+}
+
+} // namespace quillan

@@ -1,0 +1,87 @@
+#include "restaurants/stations/cooker.h"
+
+#include <algorithm>
+
+#include "engine/audio.h"
+#include "restaurants/shared/kitchen.h"
+
+namespace quillan {
+
+void install(Kitchen& kitchen, Cooker cooker) {
+    kitchen.addAppliance(std::make_unique<CookerRules>(kitchen, std::move(cooker)));
+}
+
+CookerRules::CookerRules(Kitchen& kitchen, Cooker cooker)
+    : Appliance(kitchen), cooker_(std::move(cooker)), slots_(kitchen.slots(cooker_.slots)) {
+    for (Station* slot : slots_)
+        slot->assign(*this, {.role = Role::Slot, .pairs = cooker_.servedOnto});
+    for (const Cooker::Source& source : cooker_.sources) {
+        Station& station = kitchen.station(source.identity);
+        if (isSlot(station))
+            station.assign(*this, {Role::Slot, source.dish, {}, cooker_.servedOnto});
+        else
+            station.assign(*this, {Role::Source, source.dish, slots_});
+    }
+}
+
+bool CookerRules::isSlot(const Station& station) const {
+    return std::find(slots_.begin(), slots_.end(), &station) != slots_.end();
+}
+
+const Cooker::Source* CookerRules::sourceAt(const Station& station) const {
+    if (isSlot(station) && !station.isFree())
+        return nullptr;
+    for (const Cooker::Source& source : cooker_.sources)
+        if (source.identity == station.getIdentity())
+            return &source;
+    return nullptr;
+}
+
+Readiness CookerRules::check(const Station& station) const {
+    if (const Cooker::Source* source = sourceAt(station))
+        return source->dish || station.getIsItemReady() ? Readiness::Ready : Readiness::NotReady;
+    return station.getIsItemReady() && goesOntoHeldDish(station) ? Readiness::Ready : checkPickUp(station);
+}
+
+bool CookerRules::act(Station& station) {
+    const Cooker::Source* source = sourceAt(station);
+    return source ? start(station, *source) : take(station);
+}
+
+bool CookerRules::start(Station& station, const Cooker::Source& source) {
+    Station* slot = isSlot(station) ? &station : firstFree(slots_);
+    if (!slot)
+        return kitchen_.noSpace(source.noSpaceAt.value_or(cooker_.noSpaceAt), cooker_.noSpaceIsWrong);
+
+    const int dish = source.dish ? source.dish : station.getReceipe();
+    const float seconds = cookTime(source.timedAs ? source.timedAs : dish);
+    const Cooking cooking{.dish = dish,
+                          .seconds = seconds,
+                          .readyAfter = source.ready.of(seconds),
+                          .burnSeconds = cooker_.machine ? burnTime(cooker_.machine) : 0,
+                          .travel = cooker_.flight,
+                          .source = &station};
+    station.announce(Event::Used);
+    if (!source.dish)
+        station.empty();
+    slot->reserve(cooking, [this, slot, cooking, &source] {
+        kitchen_.play(source.sound, cooking.seconds);
+        slot->cook(cooking, [this, slot] { onCooked(*slot); });
+    });
+    return true;
+}
+
+bool CookerRules::take(Station& slot) {
+    if (!goesOntoHeldDish(slot)) {
+        pickUp(slot, cooker_.takeSound);
+        return true;
+    }
+    if (!addItemToChefHandAndUpdate(cooker_.servedOnto, kitchen_.chef()))
+        return kitchen_.wrongMove();
+    audio().playEffect(cooker_.takeSound);
+    slot.announce(Event::Taken);
+    slot.empty();
+    return true;
+}
+
+} // namespace quillan

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "restaurants/stations/cooker.h"
+
+namespace quillan {
+
+/// A cooker that hands its food to shelves, where it keeps. Food that finds no free shelf waits in the oven and burns.
+/// Events: the cooker's on the oven; Loading (with the oven as source), Cooked, Taken and Emptied on a shelf.
+struct HoldingOven {
+    Cooker oven;
+    std::vector<int> shelves;
+    /// One load fills every free shelf, and not only the first.
+    bool fillsAllShelves = false;
+    /// Burnt food goes to a shelf like any other. Otherwise the chef has to take it out of the oven.
+    bool shelvesBurntFood = false;
+    /// The seconds from the oven to a shelf.
+    float handOver = 0;
+    /// Shown when a load finds no free shelf.
+    std::optional<Vec2> noShelfAt;
+    const char* shelfSound = "";
+};
+
+void install(Kitchen& kitchen, HoldingOven oven);
+
+} // namespace quillan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "restaurants/shared/appliance.h"
+
+namespace quillan {
+
+/// Slots that fill when the shop opens, and again whenever one is emptied.
+/// Events: Started, Cooked, Taken and Emptied on a slot. With a pot, the pot has Started, Cooked and Emptied for each
+/// portion, and the slots only Cooked, Taken and Emptied.
+struct SelfRefiller {
+    /// Which slot a tap is taken to mean.
+    enum class Aim { Tapped, FirstReady };
+
+    std::vector<int> slots;
+    int dish;
+    CookingSound sound;
+    const char* takeSound = "";
+    Timing ready{1};
+    /// The seconds from a pick-up to the new start.
+    float pause = 0;
+    /// The station that fills the slots one after another and carries the bar. Without one they fill side by side.
+    int pot = 0;
+    /// The slots are full from the beginning.
+    bool startsFull = false;
+    Aim aim = Aim::Tapped;
+};
+
+void install(Kitchen& kitchen, SelfRefiller refiller);
+
+} // namespace quillan
