@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/popup.h"
+#include "records/boosters.h"
+
+namespace quillan {
+
+/// Offers one booster to a player who comes back to a level just lost: to use it, or to buy one and use it.
+class BoosterAdvice : public Popup {
+public:
+    /// `onAccepted` chooses the booster for the coming level. The player owns one by then.
+    BoosterAdvice(BoosterId booster, std::function<void()> onAccepted);
+
+private:
+    void addBoosterPicture();
+    void addActionButton();
+    void useOrBuy();
+    void accept();
+
+    BoosterId booster_;
+    std::function<void()> onAccepted_;
+    Label* count_ = nullptr;
+    Node* diamond_ = nullptr;
+};
+
+/// Puts the round badge with a count on a booster's picture, and gives its label.
+Label* addBoosterCount(Node* picture, Vec2 at, std::string_view count);
+
+} // namespace quillan
