@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "driver/reports.h"
+#include "support/level_setup.h"
 #include "support/monkey.h"
 
 namespace quillan {
@@ -45,6 +46,8 @@ const Driver::Command Driver::kCommands[] = {
     {"set", "KEY VALUE", 2, 2, &Driver::set},
     {"get", "KEY", 1, 1, &Driver::get},
     {"expect", "KEY VALUE", 2, 2, &Driver::expect},
+    {"prepare", "TRUCK LEVEL [upgraded] [taught]", 2, 4, &Driver::prepare},
+    {"enter", "", 0, 0, &Driver::enter},
     {"nodes", "", 0, 0, &Driver::nodes},
     {"state", "", 0, 0, &Driver::state},
     {"missing", "", 0, 0, &Driver::missing},
@@ -114,6 +117,21 @@ void Driver::get(const Words& arguments) {
 void Driver::expect(const Words& arguments) {
     if (!isStored(arguments[0], script::value(arguments[1])))
         throw std::runtime_error("expected " + arguments[1] + " but found " + describeSetting(arguments[0]));
+}
+
+void Driver::prepare(const Words& arguments) {
+    Standing standing{script::integer(arguments[0]), script::integer(arguments[1])};
+    for (const std::string& word : Words(arguments.begin() + 2, arguments.end())) {
+        if (word != "upgraded" && word != "taught")
+            throw std::runtime_error("\"" + word + "\" is neither upgraded nor taught");
+        (word == "upgraded" ? standing.upgraded : standing.taught) = true;
+    }
+    quillan::prepare(game_, standing);
+}
+
+void Driver::enter(const Words&) {
+    passSplash(game_);
+    quillan::enter(game_);
 }
 
 void Driver::nodes(const Words&) {

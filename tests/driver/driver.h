@@ -34,6 +34,8 @@ private:
     void set(const Words& arguments);
     void get(const Words& arguments);
     void expect(const Words& arguments);
+    void prepare(const Words& arguments);
+    void enter(const Words& arguments);
     void nodes(const Words& arguments);
     void state(const Words& arguments);
     void missing(const Words& arguments);

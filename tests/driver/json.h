@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,9 @@ public:
     Json(Vec2 point) : Json(list<float>({point.x, point.y})) {}
     /// [x, y, width, height]
     Json(const Rect& box) : Json(list<float>({box.left(), box.bottom(), box.size.width, box.size.height})) {}
+
+    /// null when there is none.
+    Json(const std::optional<Vec2>& point) : text_(point ? Json(*point).text_ : "null") {}
 
     static Json object(const Members& members);
     template <class Item>

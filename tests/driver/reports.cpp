@@ -1,6 +1,51 @@
 #include "driver/reports.h"
 
+#include "play/character.h"
+#include "play/chef.h"
+#include "support/tap_points.h"
+
 namespace quillan {
+namespace {
+
+Json customersReport(const FoodTruck& truck) {
+    std::vector<Json> customers;
+    for (const Character* customer : truck.getCustomerLayer()->customers())
+        if (customer->isUnsettled())
+            customers.push_back(Json::object({{"place", customer->getCharacterPlace()},
+                                              {"type", static_cast<int>(customer->getCustomerType())},
+                                              {"order", Json::list(customer->getActivityList())},
+                                              {"patience", customer->getCustomerProgress()},
+                                              {"tap", tapPointOf(truck, *customer)}}));
+    return Json::list(customers);
+}
+
+Json stationsReport(const FoodTruck& truck) {
+    std::vector<Json> stations;
+    for (const Station* station : truck.kitchen().stations())
+        if (station->step() != kServeStep)
+            stations.push_back(Json::object({{"identity", station->getIdentity()},
+                                             {"open", station->isOpen()},
+                                             {"busy", station->getIsBusy()},
+                                             {"ready", station->getIsItemReady()},
+                                             {"burned", station->getIsBurned()},
+                                             {"recipe", station->getReceipe()},
+                                             {"tap", tapPointOf(truck, *station)}}));
+    return Json::list(stations);
+}
+
+void addLevel(Json::Members& state, const FoodTruck& truck) {
+    std::vector<int> hand;
+    for (const HeldItem& item : truck.kitchen().chef().hand())
+        hand.push_back(item.id);
+    const WalkThroughHint* steps = truck.guide().steps();
+    state.insert(state.end(), {{"hand", Json::list(hand)},
+                               {"coins", truck.getTopPanel()->getEarnCoin()},
+                               {"hintStep", steps ? steps->getCurrentHint() : kNoHintStep},
+                               {"customers", customersReport(truck)},
+                               {"stations", stationsReport(truck)}});
+}
+
+} // namespace
 
 Json nodesReport() {
     std::vector<Json> nodes;
@@ -12,6 +57,8 @@ Json nodesReport() {
 
 Json stateReport(Game& game) {
     Json::Members state{{"screen", game.screen()}, {"popups", Json::list(game.popups())}};
+    if (const FoodTruck* truck = game.find<FoodTruck>())
+        addLevel(state, *truck);
     return Json::object(state);
 }
 

@@ -16,6 +16,8 @@ public:
     const Guide& guide() const { return guide_; }
     Service* getCustomerLayer() const override { return service_; }
     PATopPanel* getTopPanel() const override { return topPanel_; }
+    /// Why the level was last failed.
+    Goal failReason() const { return failReason_; }
 
     /// What a tap at a point would reach: a station, a customer or neither.
     struct Target {
