@@ -4,14 +4,16 @@
 #include "menus/main_screen.h"
 #include "menus/rate_us.h"
 #include "menus/support_popup.h"
+#include "menus/ui_top_panel.h"
+#include "restaurants/roster.h"
 #include "upgrades/decoration_screen.h"
 #include "upgrades/dining_room.h"
-#include "restaurants/roster.h"
 
 namespace quillan {
 
 void wireNavigation() {
     navigation.mainMenu.leadTo(MainScreenNew::createScene);
+    navigation.menuBar.leadTo<UI_TopPanel>();
     navigation.decoration.leadTo<NewDecorationScreen>();
     navigation.diningRoom.leadTo<DiningRoom>();
     navigation.restaurant.leadTo(createRestaurantScene);
