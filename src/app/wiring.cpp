@@ -15,7 +15,6 @@ void wireNavigation() {
     navigation.mainMenu.leadTo(MainScreenNew::createScene);
     navigation.menuBar.leadTo<UI_TopPanel>();
     navigation.decoration.leadTo<NewDecorationScreen>();
-    navigation.diningRoom.leadTo<DiningRoom>();
     navigation.restaurant.leadTo(createRestaurantScene);
     navigation.rateUs.leadTo<RateUS>();
     navigation.support.leadTo<SupportPopup>();

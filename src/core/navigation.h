@@ -20,8 +20,6 @@ struct Navigation {
     Route<Node> freeBowlGift;
     Route<Node> recipeBook;
     Route<Node> decoration;
-    /// The decoration screen as the backdrop of a level.
-    Route<Node> diningRoom;
     /// The level map on its food or kitchen tab, as the result screen opens it.
     Route<Node> kitchenUpgrades;
     Route<Node> rateUs;

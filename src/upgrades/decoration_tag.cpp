@@ -32,17 +32,23 @@ DecorationSmallPopup::DecorationSmallPopup(NewDecorationScreen& screen, int item
     addPanel();
     if (spot.opensUpwards)
         ChangeSide();
+    setOpen(false);
     UpdateItem();
     setTouchEnabled(true);
     setSwallowsTouches(true);
 }
 
 void DecorationSmallPopup::addMark() {
-    mark_ = addSprite(this, "DecoExlamation.png", {.anchor = Vec2{0.2f, 0.2f}});
+    mark_ = addSprite(this, "DecoExlamation.png", {.depth = -1, .anchor = Vec2{0.2f, 0.2f}});
     addSprite(mark_, "DecoExlamationRays.png", mark_->centre(), -1)
         ->run(act::forever(act::rotateBy(kRaysTurnSeconds, 360)));
-    if (spot_.markStandsOut)
-        mark_->setGlobalDepthOfTree(1);
+}
+
+// The open panel covers the other tags, and its own mark.
+void DecorationSmallPopup::setOpen(bool open) {
+    open_ = open;
+    setDepth(open ? 1 : 0);
+    mark_->setGlobalDepthOfTree(spot_.markStandsOut && !open ? 1 : 0);
 }
 
 void DecorationSmallPopup::addPanel() {
@@ -94,8 +100,7 @@ void DecorationSmallPopup::ShowExlMark() {
 void DecorationSmallPopup::ShowPopup() {
     screen_.HideAllPopup();
     screen_.HideInfoPopup();
-    open_ = true;
-    setDepth(1);
+    setOpen(true);
     panel_->stopActions();
     panel_->run(act::sequence(
         {act::scaleTo(kFoldSeconds, 1, 0.2f), act::ease(Ease::BackOut, act::scaleTo(kFoldSeconds, 1, 1))}));
@@ -104,8 +109,7 @@ void DecorationSmallPopup::ShowPopup() {
 void DecorationSmallPopup::HidePopup() {
     if (!open_)
         return;
-    open_ = false;
-    setDepth(0);
+    setOpen(false);
     panel_->stopActions();
     panel_->run(act::ease(Ease::BackIn, act::scaleTo(kFoldSeconds, 1, 0)));
 }

@@ -37,6 +37,7 @@ private:
     void addMark();
     void addPanel();
     void ChangeSide();
+    void setOpen(bool open);
     void showUpgraded();
     void pressPrice();
     void pressBox();
