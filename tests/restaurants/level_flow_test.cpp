@@ -1,0 +1,193 @@
+// The course of a level, which all restaurants share, as it runs in New York.
+
+#include <gmock/gmock.h>
+
+#include "hud/level_complete_screen.h"
+#include "play/customer_flow.h"
+#include "records/wallet.h"
+#include "restaurants/new_york/description.h"
+#include "support/level_play.h"
+#include "support/monkey.h"
+
+namespace quillan {
+namespace {
+
+using namespace new_york;
+using testing::ElementsAre;
+
+constexpr int kNoLostCustomerLevel = 11;
+constexpr int kNoBurntFoodLevel = 14;
+constexpr int kNoDustbinLevel = 17;
+
+struct LevelFlow : testing::Test, LevelPlay {
+    void startWithCake(int level) { start({.level = level, .upgraded = true, .orders = {{kCheesecakeSlice}}}); }
+
+    void choose(BoosterId booster) {
+        passSplash(*this);
+        setBoosterSelectedFromStartUp(booster, true);
+    }
+
+    void takeSecondChance() {
+        ASSERT_TRUE(waitForPopup("SecondChance"));
+        wait(1);
+        tap("SCAdButton.png");
+        ASSERT_TRUE(waitUntil([&] { return truck().isTouchEnabled() && popups().empty(); }));
+    }
+
+    /// Lets the customers come, and the first of them be this character.
+    Character& bringIn(CustomerType type) {
+        for (Character* customer : pooledCustomers(*truck().getCustomerLayer())) {
+            if (customer->getCharacterIndex() == getCustomerIndex(type)) {
+                customer->ActivateChar({kCheesecakeSlice}, kGivesLike);
+                customer->enter(getAvailCounterPlaceGL(), 0, [] {});
+                wait(1.5);
+                return *customer;
+            }
+        }
+        throw std::logic_error("not in the pool");
+    }
+};
+
+TEST_F(LevelFlow, TheDustbinTakesBurntFoodFirstAndPlatesKeepAndSwapGoodFood) {
+    startWithCake(20);
+    use(kPotato);
+    secondsUntilBurnt(kBasket);
+    use({kBasket, kCheesecake, kFirstStoragePlate});
+    EXPECT_THAT(chef().hand(), ElementsAre(HeldItem{kFries, true}));
+    use({kBun, kFirstStoragePlate});
+    EXPECT_THAT(hand(), ElementsAre(kFries, kCheesecakeSlice));
+    EXPECT_EQ(station(kFirstStoragePlate).getReceipe(), kPlainBun);
+    use(kDustbin);
+    EXPECT_THAT(hand(), ElementsAre(kCheesecakeSlice));
+    EXPECT_TRUE(shows("-5"));
+}
+
+TEST_F(LevelFlow, ABrokenRuleOffersOneSecondChanceAndThenOneResult) {
+    startWithCake(kNoDustbinLevel);
+    const int customers = LevelTotalCustomer;
+    use({kCheesecake, kDustbin});
+    EXPECT_NEAR(secondsUntil([&] { return hasPopup("SecondChance"); }), 2.3 + 2, 0.1);
+    takeSecondChance();
+    EXPECT_EQ(LevelTotalCustomer, customers + customers / 10 + 1);
+
+    use({kCheesecake, kCheesecake});
+    tapStation(kDustbin);
+    tapStation(kDustbin);
+    wait(15);
+    EXPECT_THAT(popups(), ElementsAre("LevelCompleteScreen"));
+    EXPECT_FALSE(find<LevelCompleteScreen>()->isSuccess());
+    EXPECT_EQ(getTools(), 9);
+}
+
+TEST_F(LevelFlow, AFailureForgetsTheQueuedStations) {
+    startWithCake(kNoLostCustomerLevel);
+    Character& customer = awaitCustomer();
+    secondsUntil([&] { return customer.getCustomerProgress() < 0.5f; });
+    for (int identity : {kCheesecake + 0, kBun + 0, kBun + 1, kBun + 2})
+        tapStation(identity);
+    takeSecondChance();
+    EXPECT_FALSE(shows("NewDRightMark.png"));
+    chef().removeAllItemFromChefHand();
+    use(kBun + 2);
+    EXPECT_THAT(hand(), ElementsAre(kPlainBun));
+}
+
+TEST_F(LevelFlow, AfterASecondChanceForBurntFoodNothingBurns) {
+    startWithCake(kNoBurntFoodLevel);
+    use(kRawPatties);
+    secondsUntilBurnt(kGrillSlot);
+    EXPECT_TRUE(waitUntilShown("Sorry! You Burned The Food."));
+    takeSecondChance();
+    use(kRawPatties);
+    wait(22);
+    EXPECT_TRUE(station(kGrillSlot + 1).getIsItemReady());
+    EXPECT_FALSE(station(kGrillSlot + 1).getIsBurned());
+}
+
+TEST_F(LevelFlow, FoodCookedWhileBurningWasOffNeverBurns) {
+    startWithCake(20);
+    isNoBurning = true;
+    use(kPotato);
+    secondsUntilReady(kBasket);
+    isNoBurning = false;
+    wait(22);
+    EXPECT_FALSE(station(kBasket).getIsBurned());
+}
+
+TEST_F(LevelFlow, TheInspectorFailsTheLevelAndHisMessageNeverCoversTheResult) {
+    startWithCake(20);
+    bringIn(CustomerType::Inspector);
+    ASSERT_TRUE(waitUntilShown("Sorry! You Forget To Serve The Inspector.", 30));
+    wait(1.5);
+    tap(kScreenCentre);
+    takeSecondChance();
+
+    secondsUntil([&] { return !isCounterFullGL() && CustCountGL > 0; });
+    bringIn(CustomerType::Inspector);
+    ASSERT_TRUE(waitForPopup("LevelCompleteScreen", 40));
+    const int entered = CustCountGL;
+    wait(3);
+    tap({5, 5});
+    wait(20);
+    EXPECT_THAT(popups(), ElementsAre("LevelCompleteScreen"));
+    EXPECT_EQ(CustCountGL, entered);
+}
+
+TEST_F(LevelFlow, ASleeperPaysWhenWokenAndFreesOnlyAPlaceThatHeHolds) {
+    startWithCake(20);
+    Character& sleeper = bringIn(CustomerType::Sleep);
+    use(kCheesecake);
+    serve(sleeper);
+    secondsUntil([&] { return sleeper.isLeaving(); });
+    EXPECT_EQ(panel().getEarnCoin(), 0);
+
+    CounterStateGL[sleeper.getCharacterPlace()] = true; // the next customer has it
+    tapCustomer(sleeper);
+    wait(3);
+    EXPECT_GT(panel().getEarnCoin(), 0);
+    EXPECT_TRUE(CounterStateGL[sleeper.getCharacterPlace()]);
+}
+
+TEST_F(LevelFlow, AutoServeServesEverybodyAndCountsAFedSleeperOnce) {
+    constexpr int kLikesLevel = 25;
+    choose(BoosterId::AutoServe);
+    startWithCake(kLikesLevel);
+    tap(panel().getBoosterPosition(BoosterId::AutoServe));
+    EXPECT_EQ(getBooster(BoosterId::AutoServe), 1) << "nobody is there yet";
+
+    Character& sleeper = bringIn(CustomerType::Sleep);
+    use(kCheesecake);
+    serve(sleeper);
+    Character& other = awaitCustomer();
+    tap(panel().getBoosterPosition(BoosterId::AutoServe));
+    secondsUntil([&] { return !sleeper.isActive() && !other.isActive(); }, 5);
+    wait(2);
+    EXPECT_EQ(getBooster(BoosterId::AutoServe), 0);
+    EXPECT_GE(panel().getTotalDishServed(), 2);
+    EXPECT_LE(panel().getTotalLikeServed(), panel().getTotalDishServed());
+    EXPECT_GT(sleeper.getEarnCoin(), 0);
+}
+
+TEST_F(LevelFlow, ThePatienceBombCalmsTheLeastPatientCustomerForGood) {
+    choose(BoosterId::PatienceBomb);
+    startWithCake(20);
+    Character& first = awaitCustomer();
+    wait(8);
+    tap(panel().getBoosterPosition(BoosterId::PatienceBomb));
+    wait(30);
+    EXPECT_EQ(first.getCustomerProgress(), 100);
+    EXPECT_EQ(getBooster(BoosterId::PatienceBomb), 0);
+}
+
+TEST_F(LevelFlow, TenMinutesOfRandomTapsDoNoHarm) {
+    Random random(6);
+    for (int level : {4, 11, 17, 26, 50}) {
+        prepare(*this, {.level = level, .upgraded = true});
+        enter(*this);
+        runMonkey(*this, random, 120);
+        EXPECT_GE(getCoin(), 0);
+    }
+}
+
+} // namespace
+} // namespace quillan

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "engine/store.h"
+#include "play/customer_flow.h"
+#include "play/tutorial_state.h"
+#include "records/lessons.h"
+#include "records/progress.h"
+#include "records/running.h"
+#include "records/wallet.h"
+#include "restaurants/new_york/description.h"
+#include "support/level_play.h"
+
+namespace quillan {
+namespace {
+
+using namespace new_york;
+using testing::ElementsAre;
+
+struct NewYork : testing::Test, LevelPlay {
+    /// Starts a level for a player who has seen every hint but those stored under these keys.
+    void startUntaught(int level, std::initializer_list<const char*> keys, std::vector<Order> orders = {}) {
+        start({.level = level, .upgraded = true, .orders = std::move(orders)});
+        for (const char* key : keys)
+            store().setBool(key, false);
+        const auto sameOrders = CustActivity;
+        enter(*this);
+        CustActivity = sameOrders;
+    }
+
+    FoodTruck& level() { return *find<FoodTruck>(); }
+
+    /// Taps the middle of the spotlight, for as long as it leads anywhere.
+    std::vector<int> followSpotlight() {
+        std::vector<int> steps;
+        const auto lit = [&] { return level().guide().steps() && level().guide().steps()->isVisible(); };
+        EXPECT_TRUE(waitUntil(lit, 20));
+        while (const WalkThroughHint* hint = level().guide().steps()) {
+            const int shown = hint->stepsShown();
+            steps.push_back(hint->getCurrentHint());
+            wait(0.7);
+            tap(level().getHintPosition(steps.back()));
+            if (!waitUntil([&] { return !level().guide().steps() || (lit() && hint->stepsShown() > shown); }))
+                break;
+        }
+        return steps;
+    }
+
+    void tapMessageAway(std::string_view text) {
+        ASSERT_TRUE(waitUntilShown(text, 20));
+        wait(1.2);
+        tap({20, 320});
+        EXPECT_TRUE(waitUntil([&] { return popups().empty(); }));
+    }
+};
+
+TEST_F(NewYork, ANewcomerCooksThroughTheFirstLevelIntoTheSecond) {
+    passSplash(*this);
+    wait(2);
+    tap({365, 178});
+    ASSERT_TRUE(waitForScreen("Truck1_USA"));
+    EXPECT_THAT(followSpotlight(), ElementsAre(kRawPatties, kBun, kGrillSlot, kServeStep));
+
+    for (int burger = 0; burger < 4; ++burger) {
+        tap({1036, 92});
+        tap({802, 167});
+        wait(6);
+        tap({942, 151});
+        wait(1);
+        tap(level().getHintPosition(kServeStep));
+        wait(5);
+    }
+    ASSERT_TRUE(waitForPopup("LevelCompleteScreen"));
+    wait(8);
+    EXPECT_EQ(getNumberOfStar(1, 1, 1), 3);
+    EXPECT_EQ(getCoin(), 105);
+    EXPECT_EQ(getDiamond(), 11);
+    EXPECT_EQ(getReachLevel(1, 1), 2);
+
+    tap("LCNextBTN.png");
+    ASSERT_TRUE(waitUntil([&] { return screen() == "Truck1_USA" && hasPopup("TodaysTarget"); }));
+    EXPECT_EQ(WhichLevel, 2);
+}
+
+TEST_F(NewYork, TheDustbinLessonIsFollowedByThatOnPatience) {
+    startUntaught(4, {"isDustbinHintComplete", "NewPatienceHint2"});
+    ASSERT_TRUE(waitUntilShown("Tap On Burn Ham"));
+    EXPECT_THAT(followSpotlight(), ElementsAre(kGrillSlot, kDustbin));
+    tapMessageAway("Customers will leave if their patience runs out!");
+    EXPECT_TRUE(waitUntil([&] { return level().getCustomerLayer()->customers()[0]->getCustomerProgress() < 90; }));
+    EXPECT_TRUE(store().getBool("isDustbinHintComplete"));
+    EXPECT_TRUE(isLessonSeen(Lesson::Patience));
+}
+
+TEST_F(NewYork, TheTargetLessonComesBeforeAnyCustomer) {
+    startUntaught(5, {"TargetHintShow"});
+    tapMessageAway("Achieve your goal by collecting maximum number of coins.");
+    EXPECT_LE(CustCountGL, 1);
+    EXPECT_TRUE(waitUntil([] { return CustCountGL > 1; }));
+}
+
+TEST_F(NewYork, TheLargerHandWaitsForTheBoosterLesson) {
+    passSplash(*this);
+    setBoosterSelectedFromStartUp(BoosterId::PatienceBomb, true);
+    startUntaught(26, {"isCandyHintComplete", "ChefHandHint"});
+    ASSERT_TRUE(waitUntilShown("The Customer Has Low Patience.", 20));
+    ASSERT_TRUE(waitUntilShown("Use Booster To Refuel Customer's Patience."));
+    tap(level().getHintPosition(kBoosterButton));
+    tapMessageAway("From Now Chef Can Hold 4 Items In Hand");
+    EXPECT_TRUE(waitUntil([] { return CustCountGL > 2; }, 20));
+}
+
+TEST_F(NewYork, TheComboLessonServesThreeDishesEvenFromOneSlot) {
+    startUntaught(12, {"isComboHintComplete"}, {{kBurger}, {kCheeseBurger, kBiscuits}});
+    ASSERT_TRUE(waitUntilShown("Let's Learn How To Collect Combos!", 20));
+    EXPECT_THAT(followSpotlight(), ElementsAre(kBun, kGrillSlot, kServeStep, kBun, kGrillSlot, kCheese, kServeStep,
+                                               kOvenPlate, kServeStep));
+    ASSERT_TRUE(waitUntilShown("Congratulations! You Got A Combo!"));
+    EXPECT_TRUE(waitUntil([] { return CustCountGL > 3; }, 20));
+    EXPECT_TRUE(isComboHintComplete());
+    EXPECT_GT(level().getTopPanel()->getEarnCombo(), 0);
+}
+
+TEST_F(NewYork, AStepThatCameTooEarlyShowsAgainAndADoubleTapMovesOnOnce) {
+    start({.level = 12, .upgraded = true, .teaches = kBananaSplit});
+    station(kGlass).cook({.dish = kBananaSplit, .seconds = 4});
+    station(kGlass + 1).cook({.dish = kBananaSplit, .seconds = 4});
+    secondsUntil([&] { return hintStep() == kGlass; });
+    use(kGlass);
+    EXPECT_TRUE(hand().empty());
+    wait(4);
+    EXPECT_THAT(followSpotlight(), ElementsAre(kGlass, kServeStep));
+
+    start({.level = 12, .upgraded = true, .teaches = kBurger});
+    secondsUntil([&] { return hintStep() == kRawPatties; });
+    use({kRawPatties, kRawPatties});
+    wait(3);
+    EXPECT_EQ(hintStep(), kBun);
+}
+
+TEST_F(NewYork, TheIdleHandPointsAtTheNextStepInTheFirstLevelsOnly) {
+    for (int number : {3, 4}) {
+        start({.level = number, .orders = {{kBurger}}});
+        use({kRawPatties, kBun});
+        wait(9.5);
+        EXPECT_EQ(shows("IdleHintHand.png"), number == 3);
+        if (number == 3) {
+            EXPECT_LT((shown("IdleHintHand.png")[0].box.origin - station(kGrillSlot).position()).length(), 30);
+            use(kGrillSlot);
+            EXPECT_FALSE(shows("IdleHintHand.png"));
+        }
+    }
+}
+
+TEST_F(NewYork, TheGrillWantsABunAndATakenBunPassesTheTapOn) {
+    start({.level = 5});
+    use(kRawPatties);
+    EXPECT_NEAR(secondsUntilReady(kGrillSlot), 5.3, 0.05);
+    use(kGrillSlot);
+    EXPECT_TRUE(hand().empty());
+    tapStation(kBun);
+    tap(station(kBun).worldBox().centre());
+    EXPECT_TRUE(station(kBun + 2).isQueued());
+    use(kGrillSlot);
+    EXPECT_THAT(hand(), ElementsAre(kPlainBun, kBurger));
+}
+
+TEST_F(NewYork, FoodWaitsInTheOvenBurnsThereAndMovesToTheFreedPlate) {
+    start({.level = 10, .items = {{kOven, 1}}});
+    use({kDough, kDough});
+    wait(0.3);
+    EXPECT_TRUE(shows("No Space"));
+    secondsUntilReady(kOvenPlate);
+    use(kDough);
+    secondsUntilBurnt(kOvenDoor);
+    use({kOvenPlate, kOvenPlate});
+    EXPECT_THAT(chef().hand(), ElementsAre(HeldItem{kBiscuits}, HeldItem{kBiscuits, true}));
+    EXPECT_TRUE(station(kOvenDoor).isFree());
+}
+
+} // namespace
+} // namespace quillan
