@@ -66,7 +66,8 @@ TEST_F(NewYork, ANewcomerCooksThroughTheFirstLevelIntoTheSecond) {
         wait(6);
         tap({942, 151});
         wait(1);
-        tap(level().getHintPosition(kServeStep));
+        for (Vec2 place : CustomerPOSGL)
+            tap(place - Vec2{0, 60});
         wait(5);
     }
     ASSERT_TRUE(waitForPopup("LevelCompleteScreen"));

@@ -52,7 +52,7 @@ void createGrill(Kitchen& kitchen) {
         {{78, 117}, {895, 220}, {889, 224}, {897, 216}},
         {{170, 113}, {994, 223}, {999, 224}, {998, 222}},
     };
-    Sprite* grate = addLayers(&kitchen, "T1GrillBG%d.png", 1, 3, {.at = Vec2{976, 116}, .depth = 11})[1];
+    Sprite* grate = addLayers(&kitchen, "T1GrillBG%d.png", 1, 3, {.at = {976, 116}, .depth = 11})[1];
     grate->setPosition({969, 177});
 
     for (int index = 0; const auto& at : kSlots) {
@@ -79,7 +79,7 @@ void createGrill(Kitchen& kitchen) {
 
 void addOvenDoor(Kitchen& kitchen, Sprite* box, int index, float x, Vec2 foodAt) {
     Station* door = kitchen.addStationTo(box, kOvenDoor + index, format("T1OvenDoor%d_1.png", index + 1),
-                                         {.depth = 5, .anchor = Vec2{0.5, 0}}, hasSlot(kOven, index));
+                                         {.depth = 5, .anchor = {0.5, 0}}, hasSlot(kOven, index));
     door->setPosition({x, 38 - door->height() / 2});
     door->show();
     Sprite* window =
@@ -124,10 +124,9 @@ void createOven(Kitchen& kitchen) {
 }
 
 void createBuns(Kitchen& kitchen) {
-    addSprite(&kitchen, "T1BunPlate1.png", {809, 165}, 11);
-    addSprite(&kitchen, "T1BunPlate2.png", {809, 165}, 13);
+    addLayers(&kitchen, "T1BunPlate%d.png", 1, 2, {.at = {809, 165}, .depth = 11})[1]->setDepth(13);
     for (int identity = kBun; Vec2 at : {Vec2{785, 171}, {802, 138}, {818, 105}}) {
-        Station* bun = kitchen.addStation(identity++, "T1BunMove.png", {.at = at, .depth = 12, .anchor = Vec2{0.5, 0}});
+        Station* bun = kitchen.addStation(identity++, "T1BunMove.png", {.at = at, .depth = 12, .anchor = {0.5, 0}});
         addSprite(bun, "T1BunPlateBunShadow.png", {40, 30}, -1);
         auto* refill = bun->add<ProgressTimer>({.at = bun->centre()}, "T1BunMove.png", ProgressTimer::Fill::FromBottom);
         reveal(bun, kWhileCooking, refill);
@@ -144,7 +143,7 @@ void createBuns(Kitchen& kitchen) {
 }
 
 void createRawPatties(Kitchen& kitchen) {
-    Station* tray = kitchen.addStation(kRawPatties, "T1GrillBG4.png", {.at = Vec2{1023, 67}, .depth = 55});
+    Station* tray = kitchen.addStation(kRawPatties, "T1GrillBG4.png", {.at = {1023, 67}, .depth = 55});
     Sprite* first = addSprite(&kitchen, "T1BgFoodTikki.png", {1036, 92}, 55);
     Sprite* second = addSprite(first, "T1BgFoodTikki.png", first->centre() + Vec2{-26, -24});
     Sprite* third = addSprite(first, "T1BgFoodTikki.png", {.at = first->centre() + Vec2{34, -26}, .rotation = 15});
@@ -156,23 +155,23 @@ void createRawPatties(Kitchen& kitchen) {
 void createBGFood(Kitchen& kitchen) {
     createBuns(kitchen);
     createRawPatties(kitchen);
-    addIngredient(kitchen, kCheese, 51, "T1BgFoodCheese.png", {.at = Vec2{785, 317}, .depth = 11}, "BFCheese");
-    addIngredient(kitchen, kSalad, 53, "T1BgFoodSalad.png", {.at = Vec2{912, 319}, .depth = 11}, "BFSalad");
-    addIngredient(kitchen, kGravy, 58, "T1WhiteLiquid.png", {.at = Vec2{906, 0}, .depth = 57, .anchor = Vec2{0.5, 0}},
+    addIngredient(kitchen, kCheese, 51, "T1BgFoodCheese.png", {.at = {785, 317}, .depth = 11}, "BFCheese");
+    addIngredient(kitchen, kSalad, 53, "T1BgFoodSalad.png", {.at = {912, 319}, .depth = 11}, "BFSalad");
+    addIngredient(kitchen, kGravy, 58, "T1WhiteLiquid.png", {.at = {906, 0}, .depth = 57, .anchor = {0.5, 0}},
                   "BFWhiteLiquid");
     addSprite(&kitchen, "T1OvenPastaBG.png", {228, 57}, 58);
-    addIngredient(kitchen, kPasta, 57, "T1OvenPasta.png", {.at = Vec2{218, 76}, .depth = 59}, "BFPasta");
+    addIngredient(kitchen, kPasta, 57, "T1OvenPasta.png", {.at = {218, 76}, .depth = 59}, "BFPasta");
 
     addSprite(&kitchen, "T1OvenBiscuitBG.png", {732, 58}, 58);
     Station* dough =
-        addIngredient(kitchen, kDough, 56, "T1OvenBiscuit.png", {.at = Vec2{784, 61}, .depth = 59}, "BFBiscuit");
+        addIngredient(kitchen, kDough, 56, "T1OvenBiscuit.png", {.at = {784, 61}, .depth = 59}, "BFBiscuit");
     Sprites lumps;
     for (Vec2 at : {Vec2{36, 52}, {74, 52}, {34, 30}, {76, 30}})
         lumps.push_back(addSprite(dough, format("T1OvenBiscuitItem%d.png", 1 + randomBelow(2)), at));
     hopWhenUsed(dough, lumps);
 
     Station* sack = addIngredient(kitchen, kPotato, 52, "T1BgFoodPotato.png",
-                                  {.at = Vec2{55, -22}, .depth = 56, .anchor = Vec2{0.5, 0}}, "BFPotato");
+                                  {.at = {55, -22}, .depth = 56, .anchor = {0.5, 0}}, "BFPotato");
     Sprites potatoes;
     for (Vec2 at : {Vec2{42, 108}, {70, 108}, {28, 92}, {56, 94}, {84, 92}, {56, 80}})
         potatoes.push_back(addSprite(sack, "T1BgFoodPotatoImg.png", at));
@@ -190,10 +189,9 @@ Action stirAndPour(float seconds) {
 }
 
 void addLadle(Station* pot) {
-    Sprite* ladle =
-        addSprite(pot, "T1ClamSoupJugSpoon.png", {.at = Vec2{40, 40}, .depth = 3, .anchor = Vec2{0.25, 0.25}});
+    Sprite* ladle = addSprite(pot, "T1ClamSoupJugSpoon.png", {.at = {40, 40}, .depth = 3, .anchor = {0.25, 0.25}});
     Sprite* soup = addSprite(ladle, "T1ClamSoupJugSpoonliquid.png", {16, 20});
-    Sprite* stream = addSprite(pot, "T1ClamSoupJugSpoonLiquidOut.png", {.at = Vec2{64, 70}, .depth = 4, .scale = 0});
+    Sprite* stream = addSprite(pot, "T1ClamSoupJugSpoonLiquidOut.png", {.at = {64, 70}, .depth = 4, .scale = 0});
     const auto hangFrom = [stream](float y) { return call([stream, y] { stream->setAnchor({0.5, y}); }); };
 
     pot->on(Event::Started, [=](const Cooking& portion) {
@@ -212,10 +210,10 @@ void addLadle(Station* pot) {
 
 void createClamSoup(Kitchen& kitchen) {
     const bool open = hasSlot(kSoupMachine);
-    addSprite(&kitchen, "T1SoupStand.png", {.at = Vec2{1068, 340}, .depth = 11, .hidden = !open});
-    addSprite(&kitchen, "T1SoupStandLIne.png", {.at = Vec2{1109, 317}, .depth = 13, .hidden = !open});
-    Station* pot = kitchen.addStation(kSoupPot, "T1ClamSoupJug.png",
-                                      {.at = Vec2{1077, 332}, .depth = 12, .anchor = Vec2{0.5, 0}}, open);
+    addSprite(&kitchen, "T1SoupStand.png", {.at = {1068, 340}, .depth = 11, .hidden = !open});
+    addSprite(&kitchen, "T1SoupStandLIne.png", {.at = {1109, 317}, .depth = 13, .hidden = !open});
+    Station* pot =
+        kitchen.addStation(kSoupPot, "T1ClamSoupJug.png", {.at = {1077, 332}, .depth = 12, .anchor = {0.5, 0}}, open);
     addFilm(pot, "T1SoupBackFrame%d.png", 1, 17, 0.2f, {.depth = 1});
     addFilm(pot, "T1SoupFrontFrame%d.png", 1, 17, 0.2f, {.depth = 4});
     addCentred(pot, "T1ClamSoupJugFront.png", 5);
@@ -251,8 +249,8 @@ void createFrenchFries(Kitchen& kitchen) {
     constexpr struct {
         Placement basket;
         Vec2 rim;
-    } kBaskets[] = {{{.at = Vec2{233, 200}, .depth = 11}, {290, 225}},
-                    {{.at = Vec2{182, 132}, .depth = 15, .scale = 0.95f}, {247, 163}}};
+    } kBaskets[] = {{{.at = {233, 200}, .depth = 11}, {290, 225}},
+                    {{.at = {182, 132}, .depth = 15, .scale = 0.95f}, {247, 163}}};
 
     Sprites covers;
     for (int number = 1; int depth : {16, 16, 14, 10})
@@ -262,12 +260,12 @@ void createFrenchFries(Kitchen& kitchen) {
         Station* basket =
             kitchen.addStation(kBasket + index, "T1FrenchFriesJaro1_1.png", at.basket, hasSlot(kFryer, index));
         basket->show();
-        addFilm(basket, "FT1FFOilFrame%d.png", 1, 16, 0.1f, {.at = Vec2{77, 52}, .depth = 1});
+        addFilm(basket, "FT1FFOilFrame%d.png", 1, 16, 0.1f, {.at = {77, 52}, .depth = 1});
         for (int number = 0; Vec2 point : kFryPoints)
             addFry(basket, number++, point);
         Sprite* mesh = addCentred(basket, "T1FrenchFriesJaro1_3.png", 3);
         if (basket->isOpen())
-            basket->add<ParticleSystem>({.at = Vec2{77, 44}, .depth = 10}, "SteamFrenchFries.plist");
+            basket->add<ParticleSystem>({.at = {77, 44}, .depth = 10}, "SteamFrenchFries.plist");
         else
             addSprite(mesh, "CommonLock6.png", {75, 63});
 
@@ -287,10 +285,9 @@ void createFrenchFries(Kitchen& kitchen) {
 }
 
 void animateGlass(Station* glass, Sprite* button) {
-    Sprite* stream =
-        addSprite(glass, "NewT1IceCreamLiquidNew.png", {.at = Vec2{15, 88}, .anchor = Vec2{0, 1}, .hidden = true});
-    Sprite* fill = addSprite(glass, "NewT1IceCreamGlassFill.png", {.at = Vec2{21, 12}, .anchor = Vec2{0.5, 0}});
-    Sprite* topping = addSprite(glass, "NewT1IceCreamGlassTopping.png", {.at = Vec2{22, 50}, .anchor = Vec2{0.5, 0}});
+    Sprite* stream = addSprite(glass, "NewT1IceCreamLiquidNew.png", {.at = {15, 88}, .anchor = {0, 1}, .hidden = true});
+    Sprite* fill = addSprite(glass, "NewT1IceCreamGlassFill.png", {.at = {21, 12}, .anchor = {0.5, 0}});
+    Sprite* topping = addSprite(glass, "NewT1IceCreamGlassTopping.png", {.at = {22, 50}, .anchor = {0.5, 0}});
     addCentred(glass, "NewT1IceCreamGlassFront.png");
     addCentred(glass, "NewT1IceCreamGlassShadowTop.png");
     addSprite(glass, "NewT1IceCreamGlassShadow.png", {20, 8}, -1);
@@ -323,7 +320,7 @@ void createIceCream(Kitchen& kitchen) {
     const int count = std::min(getUnlockSpace(kIceCreamMachine), 3);
     Sprite* machine =
         addSprite(&kitchen, count ? format("NewT1IceCreamMachine%d.png", count) : "T1IceCreamMachine1.png",
-                  {.at = Vec2{77, 363}, .depth = 11, .hidden = count == 0});
+                  {.at = {77, 363}, .depth = 11, .hidden = count == 0});
 
     for (int index = 0; const Nozzle& at : kLayouts[count]) {
         Station* glass = kitchen.addStation(kGlass + index, "NewT1IceCreamGlassBack.png", {.at = at.glass, .depth = 14},
@@ -342,14 +339,14 @@ void createChutney(Kitchen& kitchen) {
     for (int index = 0; Vec2 at : {Vec2{61, 119}, {113, 176}, {162, 231}}) {
         Station* bottle =
             kitchen.addStation(kMayo + index, format("T1Chutney%d.png", index + 1),
-                               {.at = at, .depth = 12, .anchor = Vec2{0.5, 0}, .scale = 1.1f}, owns(61 + index));
+                               {.at = at, .depth = 12, .anchor = {0.5, 0}, .scale = 1.1f}, owns(61 + index));
         addSprite(bottle, "T1ChutneyShadow.png", {29, 23}, -1);
         ++index;
     }
 }
 
 void createCheeseCake(Kitchen& kitchen) {
-    const Placement place{.at = Vec2{247, 292}, .depth = 12, .anchor = Vec2{0.5, 0}};
+    const Placement place{.at = {247, 292}, .depth = 12, .anchor = {0.5, 0}};
     addSprite(&kitchen, "T1CheeseCakePlate.png", place)->setVisible(owns(kCheesecakeSlice));
     addIngredient(kitchen, kCheesecake, kCheesecakeSlice, "T1CheeseCakeSingle.png", place, "CheeseCake");
 }
@@ -359,7 +356,7 @@ void createCheeseCake(Kitchen& kitchen) {
 void buildKitchen(Kitchen& kitchen) {
     addSprite(&kitchen, "T1_BG1.png", {kScreenCentre.x, 188}, 1);
     addSprite(&kitchen, "T1_BG2.png", {kScreenCentre.x, 188}, 50);
-    install(kitchen, Dustbin{"T1Dustbin1.png", {.at = Vec2{593, 184}, .depth = 11}, "T1Dustbin2.png"});
+    install(kitchen, Dustbin{"T1Dustbin1.png", {.at = {593, 184}, .depth = 11}, "T1Dustbin2.png"});
     createGrill(kitchen);
     createOven(kitchen);
     createBGFood(kitchen);
