@@ -181,6 +181,11 @@ void NewDecorationScreen::pressBack() {
     lockThen(kLeaveDelay, [this] { leave(); });
 }
 
+// The hosting bar also closes the screen by itself, to open a shop.
+void NewDecorationScreen::onExit() {
+    audio().setMusicVolume(music);
+}
+
 void NewDecorationScreen::leave() {
     leaving_ = false;
     if (MenuBar* bar = hostingBar())

@@ -40,6 +40,7 @@ public:
 
 private:
     bool isLocked() const override;
+    void onExit() override;
 
     void addTags();
     void addBackButton();

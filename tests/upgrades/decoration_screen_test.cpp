@@ -3,15 +3,17 @@
 #include <gmock/gmock.h>
 
 #include "catalogue/interior.h"
-#include "catalogue/interior_benefits.h"
 #include "catalogue/reached_level.h"
 #include "catalogue/restaurant.h"
 #include "engine/store.h"
 #include "hud/level_complete_screen.h"
 #include "hud/walk_through_hint.h"
+#include "menus/ui_top_panel.h"
+#include "play/level_state.h"
 #include "records/items.h"
 #include "records/wallet.h"
 #include "support/game.h"
+#include "support/level_setup.h"
 #include "upgrades/decoration_tag.h"
 #include "upgrades/interior_offer.h"
 
@@ -24,28 +26,12 @@ constexpr const char* kUpgrade = "NewUPItemUpgradeBTN.png";
 constexpr const char* kClose = "NewUIPopupClose4.png";
 constexpr int kTutorialLevel = 4;
 
-/// Hosts the screen as the menus' bar does.
-class HostingBar : public MenuBar {
-public:
-    HostingBar() : screen(add<NewDecorationScreen>({.depth = 10})) {}
-
-    void AddLevelscreen() override { screen->remove(); }
-    void HideAllOtherItem() override {}
-    void CheckParent() override {}
-    void EnterMainShopPopup(int, float) override {}
-    void EnterHeartShop() override {}
-    void EnterFreeGift() override {}
-    void ChangeParachuteIMG() override {}
-    void CheckDCExlamation() override {}
-    void checkAchivExlamation() override {}
-
-    Handle<NewDecorationScreen> screen;
-};
-
 class Decoration : public testing::Test {
 protected:
     void open(double wait = 1) {
-        screen = game.show<HostingBar>()->screen;
+        game.show<UI_TopPanel>()->EnterInteriorPopup();
+        game.step();
+        screen = game.find<NewDecorationScreen>();
         game.wait(wait);
     }
     void setCoins(int coins) { store().setInt(balanceKey(Currency::Coins), coins); }
@@ -117,7 +103,6 @@ TEST_F(Decoration, AnItemIsBoughtLevelByLevelUntilItIsFullyUpgraded) {
         EXPECT_EQ(getCoin(), 0);
         EXPECT_EQ(game.shown("T1DecStool" + std::to_string(level) + ".png").size(), 3u);
     }
-    EXPECT_EQ(getInteriorBenefitValue(1, 1, kExtraCustomers), 1);
     EXPECT_TRUE(game.shows("03/03"));
     EXPECT_FALSE(game.shows("NewUPItemCoin.png"));
 
@@ -128,6 +113,20 @@ TEST_F(Decoration, AnItemIsBoughtLevelByLevelUntilItIsFullyUpgraded) {
     openPopupOf(kStool);
     EXPECT_TRUE(game.shows("This Item Is Full Upgraded!!"));
     EXPECT_FALSE(game.hasPopup("DecorationUpgrade"));
+}
+
+TEST_F(Decoration, StoolsBringAnExtraCustomerIntoTheNextLevel) {
+    prepare(game, {.truck = 1, .level = 12, .taught = true});
+    enter(game);
+    const int before = LevelTotalCustomer;
+    setCoins(9000);
+    open();
+    openPopupOf(11007);
+    for (int level = 1; level <= kTopInteriorStep; ++level)
+        tap(kUpgrade);
+    enter(game);
+    EXPECT_EQ(LevelTotalCustomer, before + 1);
+    EXPECT_TRUE(game.shows("T1DecStool3.png"));
 }
 
 TEST_F(Decoration, OneCoinShortBuysNothing) {
@@ -165,6 +164,15 @@ TEST_F(Decoration, OpensOnTheCheapestRecommendedItem) {
     own(11003, kTopInteriorStep);
     open();
     EXPECT_EQ(openTag()->item(), 11004);
+}
+
+TEST_F(Decoration, TheMusicReturnsWhenTheBarClosesTheScreen) {
+    reachLevel(2, 10);
+    open();
+    EXPECT_EQ(game.sounds().musicVolume(), 0);
+    game.find<UI_TopPanel>()->ExitCurrentScreen();
+    game.step();
+    EXPECT_EQ(game.sounds().musicVolume(), music);
 }
 
 TEST_F(Decoration, OverTheResultScreenItClosesItself) {
