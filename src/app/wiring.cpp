@@ -8,12 +8,14 @@
 #include "restaurants/roster.h"
 #include "upgrades/decoration_screen.h"
 #include "upgrades/dining_room.h"
+#include "upgrades/recipe_screen.h"
 
 namespace quillan {
 
 void wireNavigation() {
     navigation.mainMenu.leadTo(MainScreenNew::createScene);
     navigation.menuBar.leadTo<UI_TopPanel>();
+    navigation.recipeBook.leadTo<RecipeScreen>();
     navigation.decoration.leadTo<NewDecorationScreen>();
     navigation.restaurant.leadTo(createRestaurantScene);
     navigation.rateUs.leadTo<RateUS>();

@@ -7,17 +7,18 @@ namespace quillan {
 namespace {
 
 struct PartDefaults {
+    int onOffer;
     int firstPrice = 0;
     int priceStep = 0;
     int worn = 0;
 };
 
 constexpr PartDefaults kPartDefaults[kOutfitPartCount] = {
-    {.priceStep = 50},
-    {.priceStep = 30},
-    {.priceStep = 80},
-    {.priceStep = 70},
-    {.firstPrice = 100, .priceStep = 100, .worn = kNoOutfit},
+    {.onOffer = 10, .priceStep = 50},
+    {.onOffer = 9, .priceStep = 30},
+    {.onOffer = 8, .priceStep = 80},
+    {.onOffer = 8, .priceStep = 70},
+    {.onOffer = 3, .firstPrice = 100, .priceStep = 100, .worn = kNoOutfit},
 };
 
 std::string priceKey(int part, int outfit) {
@@ -64,8 +65,20 @@ void setDressUpConfig() {
         setDressUpBenefit(benefit, 0);
 }
 
+int getOutfitCount(int part) {
+    return kPartDefaults[part].onOffer;
+}
+
 int getDressUpPrice(int part, int outfit) {
     return store().getInt(priceKey(part, outfit));
+}
+
+bool isOutfitFree(int part, int outfit) {
+    return getDressUpPrice(part, outfit) < 1;
+}
+
+bool isOutfitOwned(int part, int outfit) {
+    return isOutfitFree(part, outfit) || getDressUpPurchase(part, outfit) == 1;
 }
 
 int getDressUpPurchase(int part, int outfit) {
@@ -85,7 +98,8 @@ void setDressUpOneTime(int part, int outfit, int onLoan) {
 }
 
 int getSelectedDressUp(int part) {
-    return store().getInt(selectedOutfitKey(part));
+    const int outfit = store().getInt(selectedOutfitKey(part));
+    return outfit >= 0 && outfit < getOutfitCount(part) ? outfit : kPartDefaults[part].worn;
 }
 
 void setSelectedDressUp(int part, int outfit) {

@@ -18,7 +18,12 @@ inline constexpr std::array kDressUpBenefits{DressUpBenefitCode::Coins, DressUpB
 /// Writes the prices and the first dress, once per installation.
 void setDressUpConfig();
 
+/// How many of the part's outfits are on offer.
+int getOutfitCount(int part);
 int getDressUpPrice(int part, int outfit);
+bool isOutfitFree(int part, int outfit);
+/// Free or bought.
+bool isOutfitOwned(int part, int outfit);
 
 /// 1 when bought.
 int getDressUpPurchase(int part, int outfit);
@@ -28,7 +33,7 @@ void setDressUpPurchase(int part, int outfit, int bought);
 int getDressUpOneTime(int part, int outfit);
 void setDressUpOneTime(int part, int outfit, int onLoan);
 
-/// The outfit being worn, or kNoOutfit.
+/// The outfit being worn, or kNoOutfit. A stored one that is not on offer counts as the part's default.
 int getSelectedDressUp(int part);
 void setSelectedDressUp(int part, int outfit);
 

@@ -1,0 +1,145 @@
+#include "upgrades/dress_up.h"
+
+#include <gmock/gmock.h>
+
+#include "catalogue/reached_level.h"
+#include "core/navigation.h"
+#include "engine/random.h"
+#include "engine/store.h"
+#include "play/level_generator.h"
+#include "play/level_state.h"
+#include "records/wallet.h"
+#include "support/game.h"
+#include "upgrades/dress_up_model.h"
+
+namespace quillan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kBuy = "NewDU_PrizeBTN.png";
+constexpr const char* kVideo = "NewSPVideoBTN.png";
+
+class Wardrobe : public testing::Test {
+protected:
+    Wardrobe() { setDressUpConfig(); }
+
+    void open() { game.show(DressUp::createScene()); }
+    void press(std::string_view pictureOrText) {
+        game.tap(pictureOrText);
+        game.wait(1.1);
+    }
+    bool modelWears(std::string_view slot) const {
+        const auto* model = game.find<DressUpModel>();
+        for (int index = 0; index < std::ssize(model->data().slots); ++index)
+            if (model->data().slots[index].name == slot)
+                return model->isSlotVisible(index);
+        return false;
+    }
+    static std::vector<int> totals() {
+        std::vector<int> values;
+        for (const DressUpBenefitCode code : kDressUpBenefits)
+            values.push_back(getDressUpBenefit(code));
+        return values;
+    }
+    static int levelSeconds() {
+        seedRandom(1);
+        reachLevel(1, 5);
+        clearData();
+        setupLevel();
+        return LevelTotalSeconds;
+    }
+
+    Game game;
+};
+
+TEST_F(Wardrobe, OpensOnTheFreeDressWithNothingToBuy) {
+    INCChefCap(500);
+    open();
+    EXPECT_TRUE(game.shows("Owned"));
+    EXPECT_FALSE(game.shows(kVideo));
+    press(kBuy);
+    EXPECT_EQ(getChefCap(), 500);
+    EXPECT_EQ(getSelectedDressUp(kEarringsPart), kNoOutfit);
+    EXPECT_THAT(totals(), ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(game.missingArt(), IsEmpty());
+}
+
+TEST_F(Wardrobe, BoughtOutfitsAreWornAndTheirBenefitsAddUp) {
+    INCChefCap(130);
+    open();
+    press("NewDU_DressThumb_1.png");
+    press(kBuy);
+    press(kBuy);
+    press("NewDUMainThumb_2_0.png");
+    press("NewDU_ApronThumb_1.png");
+    press(kBuy);
+    EXPECT_EQ(getChefCap(), 0);
+    EXPECT_THAT(totals(), ElementsAre(10, 0, 8, 2));
+    EXPECT_TRUE(game.shows("Purchased") && game.shows("10") && game.shows("8"));
+    EXPECT_TRUE(modelWears("Pant2") && modelWears("Apron2"));
+
+    press("NewDU_ApronThumb_0.png");
+    EXPECT_THAT(totals(), ElementsAre(10, 0, 4, 0));
+}
+
+TEST_F(Wardrobe, AnOutfitThatIsTooDearIsOnlyTriedOn) {
+    navigation.worldMap.leadTo(sceneOf<Layer>);
+    INCChefCap(149);
+    open();
+    press("NewDU_DressThumb_3.png");
+    EXPECT_TRUE(modelWears("Pant4"));
+    EXPECT_FALSE(modelWears("Pant1"));
+    press(kBuy);
+    EXPECT_TRUE(game.hasPopup("InsufficentScreen"));
+    press("NewUIPopupClose1.png");
+    press("DressupClose1.png");
+    EXPECT_EQ(game.find<DressUp>(), nullptr);
+    EXPECT_EQ(getChefCap(), 149);
+    EXPECT_EQ(getSelectedDressUp(kClothesPart), 0);
+}
+
+TEST_F(Wardrobe, AVideoLendsAnOutfitWhichCountsInPlayAndCanStillBeBought) {
+    const int plainSeconds = levelSeconds();
+    INCChefCap(150);
+    open();
+    press("NewDU_DressThumb_3.png");
+    press(kVideo);
+    store().setBool("DressupVideo", true);
+    ASSERT_TRUE(game.waitUntilShown("One Time Use"));
+    EXPECT_EQ(getSelectedDressUp(kClothesPart), 3);
+    EXPECT_THAT(totals(), ElementsAre(20, 8, 0, 0));
+    EXPECT_EQ(levelSeconds(), plainSeconds + 8);
+
+    press(kBuy);
+    EXPECT_EQ(getChefCap(), 0);
+    EXPECT_EQ(getDressUpOneTime(kClothesPart, 3), 0);
+    EXPECT_THAT(totals(), ElementsAre(20, 8, 0, 0));
+}
+
+TEST_F(Wardrobe, AStoredSelectionBeyondItsListCountsAsTheDefault) {
+    setSelectedDressUp(kClothesPart, 10);
+    setSelectedDressUp(kHairPart, -7);
+    setSelectedDressUp(kEarringsPart, 3);
+    open();
+    EXPECT_TRUE(modelWears("Pant1") && modelWears("Hair1"));
+    EXPECT_FALSE(modelWears("Pant10"));
+    EXPECT_EQ(getSelectedDressUp(kEarringsPart), kNoOutfit);
+}
+
+TEST_F(Wardrobe, QuestionMarksExplainTheBenefitsAndTheTotalsSlideAway) {
+    open();
+    game.tap("NewDUQuestionMark.png", 3);
+    EXPECT_TRUE(game.waitUntilShown("Increase Chef Speed", 1));
+    game.tap("NewDUQuestionMark.png", 5);
+    EXPECT_TRUE(game.waitUntilShown("Increase Level Time", 1));
+
+    press("NewDUSideBTN2_1.png");
+    EXPECT_FALSE(game.shows("NewDUSPBSBox.png"));
+    press("NewDUSideBTN1_1.png");
+    EXPECT_TRUE(game.shows("NewDUSPBSBox.png"));
+}
+
+} // namespace
+} // namespace quillan
