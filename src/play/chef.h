@@ -41,6 +41,7 @@ public:
     const std::vector<HeldItem>& hand() const { return hand_; }
     /// Whether she holds an unburnt copy.
     bool holds(int item) const;
+    std::size_t handCapacity() const { return handCapacity_; }
     /// There is room for one more item.
     bool isChefHandFree() const { return hand_.size() < handCapacity_; }
     /// A full hand refuses the item with the wrong-item animation.

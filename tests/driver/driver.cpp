@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "driver/reports.h"
+#include "engine/format.h"
+#include "support/bot/bot.h"
 #include "support/level_setup.h"
 #include "support/monkey.h"
 
@@ -48,6 +50,7 @@ const Driver::Command Driver::kCommands[] = {
     {"expect", "KEY VALUE", 2, 2, &Driver::expect},
     {"prepare", "TRUCK LEVEL [upgraded] [taught]", 2, 4, &Driver::prepare},
     {"enter", "", 0, 0, &Driver::enter},
+    {"bot", "[SECONDS]", 0, 1, &Driver::bot},
     {"nodes", "", 0, 0, &Driver::nodes},
     {"state", "", 0, 0, &Driver::state},
     {"missing", "", 0, 0, &Driver::missing},
@@ -132,6 +135,17 @@ void Driver::prepare(const Words& arguments) {
 void Driver::enter(const Words&) {
     passSplash(game_);
     quillan::enter(game_);
+}
+
+void Driver::bot(const Words& arguments) {
+    Bot bot(game_);
+    if (!arguments.empty() && !bot.playUntil([&] { return bot.isOver(); }, script::duration(arguments[0]))) {
+        answer_ = "playing " + bot.situation();
+        return;
+    }
+    const Outcome outcome = bot.play();
+    answer_ = format("result won=%d stars=%d coins=%d seconds=%.1f", outcome.won,
+                     outcome.won ? outcome.results.stars : 0, outcome.results.coins, outcome.seconds);
 }
 
 void Driver::nodes(const Words&) {

@@ -36,6 +36,7 @@ private:
     void expect(const Words& arguments);
     void prepare(const Words& arguments);
     void enter(const Words& arguments);
+    void bot(const Words& arguments);
     void nodes(const Words& arguments);
     void state(const Words& arguments);
     void missing(const Words& arguments);

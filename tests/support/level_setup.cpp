@@ -50,6 +50,14 @@ void markHintsSeen(int truck) {
 
 } // namespace
 
+std::vector<int> existingRestaurants() {
+    std::vector<int> trucks;
+    for (int truck = 1; truck <= kTruckCount; ++truck)
+        if (hasRestaurant(truck))
+            trucks.push_back(truck);
+    return trucks;
+}
+
 void passSplash(Game& game) {
     game.launch();
     game.step();

@@ -1,0 +1,63 @@
+#include <algorithm>
+
+#include "bench/benchmark.h"
+#include "engine/format.h"
+#include "records/running.h"
+#include "support/bot/bot.h"
+#include "support/level_setup.h"
+
+namespace quillan {
+namespace {
+
+constexpr double kSecondsTimed = 60;
+constexpr int kFramesBetweenDrawings = 30;
+
+/// The largest of a figure over the restaurants.
+struct Worst {
+    double milliseconds = 0;
+    int truck = 0;
+
+    void note(double value) {
+        if (value > milliseconds)
+            *this = {value, RunningTruck};
+    }
+    void print(const char* what, double budget) const {
+        report(format("%s (worst: restaurant %d)", what, truck), milliseconds, "ms", budget);
+    }
+};
+
+/// The first minute of each last level, fully upgraded. The bot's own thinking is not timed.
+void measureLevels() {
+    Game game;
+    Worst building, logic, slowLogic, drawing;
+    for (int truck : existingRestaurants()) {
+        prepare(game, {.truck = truck, .level = kLevelCount, .upgraded = true, .taught = true});
+        building.note(timeEach(1, [&] { enter(game); }).mean());
+
+        Bot bot(game);
+        Timings steps, drawings;
+        const double end = game.seconds() + kSecondsTimed;
+        for (int frame = 0; game.seconds() < end && !bot.isOver(); ++frame) {
+            bot.act();
+            steps.time([&] { game.step(); });
+            if (frame % kFramesBetweenDrawings != 0)
+                continue;
+            // The first drawing paints the pictures that have come up since the last.
+            game.draw();
+            drawings.time([&] { game.draw(); });
+        }
+        logic.note(steps.mean());
+        slowLogic.note(steps.percentile(99));
+        drawing.note(drawings.mean());
+    }
+    building.print("building level 50", 30);
+    logic.print("a frame's logic, mean", 0.1);
+    slowLogic.print("a frame's logic, 99th percentile", 0.5);
+    drawing.print("drawing a frame", 10);
+    report("resident memory", residentMegabytes(), "MB", 150);
+}
+
+const Benchmark kLevels("levels", measureLevels);
+
+} // namespace
+} // namespace quillan
