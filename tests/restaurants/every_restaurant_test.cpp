@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <map>
 #include <set>
 
 #include "catalogue/dish_variants.h"
@@ -73,7 +74,8 @@ protected:
     void checkStation(Station& station) {
         SCOPED_TRACE(format("station %d (\"%s\") at level %d", station.getIdentity(),
                             std::string(station.pictureName()).c_str(), WhichLevel));
-        EXPECT_TRUE(station.appliance()) << "It takes taps but belongs to no appliance: install one, or set OnTap::None.";
+        EXPECT_TRUE(station.appliance())
+            << "It takes taps but belongs to no appliance: install one, or set OnTap::None.";
         std::optional<Vec2> point = tapPointOf(play.truck(), station);
         if (!point || !showsSomethingAt(*point, station)) {
             makeWorthTapping(station);
@@ -84,7 +86,8 @@ protected:
         ASSERT_TRUE(point) << format("No tap reaches it. Its box is %.0f by %.0f around (%.0f, %.0f), and it is %s. ",
                                      box.size.width, box.size.height, box.centre().x, box.centre().y,
                                      station.isVisible() ? "visible" : "hidden")
-                           << (cover ? format("Station %d takes the tap there: make that picture smaller.", cover->getIdentity())
+                           << (cover ? format("Station %d takes the tap there: make that picture smaller.",
+                                              cover->getIdentity())
                                      : "Give it, or its touch area, a size in the art table.");
         EXPECT_TRUE(showsSomethingAt(*point, station))
             << format("Nothing is drawn at (%.0f, %.0f), where it takes taps.", point->x, point->y);
@@ -97,7 +100,8 @@ protected:
         const auto usesStep = [step](const WalkThrough& dish) { return std::ranges::count(dish.steps, step) > 0; };
         if (std::ranges::none_of(play.truck().description().walkThroughs, usesStep))
             return;
-        ASSERT_TRUE(play.truck().guide().hintRow(step) || hasHintRowForSomeDish(step)) << "A walk-through has its step, but there is no HintRow for it.";
+        ASSERT_TRUE(play.truck().guide().hintRow(step) || hasHintRowForSomeDish(step))
+            << "A walk-through has its step, but there is no HintRow for it.";
         if (!play.truck().guide().hintRow(step))
             return;
         Spotlight light;
@@ -112,7 +116,8 @@ protected:
     }
 
     void expectNoMissingArt() {
-        EXPECT_THAT(play.missingArt(), testing::IsEmpty()) << "These have no row in assets/art:\n" << oneALine(play.missingArt());
+        EXPECT_THAT(play.missingArt(), testing::IsEmpty()) << "These have no row in assets/art:\n"
+                                                           << oneALine(play.missingArt());
         EXPECT_THAT(play.art().problems(), testing::IsEmpty()) << oneALine(play.art().problems());
     }
 
@@ -179,7 +184,9 @@ TEST_P(EveryRestaurant, OpenStationsAreSeenAndReached) {
                 checkStation(*station);
     };
     // Nobody comes to stand in the way, or to end the level.
-    const auto startEmpty = [&](int level, bool upgraded) { start({.level = level, .upgraded = upgraded, .orders = {{}}}); };
+    const auto startEmpty = [&](int level, bool upgraded) {
+        start({.level = level, .upgraded = upgraded, .orders = {{}}});
+    };
     for (int level : levels) {
         startEmpty(level, false);
         checkNewStations();
@@ -219,14 +226,16 @@ TEST_P(EveryRestaurant, DishesLookUnlikeEachOther) {
         const Thumbnail look = thumbnailOf(play.art(), good);
         for (const auto& [other, otherLook] : looks)
             EXPECT_GE(differenceOf(look, otherLook), kLeastDifference)
-                << describeDish(dish) << ", " << good << ", looks like " << other << ": give it a larger badge or another colour.";
+                << describeDish(dish) << ", " << good << ", looks like " << other
+                << ": give it a larger badge or another colour.";
         looks.emplace(good, look);
         if (const std::string burnt = getItemImageName(dish, true); !burnt.empty() && burnt != good)
             burntLooks.emplace(burnt, thumbnailOf(play.art(), burnt));
     }
     for (const auto& [burnt, burntLook] : burntLooks)
         for (const auto& [good, look] : looks)
-            EXPECT_GE(differenceOf(burntLook, look), kLeastDifference) << "The burnt " << burnt << " looks like " << good << '.';
+            EXPECT_GE(differenceOf(burntLook, look), kLeastDifference)
+                << "The burnt " << burnt << " looks like " << good << '.';
 }
 
 TEST_P(EveryRestaurant, EachDishIsCookedAndServed) {

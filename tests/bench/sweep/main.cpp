@@ -18,7 +18,9 @@ namespace {
 enum Verdict { kWon, kLost = 10, kUnfinished };
 
 Verdict playLevel(Game& game, int truck, int level) {
-    const auto say = [&](const std::string& what) { std::printf("  restaurant %d level %d: %s\n", truck, level, what.c_str()); };
+    const auto say = [&](const std::string& what) {
+        std::printf("  restaurant %d level %d: %s\n", truck, level, what.c_str());
+    };
     try {
         prepare(game, {.truck = truck, .level = level, .upgraded = true});
         enter(game);

@@ -1,5 +1,7 @@
 #include "support/bot/accounts.h"
 
+#include <utility>
+
 #include "engine/format.h"
 #include "play/character.h"
 #include "play/chef.h"
@@ -10,17 +12,28 @@ namespace {
 
 std::string describe(Goal goal) {
     switch (goal) {
-    case Goal::Customers: return format("%d customers", LevelTotalCustomer);
-    case Goal::Coins: return format("%d coins", LevelGoalCoin);
-    case Goal::Likes: return format("%d likes", LevelGoalLike);
-    case Goal::Dishes: return format("%d dishes", LevelGoalDish);
-    case Goal::Combo: return format("%d combo coins", LevelGoalComboCoin);
-    case Goal::Time: return format("%d seconds", LevelTotalSeconds);
-    case Goal::NoDustbin: return "no dustbin";
-    case Goal::NoLostCustomer: return "no lost customer";
-    case Goal::NoBurntFood: return "no burnt food";
-    case Goal::OneStar: return "one star";
-    default: return "the inspector";
+    case Goal::Customers:
+        return format("%d customers", LevelTotalCustomer);
+    case Goal::Coins:
+        return format("%d coins", LevelGoalCoin);
+    case Goal::Likes:
+        return format("%d likes", LevelGoalLike);
+    case Goal::Dishes:
+        return format("%d dishes", LevelGoalDish);
+    case Goal::Combo:
+        return format("%d combo coins", LevelGoalComboCoin);
+    case Goal::Time:
+        return format("%d seconds", LevelTotalSeconds);
+    case Goal::NoDustbin:
+        return "no dustbin";
+    case Goal::NoLostCustomer:
+        return "no lost customer";
+    case Goal::NoBurntFood:
+        return "no burnt food";
+    case Goal::OneStar:
+        return "one star";
+    default:
+        return "the inspector";
     }
 }
 

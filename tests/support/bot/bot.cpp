@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/director.h"
 #include "engine/format.h"
@@ -123,7 +124,10 @@ bool Bot::takeStep(int step, const Spotlight& light) {
     Kitchen& kitchen = truck_.kitchen();
     if (step == kServeStep)
         return std::ranges::any_of(truck_.getCustomerLayer()->customers(), [&](const Character* customer) {
-            return tapAt(kitchen.station(kFirstCounterPlace + customer->getCharacterPlace()),
+            // The spotlight may also catch a neighbour.
+            return std::ranges::any_of(customer->getActivityList(),
+                                       [&](int dish) { return kitchen.chef().holds(dish); }) &&
+                   tapAt(kitchen.station(kFirstCounterPlace + customer->getCharacterPlace()),
                          tapPointOf(truck_, *customer, &light));
         });
     Station* own = kitchen.findStation(step);
@@ -133,7 +137,8 @@ bool Bot::takeStep(int step, const Spotlight& light) {
         return true;
     }
     const auto tryStation = [&](Station* station) {
-        return station->step() == step && isReadyForChef(*station) && tapAt(*station, tapPointOf(truck_, *station, &light));
+        return station->step() == step && isReadyForChef(*station) &&
+               tapAt(*station, tapPointOf(truck_, *station, &light));
     };
     return tryStation(own) || std::ranges::any_of(kitchen.stations(), tryStation);
 }

@@ -1,6 +1,7 @@
 #include "support/bot/outlook.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "play/character.h"
 #include "restaurants/shared/cook_bar.h"
@@ -102,11 +103,19 @@ void Outlook::apply(Station& station) {
     if (station.step() == kServeStep)
         serve(station);
     switch (station.duty().role) {
-    case Role::Source: useSource(station); break;
+    case Role::Source:
+        useSource(station);
+        break;
     case Role::Slot:
-    case Role::Hearth: useSlot(station); break;
-    case Role::StoragePlate: useStoragePlate(station); break;
-    case Role::Topping: changeHeldDish(station); break;
+    case Role::Hearth:
+        useSlot(station);
+        break;
+    case Role::StoragePlate:
+        useStoragePlate(station);
+        break;
+    case Role::Topping:
+        changeHeldDish(station);
+        break;
     case Role::Dispenser:
         if (roomInHand() > 0)
             hand_.push_back({station.duty().dish});
@@ -115,7 +124,8 @@ void Outlook::apply(Station& station) {
         if (!hand_.empty())
             hand_.erase(hand_.begin() + nextToThrowAway());
         break;
-    default: break;
+    default:
+        break;
     }
     stock(station).touched = true;
 }

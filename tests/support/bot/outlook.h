@@ -3,6 +3,7 @@
 #include <span>
 
 #include "play/chef.h"
+#include "play/level_state.h"
 #include "restaurants/shared/food_truck.h"
 
 namespace quillan::bot {

@@ -98,7 +98,8 @@ private:
             claims_ = route->claims;
             for (const Move& move : route->moves) {
                 // The last free hand is for those who can be served.
-                const bool early = guest.customer->isEntering() && move.kind == Move::Take && move.burnsIn > kDangerSeconds;
+                const bool early =
+                    guest.customer->isEntering() && move.kind == Move::Take && move.burnsIn > kDangerSeconds;
                 if (!early || outlook_.roomInHand() > 1)
                     consider(move, worthOfPleasing(guest));
             }
@@ -110,7 +111,8 @@ private:
         const Stock& stock = outlook_.at(slot);
         if (stock.state == Stock::Burnt && !hasGoal(Goal::NoDustbin))
             consider({Move::Take, &slot}, 0);
-        if (stock.state != Stock::Ready || stock.burnsIn > kDangerSeconds || claims_.has(slot) || slot.duty().role != Role::Slot)
+        if (stock.state != Stock::Ready || stock.burnsIn > kDangerSeconds || claims_.has(slot) ||
+            slot.duty().role != Role::Slot)
             return;
         if (slot.duty().pairs.empty())
             return consider({.kind = Move::Take, .station = &slot, .burnsIn = stock.burnsIn}, 0);
@@ -127,7 +129,9 @@ private:
         const Duty& duty = source.duty();
         if (duty.role != Role::Source || !duty.dish || !duty.pairs.empty() || outlook_.at(source).state != Stock::Empty)
             return;
-        const auto competes = [&](const Station* other) { return other != &source && other->duty().feeds == duty.feeds; };
+        const auto competes = [&](const Station* other) {
+            return other != &source && other->duty().feeds == duty.feeds;
+        };
         if (duty.feeds.empty() || std::ranges::any_of(outlook_.stations(), competes))
             return;
         if (const Cooking& last = duty.feeds.front()->cooking(); last.dish == 0 || last.burnSeconds > 0)
@@ -179,7 +183,8 @@ private:
         if (isDirect(*move.station))
             return 2 * kStartWorth;
         const float walk = (ChefPOS[move.station->getIdentity()] - outlook_.chefAt()).length() * kSecondsPerPoint;
-        const float rescue = move.burnsIn < kNever ? kFreedCookerWorth + std::max(kDangerSeconds - move.burnsIn, 0.0f) : 0;
+        const float rescue =
+            move.burnsIn < kNever ? kFreedCookerWorth + std::max(kDangerSeconds - move.burnsIn, 0.0f) : 0;
         return (move.kind == Move::Start ? kStartWorth : move.kind == Move::Top ? kTopWorth : 0) + rescue - walk;
     }
 

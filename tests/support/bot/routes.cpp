@@ -1,6 +1,7 @@
 #include "support/bot/routes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quillan::bot {
 namespace {
@@ -65,7 +66,9 @@ public:
     }
 
 private:
-    static bool holdsFood(Role role) { return role == Role::Slot || role == Role::Hearth || role == Role::StoragePlate; }
+    static bool holdsFood(Role role) {
+        return role == Role::Slot || role == Role::Hearth || role == Role::StoragePlate;
+    }
     Search earlier() const { return Search(outlook_, stage_ + 1); }
     bool isReady(const Station& station) const { return outlook_.at(station).state == Stock::Ready; }
     bool applies(const Station& station, const ToppingPair& pair) const {
@@ -104,10 +107,12 @@ private:
             return std::nullopt;
         const Stock& stock = outlook_.at(slot);
         if (!food->arrived || stock.readyIn > kFetchAheadSeconds)
-            std::erase_if(base->moves, [](const Move& move) { return move.kind == Move::Take && move.burnsIn == kNever; });
+            std::erase_if(base->moves,
+                          [](const Move& move) { return move.kind == Move::Take && move.burnsIn == kNever; });
         for (Move& move : base->moves)
             move.burnsIn = std::min(move.burnsIn, stock.burnsIn);
-        return followedBy(joined(*food, *base), kTapCost, {.kind = Move::Top, .station = &slot, .burnsIn = stock.burnsIn},
+        return followedBy(joined(*food, *base), kTapCost,
+                          {.kind = Move::Top, .station = &slot, .burnsIn = stock.burnsIn},
                           isReady(slot) && applies(slot, pair));
     }
 
@@ -151,7 +156,8 @@ private:
         const Found load = earlier().onto(plate, item, claims);
         if (!load)
             return std::nullopt;
-        return followedBy(joined(*load, vacated(slot, load->claims)), kStartCost, {Move::Start, &plate, &slot}, isReady(plate));
+        return followedBy(joined(*load, vacated(slot, load->claims)), kStartCost, {Move::Start, &plate, &slot},
+                          isReady(plate));
     }
 
     /// Other food that is in the way stays free for whoever has ordered it.
