@@ -99,28 +99,24 @@ private:
     int unfinished_ = 0;
 };
 
-/// How much is going on: food on the stations and customers at the counter.
-int bustleOf(const FoodTruck& truck) {
-    int bustle = 0;
-    for (const Station* station : truck.kitchen().stations())
-        bustle += station->getIsBusy() || station->isBurning();
+int customersWaitingIn(const FoodTruck& truck) {
+    int waiting = 0;
     for (int place = 0; place < kCounterPlaces; ++place)
-        bustle += truck.getCustomerLayer()->customerAtPlace(place) ? 2 : 0;
-    return bustle;
+        waiting += truck.getCustomerLayer()->customerAtPlace(place) != nullptr;
+    return waiting;
 }
 
-/// Keeps the busiest of the first half minute's moments.
+/// Lets customers gather, and then has the bot start on their orders.
 void shootKitchen(Game& game, const Standing& standing, const std::string& folder) {
-    const std::string path = format("%s/truck%02d-level%02d.png", folder.c_str(), standing.truck, standing.level);
+    const bool isFirst = standing.level == 1;
     prepare(game, standing);
     const FoodTruck& truck = enter(game);
-    Bot bot(game);
-    for (int second = 0, most = -1; second < 30 && !bot.playUntil([&] { return bot.isOver(); }, 1); ++second) {
-        if (bustleOf(truck) > most) {
-            most = bustleOf(truck);
-            game.shot(path);
-        }
-    }
+    std::ignore = game.waitUntil([&] { return customersWaitingIn(truck) >= (isFirst ? 2 : 3); }, 20);
+    game.wait(1);
+    std::ignore = Bot(game).playUntil([] { return false; }, isFirst ? 1.5 : 3);
+
+    const std::string path = format("%s/truck%02d-level%02d.png", folder.c_str(), standing.truck, standing.level);
+    game.shot(path);
     std::puts(path.c_str());
 }
 
