@@ -12,6 +12,7 @@
 #include "engine/store.h"
 #include "records/boosters.h"
 #include "records/challenges.h"
+#include "records/daily_bonus.h"
 #include "records/difficulty.h"
 #include "records/items.h"
 #include "records/language.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr std::pair<Currency, int> kStartingWallet[] = {
     {Currency::Coins, 50}, {Currency::Diamonds, 10}, {Currency::Energy, kFullEnergy}, {Currency::ChefCaps, 0}};
-constexpr int kDailyRewardDays = 7;
 
 bool DefaultConfigurationOnce = false;
 
@@ -54,10 +54,8 @@ void grantStartingStock() {
 /// The first reward is offered tomorrow.
 void startDailyRewards(int today) {
     store().setInt("ChangeDailyReward", today);
-    for (int day = 1; day <= kDailyRewardDays; ++day)
-        store().setBool(format("DailyBonusCollected%d", day), false);
     store().setInt("DailyRewardWeeklyCounter", 0);
-    store().setInt("CurrentAccessDay", 1);
+    restartBonusWeek();
 }
 
 void setUpFirstStart() {

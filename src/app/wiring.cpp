@@ -6,6 +6,8 @@
 #include "menus/support_popup.h"
 #include "menus/ui_top_panel.h"
 #include "restaurants/roster.h"
+#include "rewards/free_bowl_gift.h"
+#include "rewards/shop_screen.h"
 #include "upgrades/decoration_screen.h"
 #include "upgrades/dining_room.h"
 #include "upgrades/recipe_screen.h"
@@ -18,6 +20,8 @@ void wireNavigation() {
     navigation.recipeBook.leadTo<RecipeScreen>();
     navigation.decoration.leadTo<NewDecorationScreen>();
     navigation.restaurant.leadTo(createRestaurantScene);
+    navigation.shop.leadTo<ShopScreen>();
+    navigation.freeBowlGift.leadTo<FreeBowlGift>();
     navigation.rateUs.leadTo<RateUS>();
     navigation.support.leadTo<SupportPopup>();
 }

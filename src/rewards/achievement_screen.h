@@ -22,6 +22,7 @@ private:
     void beginLesson() override;
 
     ScrollView* list_;
+    /// Of those that can be claimed; null if none can.
     Node* lowestButton_ = nullptr;
 };
 

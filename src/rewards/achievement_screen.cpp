@@ -1,0 +1,163 @@
+#include "rewards/achievement_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "catalogue/kitchen_achievements.h"
+#include "core/data_save.h"
+#include "core/menu_bar.h"
+#include "engine/button.h"
+#include "engine/format.h"
+#include "engine/scroll_view.h"
+#include "records/running.h"
+#include "rewards/look.h"
+#include "rewards/prize.h"
+
+namespace quillan {
+namespace {
+
+constexpr ClaimLesson kLesson{
+    .seenKey = "isAchivmentOpenForFirstTime", .closeText = "Tap On Button To Close", .closeSpotScale = 0.5f};
+
+constexpr Size kListSize{638, 362};
+constexpr float kRowStep = 110;
+constexpr Vec2 kLowestRow{11, 55};
+constexpr Vec2 kButtonFromRow{533, -18};
+constexpr float kFlightAfter = 0.2f;
+constexpr float kClaimLock = 0.7f;
+constexpr float kLessonScroll = 0.3f;
+
+bool isTaken(AchievementId id) {
+    return isClaimed(RunningTruck, id);
+}
+
+/// From the bottom of the list to its top.
+std::array<AchievementId, kAchievementCount> listOrder() {
+    std::array<AchievementId, kAchievementCount> order;
+    std::iota(order.begin(), order.end(), 0);
+    const auto firstClaimed = std::stable_partition(order.begin(), order.end(), std::not_fn(isTaken));
+    std::stable_sort(order.begin(), firstClaimed, [](AchievementId a, AchievementId b) {
+        return getAchievementPercentage(a) > getAchievementPercentage(b);
+    });
+    return order;
+}
+
+/// An achieved row is blue, and its texts are light.
+void describe(Node* row, AchievementId id, bool achieved) {
+    addSprite(row, achievementIcon(id), {52, 55});
+    createLabelTTF(row, achievement(id).title,
+                   {.size = 30,
+                    .box = {345, 36},
+                    .at = {280, 84},
+                    .color = achieved ? kWhite : kHeadingBlue,
+                    .align = HAlign::Left});
+    createLabelTTF(row, achievement(id).description,
+                   {.size = 20,
+                    .box = {345, 28},
+                    .at = {280, 54},
+                    .color = achieved ? Color{210, 221, 250} : kSlateText,
+                    .align = HAlign::Left});
+    const int percent = getAchievementPercentage(id);
+    MSSprite* bar = addProgressBar(row, "NewAchvProgressBack.png", "NewAchvProgressFill.png", {277, 24}, percent);
+    createLabelTTF(bar, format("%d%s", percent, "%"),
+                   {.size = 17, .box = {75, 35}, .at = bar->centre(), .shadow = {kBlack, {1, -1}}});
+}
+
+} // namespace
+
+struct AchievementScreen::Row {
+    Node* diamond;
+    Node* reward;
+    Node* tick;
+
+    void showAsClaimed() const {
+        diamond->hide();
+        reward->hide();
+        tick->show();
+    }
+};
+
+AchievementScreen::AchievementScreen()
+    : ClaimPopup("NewUIPopupBG1.png", "NewUIPopupClose1.png", {909, 548}, kLesson),
+      list_(panel()->add<ScrollView>({.at = {35, 23}}, ScrollView::Direction::Vertical, kListSize,
+                                     Size{kListSize.width, kRowStep * kAchievementCount})) {
+    addAchievementLevelUnLock();
+    addAchievementUnlockAllAppliances();
+    addAchievementFullyUpgradeAllAppliances();
+    addAchievementUnLockReciepes();
+
+    addTitle("ACHIEVEMENTS", 50, {255, 50}, {354, 425});
+    Vec2 at = kLowestRow;
+    for (const AchievementId id : listOrder()) {
+        Node* button = addRow(id, at);
+        if (!lowestButton_ && isAchievementClaimable(id))
+            lowestButton_ = button;
+        at.y += kRowStep;
+    }
+    addSprite(inner(), "NewPopupShadow.png", {574, 156});
+}
+
+/// Returns the row's Claim button, or null if it has been claimed.
+Node* AchievementScreen::addRow(AchievementId id, Vec2 at) {
+    const bool claimable = isAchievementClaimable(id);
+    const bool achieved = claimable || isTaken(id);
+    MSSprite* card = addSprite(list_->content(), achieved ? "NewAchvBackapnel_1.png" : "NewAchvBackapnel.png",
+                               {.at = at, .anchor = {0, 0.5f}});
+    describe(card, id, achieved);
+    const Row row{
+        .diamond = addSprite(card, "NewUIDiamond.png", {517, 84}, 1),
+        .reward =
+            createLabelTTF(card, format("%d", achievement(id).diamonds),
+                           {.size = 34, .box = {50, 40}, .at = {554, 84}, .color = achieved ? kWhite : kHeadingBlue}),
+        .tick = addSprite(card, "NewDRightMark.png", {.at = {565, card->centre().y}, .depth = 1, .hidden = true}),
+    };
+    if (isTaken(id)) {
+        row.showAsClaimed();
+        return nullptr;
+    }
+
+    Node* button = nullptr;
+    if (claimable)
+        button = addListButton(list_->content(), "NewAchvClamBTNEnable.png", at + kButtonFromRow,
+                               [this, id, row] { claim(id, row); });
+    else
+        button = addSprite(list_->content(), "NewAchvClamBTNDisable.png", at + kButtonFromRow);
+    button->setTag(id);
+    addCaption(button, "Claim", 40, {30, 24}, {1, 4});
+    return button;
+}
+
+void AchievementScreen::claim(AchievementId id, const Row& row) {
+    list_->content()->childByTag(id)->hide();
+    row.showAsClaimed();
+    setClaimed(RunningTruck, id);
+    pointAtClose();
+
+    holdBar();
+    lockThen(kClaimLock, [this] { releaseBar(); });
+    after(kFlightAfter, [this, source = row.diamond] { flyPrize(Currency::Diamonds, source, this); });
+    after(kFlightAfter + kPrizeCreditDelay, owe({Currency::Diamonds, achievement(id).diamonds}));
+}
+
+void AchievementScreen::beginLesson() {
+    if (!lowestButton_)
+        return;
+    list_->scrollToPercent(100, kLessonScroll);
+    lockThen(kLessonScroll, [this] {
+        // The lesson lasts until the popup closes. A drag must not take the button out of its spotlight.
+        const auto pinList = [this] { list_->scrollToPercent(100); };
+        pinList();
+        schedule("pin", 0, pinList);
+        pointAtClaim(lowestButton_);
+    });
+}
+
+void AchievementScreen::close() {
+    if (MenuBar* bar = hostingBar())
+        bar->checkAchivExlamation();
+    DataSave::SaveTruckData(RunningCountry, RunningTruck);
+    ClaimPopup::close();
+}
+
+} // namespace quillan

@@ -1,0 +1,94 @@
+#include "rewards/booster_screen.h"
+
+#include "core/menu_bar.h"
+#include "engine/button.h"
+#include "engine/format.h"
+#include "engine/scroll_view.h"
+#include "hud/booster_cnfrm.h"
+#include "rewards/look.h"
+
+namespace quillan {
+namespace {
+
+struct BoosterOffer {
+    const char* name;
+    const char* description;
+    int diamonds;
+    const char* pack = "Buy 3";
+};
+
+constexpr BoosterOffer kOffers[] = {
+    {"Auto Serve", "Serve All Present Customers", 65, "Buy 1"},   {"No Burning", "No Food Will Be Burn", 60},
+    {"Patience Bomb", "Customer Will Not Lose The Patience", 25}, {"Zero Cooking Time", "Zero Cooking Time", 50},
+    {"More Customers", "Get More Customer To Serve", 45},
+};
+static_assert(std::size(kOffers) == kBoosters.size());
+
+constexpr Vec2 kListAt{256, 150};
+constexpr Size kListSize{630, 357};
+constexpr float kRowStep = 113;
+constexpr Vec2 kLowestRow{kListSize.width / 2 - 1, 58};
+constexpr Vec2 kButtonFromRow{224, -15};
+constexpr int kConfirmationDepth = 100;
+constexpr int kConfirmationTag = 582;
+
+void addTexts(Node* row, const BoosterOffer& offer) {
+    createLabelTTF(row, offer.name,
+                   {.size = 40, .box = {350, 40}, .at = {280, 76}, .color = kHeadingBlue, .align = HAlign::Left});
+    createLabelTTF(row, offer.description,
+                   {.size = 20, .box = {350, 35}, .at = {280, 36}, .color = {90, 113, 131}, .align = HAlign::Left});
+    createLabelTTF(row, offer.pack, {.size = 40, .box = {120, 30}, .at = {535, 88}, .color = kHeadingBlue});
+}
+
+/// Returns what brings the count up to date.
+std::function<void()> addStock(Node* row, BoosterId booster) {
+    MSSprite* badge = addSprite(row, "New_CommonBoosterCountBG.png", {78, 83}, 1);
+    Label* count = addCaption(badge, "", 35, {14, 16}, {-1, 1});
+    count->setOutline({126, 0, 128}, 1);
+    const auto refresh = [count, booster] { count->setText(format("%d", getBooster(booster))); };
+    refresh();
+    return refresh;
+}
+
+} // namespace
+
+BoosterScreen::BoosterScreen(std::string_view opener) : MenuPopup("NewUIPopupBG3.png", {575, 360}, TouchPhase::Ended) {
+    setName(opener);
+    addTitle("BOOSTERS", 40, {230, 50}, {353, 428});
+    addCloseButton("NewUIPopupClose2.png", {907, 551});
+
+    auto* list = inner()->add<ScrollView>({.at = kListAt}, ScrollView::Direction::Vertical, kListSize,
+                                          Size{kListSize.width, kRowStep * kBoosters.size()});
+    for (const BoosterId booster : kBoosters)
+        addRow(list->content(), booster);
+    addSprite(inner(), "NewPopupShadow.png", {572, 160});
+
+    // Running up from the last row shows that there are more than fit.
+    list->scrollToPercent(100);
+    list->after(0.5f, [list] { list->scrollToPercent(0, 0.3f); });
+}
+
+void BoosterScreen::addRow(Node* list, BoosterId booster) {
+    const BoosterOffer& offer = kOffers[boosterIndex(booster)];
+    const Vec2 at = kLowestRow + Vec2{0, kRowStep * (std::ssize(kOffers) - 1 - boosterIndex(booster))};
+    MSSprite* row = addSprite(list, "NewBS_Panel.png", at);
+    addSprite(row, getBoosterImage(booster), {50, 54});
+    addTexts(row, offer);
+    const auto refreshStock = addStock(row, booster);
+
+    Button* buy = addListButton(list, "NewBS_Button.png", at + kButtonFromRow, [this, booster, &offer, refreshStock] {
+        add<BoosterCnfrm>({.depth = kConfirmationDepth, .tag = kConfirmationTag}, booster, offer.name, offer.diamonds,
+                          refreshStock);
+    });
+    addSprite(buy, "NewUI_TP_BoxItem_1.png", {.at = {34, 35}, .scale = 0.8f});
+    createLabelTTF(buy, format("%d", offer.diamonds), {.size = 55, .box = {90, 45}, .at = {94, buy->centre().y + 4}});
+}
+
+void BoosterScreen::close() {
+    if (MenuBar* bar = hostingBar(); bar && name() == "FromStart")
+        bar->AddLevelscreen();
+    else
+        MenuPopup::close();
+}
+
+} // namespace quillan

@@ -1,0 +1,31 @@
+#include "rewards/gift_bowl.h"
+
+#include "core/labels.h"
+#include "engine/format.h"
+
+namespace quillan {
+
+GiftBowl::GiftBowl(const BowlLook& look, Prize prize)
+    : MSSprite(look.back), look_(look), filling_(addSprite(this, "", centre() - Vec2{0, 12})),
+      lid_(addSprite(this, look.lid, centre(), 1)), plate_(addSprite(this, look.plate, look.plateAt, 1)),
+      amount_(addCaption(plate_, "", 40, {15, 6})) {
+    addSprite(this, look.front, centre());
+    fill(prize);
+}
+
+void GiftBowl::fill(Prize prize) {
+    prize_ = prize;
+    filling_->setTexture(format(look_.filling, prizeKind(prize.currency)));
+    amount_->setText(format("%d", prize.amount));
+    filling_->hide();
+    plate_->hide();
+    lid_->show();
+}
+
+void GiftBowl::open() {
+    filling_->show();
+    plate_->show();
+    lid_->hide();
+}
+
+} // namespace quillan

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/ms_sprite.h"
+#include "rewards/prize.h"
+
+namespace quillan {
+
+class Label;
+
+struct BowlLook {
+    const char* back;
+    /// A pattern over the prize's kind.
+    const char* filling;
+    const char* front;
+    const char* lid;
+    const char* plate;
+    Vec2 plateAt;
+};
+
+inline constexpr BowlLook kSmallBowl{"NewFBGBowlBack.png", "NewFBGBowlReward_%d.png", "NewFBGBowlUp.png",
+                                     "NewFBGBowlTop.png",  "NewFBGBowlPicePanel.png", {82, 14}};
+inline constexpr BowlLook kBigBowl{"NewBigBowlBack.png",   "NewFBGBigBowlReward_%d.png", "NewFBGBigBowlUp.png",
+                                   "NewFBGBigBowlTop.png", "NewFBGBigBowlPicePanel.png", {227, 101}};
+
+/// A prize under a lid.
+class GiftBowl : public MSSprite {
+public:
+    explicit GiftBowl(const BowlLook& look, Prize prize = {});
+
+    Prize prize() const { return prize_; }
+    /// Puts the lid on as well.
+    void fill(Prize prize);
+    /// Lifts the lid and shows the amount.
+    void open();
+    bool isOpen() const { return !lid_->isVisible(); }
+
+private:
+    const BowlLook& look_;
+    Prize prize_;
+    MSSprite* filling_;
+    MSSprite* lid_;
+    MSSprite* plate_;
+    Label* amount_;
+};
+
+} // namespace quillan
