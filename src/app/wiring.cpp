@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "core/navigation.h"
+#include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/rate_us.h"
 #include "menus/support_popup.h"
@@ -22,6 +23,11 @@ void wireNavigation() {
     navigation.restaurant.leadTo(createRestaurantScene);
     navigation.shop.leadTo<ShopScreen>();
     navigation.freeBowlGift.leadTo<FreeBowlGift>();
+    navigation.kitchenUpgrades.leadTo([](Node* resultScreen, const Placement& placement) {
+        auto* map = resultScreen->add<LevelScreen1>(placement);
+        map->OpenForLevelCmplt();
+        return map;
+    });
     navigation.rateUs.leadTo<RateUS>();
     navigation.support.leadTo<SupportPopup>();
 }

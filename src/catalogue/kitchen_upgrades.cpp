@@ -81,6 +81,10 @@ std::string getUpgradeImageName(int item) {
     return row ? row->picture : "";
 }
 
+int getTopStep(int item) {
+    return topStepOf(runningOrFirstRestaurant(), item);
+}
+
 std::vector<int> getUpgradeBenefits(int item, int level) {
     const KitchenItem* row = runningOrFirstRestaurant().findKitchenItem(item);
     if (!row || level < 1 || level > kTopKitchenStep)

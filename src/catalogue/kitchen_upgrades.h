@@ -17,6 +17,9 @@ std::vector<int> getUpgradeFoodList();
 std::string getItemName(int item);
 std::string getUpgradeImageName(int item);
 
+/// The highest level that an ingredient or an appliance can reach.
+int getTopStep(int item);
+
 /// The `UpgradeBenefitCode`s, at most two, that reaching `level` brings.
 std::vector<int> getUpgradeBenefits(int item, int level);
 /// A benefit's translated caption.

@@ -4,9 +4,12 @@
 
 namespace quillan {
 
-void SceneRoute::go(float fadeSeconds) const {
-    if (factory_)
-        director().replaceScene(factory_(), fadeSeconds);
+bool SceneRoute::go(float fadeSeconds) const {
+    std::unique_ptr<Scene> scene = factory_ ? factory_() : nullptr;
+    if (!scene)
+        return false;
+    director().replaceScene(std::move(scene), fadeSeconds);
+    return true;
 }
 
 } // namespace quillan

@@ -13,8 +13,8 @@ public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
 
     void leadTo(Factory factory) { factory_ = std::move(factory); }
-    /// Replaces the running scene.
-    void go(float fadeSeconds = 0) const;
+    /// Replaces the running scene, and says whether there was one to replace it with.
+    bool go(float fadeSeconds = 0) const;
 
 private:
     Factory factory_;

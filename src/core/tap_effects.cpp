@@ -23,6 +23,10 @@ void TapEffect(Node* node, float scaleX, float scaleY) {
         node->run(squash(scaleX, scaleY));
 }
 
+Action pulse() {
+    return act::loop({act::scaleTo(0.2f, 1.05f), act::scaleTo(0.2f, 1)});
+}
+
 void PopupItemEffect(Node* node, float delay, float scale) {
     node->setScale(0);
     node->run(act::sequence({act::delay(delay), act::ease(Ease::BounceInOut, act::scaleTo(0.2f, scale))}));

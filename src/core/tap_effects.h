@@ -13,6 +13,9 @@ void TapEffect(Node* node);
 /// Does nothing while the node runs an action, so that quick taps do not compound the scale.
 void TapEffect(Node* node, float scaleX, float scaleY);
 
+/// The endless throb of a mark that asks for attention.
+Action pulse();
+
 /// The node vanishes, and after the delay bounces in to `scale`.
 void PopupItemEffect(Node* node, float delay, float scale = 1);
 inline constexpr auto PopupStarEffect = PopupItemEffect;

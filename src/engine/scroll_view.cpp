@@ -66,6 +66,9 @@ bool ScrollView::onTouchesBegan(const Touch& touch) {
 }
 
 void ScrollView::onTouchesMoved(const Touch& touch) {
+    // With its touch off the view keeps still, although its buttons pass their touches on.
+    if (!isTouchEnabled())
+        return;
     dragging_ |= (touch.location - touch.start).length() > kDragThreshold;
     const float distance = along(toLocal(touch.location) - toLocal(touch.previous));
     const bool beyondEnd = offset() > 0 || offset() < lowestOffset();

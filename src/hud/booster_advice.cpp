@@ -11,11 +11,11 @@ namespace {
 constexpr int kPrices[] = {35, 30, 15, 25, 20};
 constexpr float kSecondsToShowPurchase = 0.3f;
 
-constexpr Vec2 kPictureAt{210, 229};
-constexpr Vec2 kActionAt{210, 12};
+constexpr Vec2 kPictureAt{220, 229};
+constexpr Vec2 kActionAt{220, 12};
 constexpr Vec2 kCloseAt{405, 213};
 constexpr LabelStyle kMessage{
-    .size = 50, .box = {285, 95}, .at = {210, 115}, .outline = kTitleOutline, .lineSpacing = -5};
+    .size = 50, .box = {285, 95}, .at = {220, 118}, .outline = kTitleOutline, .lineSpacing = -5};
 constexpr LabelStyle kActionCaption{.size = 50, .box = {170, 60}, .at = {115, 47}, .outline = kGreenButtonOutline};
 constexpr Vec2 kRoomForDiamond{25, 0};
 

@@ -5,6 +5,7 @@
 #include "catalogue/interior.h"
 #include "catalogue/kitchen_upgrades.h"
 #include "core/labels.h"
+#include "core/tap_effects.h"
 #include "engine/actions.h"
 #include "engine/format.h"
 #include "engine/progress_timer.h"
@@ -68,6 +69,10 @@ int firstUpgradeLevel() {
     return RunningTruck == kTutorialTruck ? 4 : 3;
 }
 
+std::string upgradeLockedText(int openingLevel) {
+    return format("%s %d", MultiLanguage("Upgrade Available At Level").c_str(), globalLevelNumber(openingLevel));
+}
+
 UpgradeShortcut::UpgradeShortcut(UpgradeArea area, int openingLevel)
     : MSSprite(lookOf(area).picture), area_(area), openingLevel_(openingLevel),
       mark_(addSprite(this, "StartScreenRecom.png",
@@ -76,7 +81,7 @@ UpgradeShortcut::UpgradeShortcut(UpgradeArea area, int openingLevel)
     if (!hasReached(openingLevel))
         setOpacity(kDimmed);
     setRecommended(isWorthAVisit(openingLevel));
-    mark_->run(act::loop({act::scaleTo(0.2f, 1.05f), act::scaleTo(0.2f, 1)}));
+    mark_->run(pulse());
     addProgress();
     swing();
 }
@@ -106,7 +111,7 @@ int UpgradeShortcut::percentOwned() const {
 }
 
 std::string UpgradeShortcut::lockedText() const {
-    return format("%s %d", MultiLanguage("Upgrade Available At Level").c_str(), globalLevelNumber(openingLevel_));
+    return upgradeLockedText(openingLevel_);
 }
 
 bool UpgradeShortcut::isWorthAVisit(int fromLevel) const {

@@ -42,5 +42,7 @@ private:
 
 /// The reach level from which the running restaurant offers its upgrades beside a level.
 int firstUpgradeLevel();
+/// What a locked way to the upgrades says, translated.
+std::string upgradeLockedText(int openingLevel);
 
 } // namespace quillan

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <array>
-
 #include "core/popup.h"
+#include "menus/map_tab.h"
 
 namespace quillan {
 
 class InfoBubble;
-class MapTab;
+class LevelCompleteScreen;
+class LevelMapHost;
 class MapTutorial;
 class UpgradeCard;
 class UpgradeList;
-
-enum class LevelScreenTab { Levels, Food, Kitchen, Interior };
 
 /// The level map has gone on to the decoration screen by itself. The world map clears it.
 inline bool InteriorOpenOnce = false;
@@ -23,30 +21,38 @@ public:
     LevelScreen1();
 
     /// The Interior tab has no page: the menu bar puts the decoration screen in the map's place.
-    void ShowTab(LevelScreenTab tab);
+    void ShowTab(LevelScreenTab kind);
     /// Shows the food or the kitchen tab, whichever has an upgrade to recommend.
     void showRecommendedUpgrades();
     /// Leaves only those two tabs, as the result screen wants it.
     void OpenForLevelCmplt();
 
     void close() override;
+    bool onTouchesBegan(const Touch& touch) override;
 
 private:
     void createBasePopup();
     void createPages();
     void showFirstTab();
     void startUp();
-    void checkEntry();
+    void addWalletBar();
+    void showPage(LevelScreenTab kind, std::string_view title);
 
+    MapTab& tab(LevelScreenTab kind) { return tabs_[static_cast<std::size_t>(kind)]; }
+    LevelMapHost* hostingBar() const;
+    LevelCompleteScreen* resultScreen() const;
     bool isLocked() const override;
-    bool isOverResult() const;
-    void onTapElsewhere(const Touch&) override;
-    void tabPressed(LevelScreenTab tab);
-    void LevelThumbPressed(Node* thumb, int level);
-    void buyPressed(UpgradeCard& card, LevelScreenTab tab);
-    void openStartScreen();
 
-    std::array<MapTab*, 4> tabs_{};
+    void tabPressed(const MapTab& pressed);
+    void LevelThumbPressed(Node* thumb, int level);
+    void openStartScreen();
+    void FoodScrollAction(UpgradeCard& card);
+    void KitchenScrollAction(UpgradeCard& card);
+    bool acceptsPurchase() const;
+    /// Without the coins for it, says so instead.
+    bool tryToBuy(UpgradeCard& card);
+
+    std::vector<MapTab> tabs_;
     MultiplexLayer* pages_ = nullptr;
     Label* title_ = nullptr;
     UpgradeList* food_ = nullptr;
