@@ -20,6 +20,11 @@ struct CookingSound {
     bool loops = false;
 };
 
+/// A sound from that share of the cook time to its end.
+constexpr CookingSound soundFrom(float share, const char* name) {
+    return {name, {share}, {1 - share}};
+}
+
 /// A dish's cook time at this moment: the booster and walk-throughs shorten it.
 float cookTime(int dish);
 /// In whole seconds.
