@@ -2,6 +2,7 @@
 
 #include "core/menu_bar.h"
 #include "menus/difficulty_popup.h"
+#include "menus/level_map_host.h"
 #include "menus/menu_screen_id.h"
 #include "records/wallet.h"
 
@@ -28,7 +29,7 @@ protected:
 
 /// The menus' top bar: the wallet, the buttons along both edges, and the host of one popup at a time, which is its
 /// child and lies beneath its buttons. Screens other than the world map reduce it to the wallet.
-class UI_TopPanel : public MenuBar, public DifficultyOwner {
+class UI_TopPanel : public MenuBar, public DifficultyOwner, public LevelMapHost {
 public:
     UI_TopPanel();
 
@@ -56,7 +57,7 @@ public:
     /// Does nothing while the running restaurant's pack is missing.
     void AddLevelscreen() override;
     /// With "FromStart" the booster screen leads back to the level map, with "Normal" it does not.
-    void EnterBoosterPurchase(std::string_view opener);
+    void EnterBoosterPurchase(std::string_view opener) override;
     void EnterMainShopPopup(int tab, float delay) override;
     void EnterHeartShop() override;
     void EnterAchivement();
@@ -70,7 +71,7 @@ public:
     void EnterSupportPopup();
     void EnterRecipeScreen();
     void EnterDifficultyScreen();
-    void EnterInteriorPopup();
+    void EnterInteriorPopup() override;
     /// It covers the bar, and is never the current popup.
     void EnterDailyReward();
     /// It goes to the bar's parent.
@@ -114,7 +115,7 @@ private:
     Node* hosted(MenuScreenId id) const { return childByTag(tagOf(id)); }
     void setScreen(MenuScreenId id);
     void switchHomeTouchesAfter(float seconds);
-    void hideRestaurantButtons();
+    void hideRestaurantButtons() override;
 
     Layer* mainLayer_;
     /// All but the wallet.

@@ -3,6 +3,7 @@
 #include "core/navigation.h"
 #include "core/packs.h"
 #include "menus/language_selection.h"
+#include "menus/level_screen.h"
 #include "menus/new_upgrade_availbel.h"
 #include "menus/reset_screen.h"
 #include "menus/setting_screen.h"
@@ -72,7 +73,7 @@ void UI_TopPanel::hideRestaurantButtons() {
 void UI_TopPanel::AddLevelscreen() {
     if (!isTruckDownloaded(RunningCountry, RunningTruck))
         return;
-    host<Layer>(MenuScreenId::LevelMap);
+    host<LevelScreen1>(MenuScreenId::LevelMap);
     ShowAllOtherItem();
     ShowAchivementBTN();
     ShowRecipeBTN();
