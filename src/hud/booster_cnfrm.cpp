@@ -31,8 +31,9 @@ Pack packOf(BoosterId booster) {
 
 } // namespace
 
-BoosterCnfrm::BoosterCnfrm(BoosterId booster, std::string_view name, int price)
-    : Popup({.panel = "New_BoosterWatchPopup.png"}), booster_(booster), price_(price) {
+BoosterCnfrm::BoosterCnfrm(BoosterId booster, std::string_view name, int price, std::function<void()> onStockChanged)
+    : Popup({.panel = "New_BoosterWatchPopup.png"}), booster_(booster), price_(price),
+      onStockChanged_(std::move(onStockChanged)) {
     addTitle(name, 50, {250, 50}, {245, 317});
     addSprite(panel(), getBoosterImage(booster), kPictureAt);
     createLabelTTF(panel(), packOf(booster).caption, kOffer);
@@ -66,14 +67,20 @@ void BoosterCnfrm::buy() {
         return;
     }
     DiamondDeductEffect(diamond_, this, price_);
-    addBooster(booster_, packOf(booster_).count);
+    grant(packOf(booster_).count);
 }
 
 void BoosterCnfrm::update(float) {
     if (!takeVideoReward(VideoPurpose::BoosterPurchaseVideo))
         return;
-    addBooster(booster_, 1);
+    grant(1);
     unscheduleUpdate();
+}
+
+void BoosterCnfrm::grant(int count) {
+    addBooster(booster_, count);
+    if (onStockChanged_)
+        onStockChanged_();
 }
 
 } // namespace quillan
