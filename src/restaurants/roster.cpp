@@ -1,6 +1,7 @@
 #include "restaurants/roster.h"
 
 #include "records/running.h"
+#include "restaurants/india/india_t1.h"
 #include "restaurants/new_york/truck1_usa.h"
 
 namespace quillan {
@@ -13,6 +14,7 @@ struct Entry {
 
 constexpr Entry kRoster[] = {
     {1, sceneOf<Truck1_USA>}, // New York
+    {2, sceneOf<India_T1>},   // India
 };
 
 const Entry* findEntry(int truck) {

@@ -25,7 +25,10 @@ public:
         return &tapped;
     }
 
-    bool act(Station& slot) override {
+    Readiness check(const Station& reached) const override { return checkPickUp(slotToTake(reached)); }
+
+    bool act(Station& reached) override {
+        Station& slot = slotToTake(reached);
         pickUp(slot, refiller_.takeSound);
         if (refiller_.pause > 0)
             slot.inTime(refiller_.pause, [this] { open(); });
@@ -49,6 +52,14 @@ public:
     }
 
 private:
+    Station& slotToTake(const Station& reached) const {
+        if (refiller_.takesAnyReady && !reached.getIsItemReady())
+            for (Station* slot : slots_)
+                if (slot->getIsItemReady())
+                    return *slot;
+        return kitchen_.station(reached.getIdentity());
+    }
+
     void ladleOut() {
         pot_->empty();
         if (Station* slot = firstFree(slots_))

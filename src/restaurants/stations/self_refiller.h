@@ -23,6 +23,8 @@ struct SelfRefiller {
     /// The slots are full from the beginning.
     bool startsFull = false;
     Aim aim = Aim::Tapped;
+    /// When the chef finds her slot still filling, she takes from the first that is ready.
+    bool takesAnyReady = false;
 };
 
 void install(Kitchen& kitchen, SelfRefiller refiller);
