@@ -22,8 +22,9 @@ TEST(Driver, KeepsTypedSettingsBetweenRunsAndFollowsTheGivenCalendar) {
 }
 
 TEST(Driver, StopsAtTheFirstBadLineAndNamesIt) {
-    for (const std::string line : {"dance", "wait", "wait soon", "wait -1", "tap Nothing.png", "get \"open",
-                                   "expect n 2", "expect n 1.0", "expect none 1", "shot /dev/null/shot.png"}) {
+    for (const std::string line :
+         {"dance", "wait", "wait soon", "wait -1", "tap Nothing.png", "get \"open", "bot", "prepare 28 1",
+          "prepare 1 1 rich", "expect n 2", "expect n 1.0", "expect none 1", "shot /dev/null/shot.png"}) {
         const ProgramResult result = runProgram("quillan-drive", "set n 1\n" + line + "\nget n\n");
         EXPECT_EQ(result.status, 1) << line;
         EXPECT_THAT(result.errors, HasSubstr("line 2: ")) << line;
@@ -39,6 +40,14 @@ TEST(Driver, ReportsTheScreenAndRepeatsItselfForASeed) {
     EXPECT_THAT(first.output,
                 HasSubstr(R"({"picture": "MainScreenBG.jpg", "box": [0, 0, 1136, 640], "opacity": 255})"));
     EXPECT_EQ(runProgram("quillan-drive --seed 7", script).output, first.output);
+}
+
+TEST(Driver, PlaysAPreparedLevel) {
+    const ProgramResult result = runProgram("quillan-drive", "prepare 1 1 taught\nenter\nwait 12\nstate\nbot\n");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_THAT(result.output, StartsWith(R"({"screen": "Truck1_USA", "popups": [], "hand": [], "coins": 0)"));
+    EXPECT_THAT(result.output, HasSubstr(R"({"identity": 13, "open": true, "busy": false, "ready": true)"));
+    EXPECT_THAT(result.output, HasSubstr("\nresult won=1 stars=3 coins="));
 }
 
 } // namespace
