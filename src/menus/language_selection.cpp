@@ -1,8 +1,7 @@
 #include "menus/language_selection.h"
 
-#include <algorithm>
-
 #include "core/navigation.h"
+#include "core/scroll_bar.h"
 #include "core/tap_effects.h"
 #include "engine/button.h"
 #include "engine/format.h"
@@ -31,7 +30,6 @@ LanguageSelection::LanguageSelection()
     addTitle("LANGUAGE SELECTION", 50, {265, 42}, {355, 427});
     addCloseButton("NewUIPopupClose4.png", {910, 549});
     createScroll();
-    scheduleUpdate();
 }
 
 void LanguageSelection::createScroll() {
@@ -45,14 +43,7 @@ void LanguageSelection::createScroll() {
     // An unknown language is shown as English, so that is where its tick goes.
     const bool known = LanguageID >= 0 && LanguageID < kLanguageCount;
     tick_ = addSprite(list_->content(), "NewDRightMark.png", tickPlace(known ? LanguageID : kEnglish));
-    scrollBar_ = addSprite(list_, "LanguageScrollBar.png", {.anchor = Vec2{1, 0}});
-    update(0);
-}
-
-void LanguageSelection::update(float) {
-    const float fromBottom = -list_->content()->position().y / (kContent.height - kWindow.height);
-    scrollBar_->setPosition(
-        {kWindow.width, std::clamp(fromBottom, 0.f, 1.f) * (kWindow.height - scrollBar_->height())});
+    addScrollBar(list_, 4);
 }
 
 void LanguageSelection::LangBTNPressed(Node* button, int language) {

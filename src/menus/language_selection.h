@@ -14,10 +14,8 @@ public:
 private:
     void createScroll();
     void LangBTNPressed(Node* button, int language);
-    void update(float) override;
 
     ScrollView* list_ = nullptr;
-    Node* scrollBar_ = nullptr;
     Node* tick_ = nullptr;
 };
 

@@ -37,7 +37,7 @@ constexpr Vec2 kListAt{494, 257};
 constexpr float kListMargin = 6;
 constexpr Vec2 kFirstTabAt{552, 197};
 constexpr float kTabOverlap = 16;
-constexpr Vec2 kFlippedBubbleTextOffset{-15, 0};
+constexpr Vec2 kFlippedBubbleTextOffset{-10, 0};
 constexpr float kPurchaseLockSeconds = 1;
 constexpr float kLeavingLockSeconds = 5;
 

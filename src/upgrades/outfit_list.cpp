@@ -2,6 +2,7 @@
 
 #include "core/labels.h"
 #include "core/ms_sprite.h"
+#include "core/scroll_bar.h"
 #include "engine/button.h"
 #include "engine/format.h"
 #include "records/outfits.h"
@@ -53,6 +54,7 @@ OutfitList::OutfitList(int part, Size window, const std::function<void(int)>& on
         thumbs_.push_back({button, addSprite(button, "NewDCItemPrizePanel.png", {button->centre().x, 20})});
         showPrice(outfit);
     }
+    addScrollBar(this, 10);
 }
 
 void OutfitList::preview(int outfit) {

@@ -3,6 +3,7 @@
 #include "catalogue/kitchen_upgrades.h"
 #include "catalogue/recipe_pages.h"
 #include "core/menu_bar.h"
+#include "core/scroll_bar.h"
 #include "core/tap_effects.h"
 #include "engine/button.h"
 #include "engine/format.h"
@@ -66,6 +67,7 @@ ScrollView* RecipeScreen::createPlayarea() {
     auto* list = inner()->add<ScrollView>({.at = kListAt}, ScrollView::Direction::Vertical, kListWindow, content);
     for (int index = 0; index < std::ssize(groups_); ++index)
         addSideButton(list, index);
+    addScrollBar(list, 4);
     return list;
 }
 

@@ -61,6 +61,7 @@ TEST_F(Wardrobe, OpensOnTheFreeDressWithNothingToBuy) {
     EXPECT_FALSE(game.shows(kVideo));
     press(kBuy);
     EXPECT_EQ(getChefCap(), 500);
+    EXPECT_TRUE(modelWears("Earing1_L"));
     EXPECT_EQ(getSelectedDressUp(kEarringsPart), kNoOutfit);
     EXPECT_THAT(totals(), ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(game.missingArt(), IsEmpty());
