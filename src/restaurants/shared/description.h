@@ -53,6 +53,8 @@ struct StationRow {
     bool keepsHint = false;
     /// From its effect to the next step, in place of the house rule for sources and of 0 for the rest.
     std::optional<float> hintDelay;
+    /// The chef shrugs it off when it is not ready, whatever the house rule.
+    bool ignoredIfUnready = false;
 };
 
 /// The stations to tap for a dish, ending with kServeStep.
@@ -87,6 +89,8 @@ struct Description {
     std::span<const char* const> sounds;
     /// Builds the scenery and the stations, and installs the appliances.
     void (*setupPlayArea)(Kitchen&);
+    /// Mends the player's records before the level is drawn from them.
+    void (*repairRecords)() = nullptr;
 };
 
 } // namespace quillan

@@ -56,6 +56,8 @@ FoodTruck::FoodTruck(const Description& description) : guide_(*this, description
     resetCustomerFlow();
     clearTutorialState();
     isShopOpenOrCloseGL = false;
+    if (description.repairRecords)
+        description.repairRecords();
     if (!isPractice)
         generateLevel();
 

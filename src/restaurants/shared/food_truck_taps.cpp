@@ -92,8 +92,9 @@ bool FoodTruck::work(Station& station) {
     const Readiness readiness = appliance ? appliance->check(station) : Readiness::NotReady;
     if (readiness == Readiness::Ready)
         return guide_.admitsChefTo(station) && appliance->act(station);
-    const bool shrugs =
-        readiness == Readiness::NotReady && rules().ignoresUnreadyStation && station.duty().role != Role::Topping;
+    const bool lenient =
+        station.row().ignoredIfUnready || (rules().ignoresUnreadyStation && station.duty().role != Role::Topping);
+    const bool shrugs = readiness == Readiness::NotReady && lenient;
     return !shrugs && kitchen_->wrongMove();
 }
 

@@ -37,7 +37,9 @@ bool Guide::checkHintStep(int step) const {
 }
 
 void Guide::onTapped(const Station& station) {
-    if (steps_ && isHintAvailable && !station.row().keepsHint)
+    const bool keepsHint =
+        station.row().keepsHint || (description_.rules.stationsKeepHint && station.step() != kServeStep);
+    if (steps_ && isHintAvailable && !keepsHint)
         steps_->HideHint();
 }
 

@@ -33,6 +33,8 @@ struct HouseRules {
     bool arrivalNeedsOwnStep = false;
     bool blankTapEndsWalkThrough = true;
     bool announcesStorage = false;
+    /// The walk-through stays on show while the chef walks to any station, and makes way only for the customer.
+    bool stationsKeepHint = false;
 
     // Customers
     /// For a customer who is still in a mood to tip.
@@ -42,6 +44,8 @@ struct HouseRules {
     /// How long a sleeper who has been woken keeps his place.
     float sleeperLingers = 0;
     bool mournsLostCustomer = false;
+    /// For a dish that the booster serves, whatever the customer's mood.
+    int minimumAutoServeTip = 0;
 
     // The dustbin
     int penaltyFromLevel = 1;

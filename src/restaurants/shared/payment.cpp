@@ -16,8 +16,7 @@ Payment paymentFor(int price, float patience, bool vip, const TipTerms& terms) {
     const bool pleased = patience > static_cast<float>(kContentPatience - terms.tipTimeBonus);
 
     int tips = pleased || vip ? std::min(static_cast<int>(price * 10 / 100.0 + terms.tipAmountBonus), kLargestTip) : 0;
-    if (pleased)
-        tips = std::max(tips, terms.minimumTip);
+    tips = std::max({tips, pleased ? terms.minimumTip : 0, terms.assuredTip});
     return {static_cast<int>(price * share), vip ? 2 * tips : tips};
 }
 

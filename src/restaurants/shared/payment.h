@@ -13,7 +13,9 @@ struct TipTerms {
     /// The decoration's benefits: percentage points of patience, and coins.
     int tipTimeBonus = 0;
     int tipAmountBonus = 0;
+    /// From a customer who is in a mood to tip, and from any.
     int minimumTip = 0;
+    int assuredTip = 0;
 };
 
 /// What a customer with that much patience left pays for a dish of that price.

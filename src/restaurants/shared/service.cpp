@@ -89,7 +89,7 @@ bool Service::serve(Character& customer, ChefClass& chef) {
     return servedAny;
 }
 
-void Service::credit(Character& customer, int dish, int minimumTip) {
+void Service::credit(Character& customer, int dish, int minimumTip, int assuredTip) {
     if (!isPractice)
         addAchievementPrepareDish();
     panel_.DishCollect(customer.getPopupPosition());
@@ -97,6 +97,7 @@ void Service::credit(Character& customer, int dish, int minimumTip) {
 
     TipTerms terms = tipTerms_;
     terms.minimumTip = minimumTip;
+    terms.assuredTip = assuredTip;
     const Payment payment = paymentFor(getActivityCoin(RunningCountry, RunningTruck, dish, false),
                                        customer.getCustomerProgress(), customer.is(CustomerType::VIP), terms);
     customer.IncEarnTips(payment.tips);

@@ -49,7 +49,7 @@ public:
     bool dropPatienceBomb();
 
 private:
-    void credit(Character& customer, int dish, int minimumTip);
+    void credit(Character& customer, int dish, int minimumTip, int assuredTip = 0);
     void completeOrder(Character& customer);
     void collectPayment(Character& customer);
     void seeOff(Character& customer);

@@ -52,7 +52,7 @@ void Service::autoServe(Character& customer) {
     // A sleeper who has already eaten has been counted, and only pays.
     const Order order = customer.getActivityList();
     for (int dish : order) {
-        credit(customer, dish, 0);
+        credit(customer, dish, 0, rules_.minimumAutoServeTip);
         customer.DeleteActivityDirect(dish);
     }
     if (!order.empty())

@@ -1,5 +1,6 @@
 #include "restaurants/stations/batch_filler.h"
 
+#include "restaurants/shared/cook_bar.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan {
@@ -21,7 +22,7 @@ public:
         else if (firstFree(bowls_))
             start();
         else
-            return kitchen_.noSpace(filler_.noSpaceAt);
+            return kitchen_.noSpace(filler_.noSpaceAt, filler_.noSpaceIsWrong);
         return true;
     }
 
@@ -33,21 +34,46 @@ public:
 private:
     void start() {
         const float seconds = cookTime(filler_.dish);
-        Cooking cooking{
+        const Cooking cooking{
             .dish = filler_.dish, .seconds = seconds, .readyAfter = filler_.ready.of(seconds), .source = &pot_};
         pot_.announce(Event::Used);
         kitchen_.play(filler_.sound, seconds);
         if (filler_.cooks == BatchFiller::Cooks::InPot)
-            return pot_.cook(cooking, [this] { shareOut(); });
+            cookInPot(cooking);
+        else
+            cookInBowls(cooking);
+    }
+
+    void cookInBowls(Cooking cooking) {
+        if (filler_.potStaysBusy) {
+            Cooking run = cooking;
+            run.showsBar = false;
+            pot_.cook(run, [this] { pot_.empty(); });
+        }
         for (Station* bowl : allFree(bowls_)) {
             bowl->cook(cooking);
             cooking.readyAfter += filler_.stagger;
         }
     }
 
-    void shareOut() {
-        Cooking portion{.dish = filler_.dish, .travel = filler_.handOver, .showsBar = false, .source = &pot_};
-        pot_.empty();
+    void cookInPot(Cooking cooking) {
+        cooking.showsBar = !filler_.barsOnBowls;
+        if (filler_.barsOnBowls)
+            for (Station* bowl : allFree(bowls_))
+                bowl->bar().startItemProgress(cooking.seconds);
+
+        const float pouring = filler_.pouring.of(cooking.seconds);
+        pot_.cook(cooking, [this, pouring] {
+            pot_.empty();
+            if (pouring == 0)
+                shareOut(filler_.handOver);
+        });
+        if (pouring > 0)
+            pot_.inTime(cooking.readyAfter - pouring, [this, pouring] { shareOut(pouring + filler_.handOver); });
+    }
+
+    void shareOut(float travel) {
+        Cooking portion{.dish = filler_.dish, .travel = travel, .showsBar = false, .source = &pot_};
         for (Station* bowl : allFree(bowls_)) {
             bowl->reserve(portion, [this, bowl] { bowl->fill(filler_.dish); });
             portion.travel += filler_.stagger;

@@ -25,6 +25,14 @@ struct BatchFiller {
     /// The seconds from the pot to the first bowl.
     float handOver = 0;
     bool startsAtOpening = false;
+    /// In place of the house rule.
+    std::optional<bool> noSpaceIsWrong;
+    /// In the bowls: the pot is busy until the first is ready, and has Started, Cooked and Emptied meanwhile.
+    bool potStaysBusy = false;
+    /// In the pot: the bars show on the bowls that are free at the start.
+    bool barsOnBowls = false;
+    /// In the pot: the bowls are chosen this long before it is done, and fill meanwhile.
+    Timing pouring{0};
 };
 
 void install(Kitchen& kitchen, BatchFiller filler);

@@ -20,7 +20,8 @@ CookerRules::CookerRules(Kitchen& kitchen, Cooker cooker)
         if (isSlot(station))
             station.assign(*this, {Role::Slot, source.dish, {}, cooker_.servedOnto});
         else
-            station.assign(*this, {Role::Source, source.dish, slots_});
+            station.assign(*this, {Role::Source, source.dish,
+                                   source.fillsFromLast ? std::vector(slots_.rbegin(), slots_.rend()) : slots_});
     }
 }
 
@@ -49,7 +50,7 @@ bool CookerRules::act(Station& station) {
 }
 
 bool CookerRules::start(Station& station, const Cooker::Source& source) {
-    Station* slot = isSlot(station) ? &station : firstFree(slots_);
+    Station* slot = isSlot(station) ? &station : firstFree(station.duty().feeds);
     if (!slot)
         return kitchen_.noSpace(source.noSpaceAt.value_or(cooker_.noSpaceAt), cooker_.noSpaceIsWrong);
 

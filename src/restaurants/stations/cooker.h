@@ -18,6 +18,8 @@ struct Cooker {
         int timedAs = 0;
         /// In place of the cooker's.
         std::optional<Vec2> noSpaceAt;
+        /// It tries the slots in the opposite order.
+        bool fillsFromLast = false;
     };
 
     /// Sets the burn time. 0: nothing burns here.

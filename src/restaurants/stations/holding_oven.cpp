@@ -14,14 +14,15 @@ public:
         for (Station* shelf : shelves_)
             shelf->assign(*this, {Role::Slot});
         for (Station* oven : slots_) {
-            oven->assign(*this, {Role::Hearth, oven->duty().dish, shelves_});
+            oven->assign(*this, {Role::Hearth, description_.bakesByItself ? 0 : oven->duty().dish, shelves_});
             // After the looks have heard of the rescue, not in the middle of it.
             oven->on(Event::Saved, [this, oven] { oven->inTime(0, [this, oven] { shelve(*oven); }); });
         }
     }
 
     Readiness check(const Station& station) const override {
-        if (station.duty().role == Role::Hearth && !sourceAt(station) && !station.getIsBurned())
+        const bool startsOnTap = sourceAt(station) && !description_.bakesByItself;
+        if (station.duty().role == Role::Hearth && !startsOnTap && !station.getIsBurned())
             return Readiness::NotReady;
         return CookerRules::check(station);
     }
@@ -33,7 +34,13 @@ public:
         for (Station* oven : slots_)
             if (oven->getIsItemReady() && (!oven->getIsBurned() || description_.shelvesBurntFood) && shelve(*oven))
                 break;
+        open();
         return true;
+    }
+
+    void open() override {
+        if (Station* oven = firstFree(slots_); oven && description_.bakesByItself && firstFree(shelves_))
+            CookerRules::act(*oven);
     }
 
 private:

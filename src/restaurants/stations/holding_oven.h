@@ -18,6 +18,8 @@ struct HoldingOven {
     /// Shown when a load finds no free shelf.
     std::optional<Vec2> noShelfAt;
     const char* shelfSound = "";
+    /// An oven that is its own source starts when the shop opens and when a shelf is emptied, and never on a tap.
+    bool bakesByItself = false;
 };
 
 void install(Kitchen& kitchen, HoldingOven oven);

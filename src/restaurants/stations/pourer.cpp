@@ -42,6 +42,8 @@ private:
     bool start() {
         if (!jug_.isFree() || !firstFree(glasses_))
             return false;
+        if (pourer_.pace)
+            pourer_.pace(pourer_);
         jug_.announce(Event::Used);
         jug_.reserve({.dish = pourer_.dish, .showsBar = false});
         pourNext(pourer_.leadIn);
@@ -57,7 +59,7 @@ private:
         const Cooking pour{.dish = pourer_.dish,
                            .seconds = seconds,
                            .readyAfter = std::max(pourer_.pouring.of(seconds), 0.0f),
-                           .travel = leadIn + pourer_.approach.of(seconds),
+                           .travel = leadIn + std::max(pourer_.approach.of(seconds), 0.0f),
                            .showsBar = false,
                            .source = &jug_};
         Station* glass = waiting.front();
@@ -69,7 +71,7 @@ private:
 
     /// Also starts the bars that are not running yet.
     float timeOfPour(const std::vector<Station*>& waiting) const {
-        const float seconds = cookTime(pourer_.dish);
+        const float seconds = cookTime(pourer_.dish) + pourer_.extraCookSeconds;
         float total = isNoCookingTime ? 0.1f : 0;
         for (Station* glass : waiting) {
             total += seconds * glass->bar().shareLeft();
@@ -89,7 +91,7 @@ private:
         });
     }
 
-    const Pourer pourer_;
+    Pourer pourer_;
     Station& jug_;
     const std::vector<Station*> glasses_;
 };

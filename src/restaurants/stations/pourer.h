@@ -28,6 +28,10 @@ struct Pourer {
     /// It starts by itself when the shop opens, and when a glass is taken.
     bool startsAtOpening = false;
     bool refillsWhenTaken = false;
+    /// On top of the dish's cook time.
+    float extraCookSeconds = 0;
+    /// Sets the times anew before each run, for a jug that hurries in a walk-through or with the booster.
+    void (*pace)(Pourer&) = nullptr;
 };
 
 void install(Kitchen& kitchen, Pourer pourer);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "catalogue/recipes.h"
 #include "catalogue/restaurant.h"
 #include "play/chef.h"
+#include "play/dish_picture.h"
 #include "play/level_state.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/shared/looks.h"
@@ -49,7 +49,7 @@ Station* addPlate(Kitchen& kitchen, const StoragePlates& plates, int index) {
     addCentred(plate, plates.front, 5);
     reveal(plate, kWhileReady, dish);
     plate->on(Event::Cooked, [dish](const Cooking& stored) {
-        dish->setTexture(getItemImageName(stored.dish, false));
+        showDish(*dish, stored.dish);
         AdjustScale1(dish, kStoredDishSize);
     });
     return plate;

@@ -1,6 +1,7 @@
 #include "restaurants/stations/topping.h"
 
 #include "engine/audio.h"
+#include "play/level_state.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan {
@@ -15,7 +16,7 @@ public:
     }
 
     Readiness check(const Station&) const override {
-        return station_.getIsItemReady() ? Readiness::Ready : Readiness::NotReady;
+        return station_.getIsItemReady() || topping_.refillsOnlyForShow ? Readiness::Ready : Readiness::NotReady;
     }
 
     bool act(Station&) override {
@@ -28,21 +29,23 @@ public:
         station_.announce(Event::Used);
         if (topping_.coolDown.of(1) > 0) {
             station_.empty();
-            refill();
+            refill(coolDown());
         }
         return true;
     }
 
     void open() override {
         if (station_.isFree())
-            refill();
+            refill(topping_.refillsOnlyForShow && isHintAvailable ? 1 : coolDown());
     }
 
 private:
-    void refill() {
-        const bool timed = topping_.refillTimedAs != 0;
-        station_.cook(
-            {.seconds = topping_.coolDown.of(timed ? cookTime(topping_.refillTimedAs) : 0), .showsBar = timed});
+    float coolDown() const {
+        return topping_.coolDown.of(topping_.refillTimedAs ? cookTime(topping_.refillTimedAs) : 0);
+    }
+
+    void refill(float seconds) {
+        station_.cook({.seconds = seconds, .showsBar = topping_.refillTimedAs != 0 || topping_.refillsOnlyForShow});
     }
 
     const Topping topping_;

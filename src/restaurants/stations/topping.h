@@ -18,6 +18,9 @@ struct Topping {
     int refillTimedAs = 0;
     /// It has to be refilled once before the first use.
     bool startsEmpty = false;
+    /// The cool-down only shows, on a bar, and holds back taps (`Answers::UnlessBusy`): a chef who is already on her
+    /// way is served all the same. A walk-through cuts the first refill to a second.
+    bool refillsOnlyForShow = false;
 };
 
 void install(Kitchen& kitchen, Topping topping);
