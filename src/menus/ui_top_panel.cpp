@@ -12,6 +12,7 @@
 #include "menus/wallet_box.h"
 #include "records/achievements.h"
 #include "records/challenges.h"
+#include "records/free_gifts.h"
 #include "records/progress.h"
 #include "upgrades/decoration_screen.h"
 
@@ -215,7 +216,8 @@ void UI_TopPanel::ShowRecipeBTN() {
 }
 
 void UI_TopPanel::ChangeParachuteIMG() {
-    giftIcon_->setTexture(format("NewParacuteReward_%d.png", 0));
+    drawFreeGift();
+    giftIcon_->setTexture(format("NewParacuteReward_%d.png", static_cast<int>(getFGType())));
 }
 
 void UI_TopPanel::CheckDCExlamation() {

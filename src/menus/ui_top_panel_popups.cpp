@@ -10,6 +10,15 @@
 #include "menus/support_popup.h"
 #include "menus/ui_top_panel.h"
 #include "records/running.h"
+#include "rewards/achievement_screen.h"
+#include "rewards/booster_screen.h"
+#include "rewards/daily_challange.h"
+#include "rewards/daily_reward.h"
+#include "rewards/early_unlock.h"
+#include "rewards/free_gift.h"
+#include "rewards/heart_shop.h"
+#include "rewards/shop_screen.h"
+#include "rewards/spin_wheel.h"
 #include "upgrades/decoration_screen.h"
 
 namespace quillan {
@@ -17,6 +26,7 @@ namespace {
 
 constexpr int kPopupDepth = 10;
 constexpr int kUpdatePromptDepth = 10000;
+constexpr int kDailyRewardDepth = 10001;
 
 constexpr float kTouchesOffDelay = 0.5f;
 constexpr float kTouchesOnDelay = 0.1f;
@@ -81,27 +91,50 @@ void UI_TopPanel::AddLevelscreen() {
     checkAchivExlamation();
 }
 
-void UI_TopPanel::EnterBoosterPurchase(std::string_view) {}
-
-void UI_TopPanel::EnterMainShopPopup(int, float) {}
-
-void UI_TopPanel::showShopTab(int tab) {
-    EnterMainShopPopup(tab, 0);
+void UI_TopPanel::EnterBoosterPurchase(std::string_view opener) {
+    host<BoosterScreen>(MenuScreenId::Boosters, opener);
 }
 
-void UI_TopPanel::EnterHeartShop() {}
+void UI_TopPanel::EnterMainShopPopup(int tab, float delay) {
+    ExitCurrentScreen();
+    lockThen(delay, [this, tab] { host<ShopScreen>(MenuScreenId::Shop, tab); });
+}
 
-void UI_TopPanel::EnterAchivement() {}
+void UI_TopPanel::showShopTab(int tab) {
+    if (auto* shop = dynamic_cast<ShopScreen*>(hosted(MenuScreenId::Shop)))
+        shop->ShowShop(tab);
+    else
+        EnterMainShopPopup(tab, 0);
+}
 
-void UI_TopPanel::EnterDailyChallange() {}
+void UI_TopPanel::EnterHeartShop() {
+    host<HeartShop>(MenuScreenId::EnergyShop);
+}
 
-void UI_TopPanel::EnterSpinScreen() {}
+void UI_TopPanel::EnterAchivement() {
+    host<AchievementScreen>(MenuScreenId::Achievements);
+}
 
-void UI_TopPanel::EnterFreeGift() {}
+void UI_TopPanel::EnterDailyChallange() {
+    host<DailyChallange>(MenuScreenId::DailyChallenges);
+}
 
-void UI_TopPanel::EnterEarlyUnlock(const EarlyUnlockOffer&) {}
+void UI_TopPanel::EnterSpinScreen() {
+    host<SpinWheel>(MenuScreenId::SpinWheel);
+}
 
-void UI_TopPanel::EnterDailyReward() {}
+void UI_TopPanel::EnterFreeGift() {
+    host<FreeGift>(MenuScreenId::FreeGift);
+}
+
+void UI_TopPanel::EnterEarlyUnlock(const EarlyUnlockOffer& offer) {
+    host<EarlyUnlock>(MenuScreenId::EarlyUnlock, offer);
+}
+
+void UI_TopPanel::EnterDailyReward() {
+    ExitCurrentScreen();
+    add<DailyReward>({.depth = kDailyRewardDepth, .tag = tagOf(MenuScreenId::DailyReward)});
+}
 
 void UI_TopPanel::EnterMultiLanguage() {
     host<LanguageSelection>(MenuScreenId::Language);

@@ -146,8 +146,9 @@ void ShopScreen::payOut(int tab) {
 void ShopScreen::close() {
     DataSave::SaveGlobalData();
     if (MenuBar* bar = hostingBar())
-        bar->EnterFreeGift();
-    MenuPopup::close();
+        bar->EnterFreeGift(); // It takes the shop's place.
+    else
+        MenuPopup::close();
 }
 
 } // namespace quillan
