@@ -40,14 +40,13 @@ void addTexts(Node* row, const BoosterOffer& offer) {
     createLabelTTF(row, offer.pack, {.size = 40, .box = {120, 30}, .at = {535, 88}, .color = kHeadingBlue});
 }
 
-/// Returns what brings the count up to date.
-std::function<void()> addStock(Node* row, BoosterId booster) {
+void addStock(Node* row, BoosterId booster) {
     MSSprite* badge = addSprite(row, "New_CommonBoosterCountBG.png", {78, 83}, 1);
     Label* count = addCaption(badge, "", 35, {14, 16}, {-1, 1});
     count->setOutline({126, 0, 128}, 1);
     const auto refresh = [count, booster] { count->setText(format("%d", getBooster(booster))); };
     refresh();
-    return refresh;
+    count->schedule("stock", 0, refresh);
 }
 
 } // namespace
@@ -74,11 +73,10 @@ void BoosterScreen::addRow(Node* list, BoosterId booster) {
     MSSprite* row = addSprite(list, "NewBS_Panel.png", at);
     addSprite(row, getBoosterImage(booster), {50, 54});
     addTexts(row, offer);
-    const auto refreshStock = addStock(row, booster);
+    addStock(row, booster);
 
-    Button* buy = addListButton(list, "NewBS_Button.png", at + kButtonFromRow, [this, booster, &offer, refreshStock] {
-        add<BoosterCnfrm>({.depth = kConfirmationDepth, .tag = kConfirmationTag}, booster, offer.name, offer.diamonds,
-                          refreshStock);
+    Button* buy = addListButton(list, "NewBS_Button.png", at + kButtonFromRow, [this, booster, &offer] {
+        add<BoosterCnfrm>({.depth = kConfirmationDepth, .tag = kConfirmationTag}, booster, offer.name, offer.diamonds);
     });
     addSprite(buy, "NewUI_TP_BoxItem_1.png", {.at = {34, 35}, .scale = 0.8f});
     createLabelTTF(buy, format("%d", offer.diamonds), {.size = 55, .box = {90, 45}, .at = {94, buy->centre().y + 4}});
