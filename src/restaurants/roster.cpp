@@ -3,6 +3,7 @@
 #include "records/running.h"
 #include "restaurants/india/india_t1.h"
 #include "restaurants/new_york/truck1_usa.h"
+#include "restaurants/poland/poland_t1.h"
 
 namespace quillan {
 namespace {
@@ -15,6 +16,7 @@ struct Entry {
 constexpr Entry kRoster[] = {
     {1, sceneOf<Truck1_USA>}, // New York
     {2, sceneOf<India_T1>},   // India
+    {24, sceneOf<Poland_T1>}, // Poland
 };
 
 const Entry* findEntry(int truck) {

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "restaurants/poland/description.h"
+#include "restaurants/shared/cook_bar.h"
+#include "support/level_play.h"
+
+namespace quillan::poland {
+namespace {
+
+constexpr int kTruck = 24;
+constexpr double kFrames = 0.06;
+
+TEST(Truck24, TheBellRingsBeforeTheJugHasFilledTheGlass) {
+    LevelPlay play({.truck = kTruck, .level = 11, .items = {{kBeerMachine, 1}}});
+    play.use(kBeerJug);
+    const double bell = play.secondsUntil([&] { return !play.station(kGlass).bar().isRunningDown(); });
+    EXPECT_NEAR(bell, 5.0, kFrames);
+    EXPECT_FALSE(play.station(kGlass).getIsItemReady());
+    EXPECT_NEAR(bell + play.secondsUntilReady(kGlass), 5.2, kFrames);
+}
+
+TEST(Truck24, TwoTraysShareEachPairOfSlots) {
+    const struct {
+        int firstTray, secondTray, slot;
+        std::vector<int> dishes;
+    } cases[] = {
+        {kRolmopsyTray, kOscypekTray, kGrillSlot, {kRollmops, kOscypek}},
+        {kBigosTray, kFasolkaTray, kPan, {kBigos, kFasolka}},
+        {kGolabkiTray, kPierogiTray, kSteamer, {kGolabki, kPierogi}},
+    };
+    LevelPlay play;
+    for (const auto& [firstTray, secondTray, slot, dishes] : cases) {
+        SCOPED_TRACE(slot);
+        play.start({.truck = kTruck, .level = 48, .upgraded = true});
+        play.use({firstTray, secondTray, firstTray}); // no space for the third
+        play.secondsUntilReady(slot + 1);
+        play.use({slot, slot + 1});
+        EXPECT_EQ(play.hand(), dishes);
+        EXPECT_TRUE(play.station(slot).isFree());
+    }
+}
+
+} // namespace
+} // namespace quillan::poland
