@@ -3,6 +3,7 @@
 #include "core/navigation.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
+#include "menus/new_country_sceen.h"
 #include "menus/rate_us.h"
 #include "menus/support_popup.h"
 #include "menus/ui_top_panel.h"
@@ -17,6 +18,7 @@ namespace quillan {
 
 void wireNavigation() {
     navigation.mainMenu.leadTo(MainScreenNew::createScene);
+    navigation.worldMap.leadTo(NewCountrySceen::createScene);
     navigation.menuBar.leadTo<UI_TopPanel>();
     navigation.recipeBook.leadTo<RecipeScreen>();
     navigation.decoration.leadTo<NewDecorationScreen>();

@@ -1,5 +1,7 @@
 #include "core/data_save.h"
 
+#include <set>
+
 #include <utility>
 
 #include "catalogue/configuration.h"
@@ -22,6 +24,7 @@ constexpr ShellMethod kRead{kAppActivity, "readDataFromDocument", "(Ljava/lang/S
 bool globalDocumentRead = false;
 /// The player signed out after the last request. An answer that still comes says nothing about the next account.
 bool requestsAbandoned = false;
+std::set<std::string> answeredDocuments;
 bool loadingHeld = false;
 bool loadWaiting = false;
 
@@ -112,6 +115,10 @@ void setTruckDataLoaded(int country, int truck, bool loaded) {
     store().flush();
 }
 
+bool takeTruckAnswer(int truck) {
+    return answeredDocuments.erase(truckDocument(truck, truck)) > 0;
+}
+
 void DataSave::SaveGlobalData() {
     save(kGlobalDocument, GlobalDataEntry());
 }
@@ -142,6 +149,7 @@ void DataSave::getTruckData(int country, int truck) {
 
 void DataSave::DataGetFromServer(const std::string& name, const Keys& keys) {
     requestsAbandoned = false;
+    answeredDocuments.erase(name);
     shell().call(kRead, {name, keys});
 }
 
@@ -176,6 +184,7 @@ void DataSave::getDataResult(const std::string& name, const Keys& keys, const Va
     store().flush();
     TruckCheckAfterData = true;
     isDataRecover = true;
+    answeredDocuments.insert(name);
 }
 
 void DataSave::CheckGlobalDataSave(const std::string& name) {
@@ -190,12 +199,14 @@ void DataSave::CheckGlobalDataSave(const std::string& name) {
         isDataRecoverFailNoDoc1 = true;
     }
     isDataRecoverFailNoDoc = true;
+    answeredDocuments.insert(name);
 }
 
 void DataSave::forgetAccount() {
     getGlobalDataOnce = false;
     globalDocumentRead = false;
     requestsAbandoned = true;
+    answeredDocuments.clear();
     loadWaiting = false;
     // Left set, these would have the main menu mark restaurant 1 as loaded again.
     isDataRecoverFor1 = false;

@@ -25,6 +25,9 @@ inline bool isDataRecoverFailNoDoc1 = false;
 /// Whether the restaurant's document was merged, or found missing, since the launch and the last sign-out.
 bool isTruckDataLoaded(int country, int truck);
 void setTruckDataLoaded(int country, int truck, bool loaded);
+/// True once when the latest request for that restaurant's document has been merged, or found none. The flags above do
+/// not say which document they are about.
+bool takeTruckAnswer(int truck);
 
 /// Copies progress between the store and the signed-in player's cloud documents: one global, one per restaurant. A
 /// document is a list of stored keys with their integers. It is never written before it has been read.

@@ -6,6 +6,7 @@
 #include "core/shell_state.h"
 #include "engine/format.h"
 #include "engine/progress_timer.h"
+#include "menus/download_strip.h"
 #include "records/language.h"
 
 namespace quillan {
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kDimmed = 150;
 constexpr float kStartPercent = 5;
-/// The bar creeps this far by itself, so that a slow start does not look like a stall.
-constexpr float kCreepLimit = 20;
 constexpr float kSecondsShownAfterEnd = 3;
 constexpr std::string_view kEndKey = "end";
 
@@ -45,7 +44,7 @@ void DownloadAllButton::updateDownloadProgress() {
     if (state_ == State::Ready && isDownloadStart) {
         showDownloading();
     } else if (state_ == State::Downloading && isDownloadStart) {
-        advanceBar();
+        advanceDownloadBar(*bar_);
     } else if (state_ == State::Downloading) {
         state_ = State::Ready;
         scheduleOnce(kEndKey, kSecondsShownAfterEnd, [this] { showWhatIsMissing(); });
@@ -58,15 +57,6 @@ void DownloadAllButton::showDownloading() {
     state_ = State::Downloading;
     bar_->setPercentage(kStartPercent);
     caption_->setText(format("%s ...", MultiLanguage("Downloading").c_str()));
-}
-
-void DownloadAllButton::advanceBar() {
-    const float reported = demoClass::getDownloadingPercentage();
-    const float shown = bar_->percentage();
-    if (reported > shown)
-        bar_->setPercentage(reported);
-    else if (shown < kCreepLimit)
-        bar_->setPercentage(shown + 1);
 }
 
 void DownloadAllButton::showWhatIsMissing() {

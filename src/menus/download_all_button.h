@@ -21,7 +21,6 @@ private:
 
     void updateDownloadProgress();
     void showDownloading();
-    void advanceBar();
     void showWhatIsMissing();
 
     State state_ = State::Ready;
