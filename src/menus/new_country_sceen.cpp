@@ -226,7 +226,10 @@ void NewCountrySceen::pressCard(const CountryCard& card) {
 }
 
 void NewCountrySceen::ShowInfoPopup(int truck, std::string_view text) {
-    info_->ShowInfoPopup(toLocal(cards_[truck - 1]->worldPosition()), MultiLanguage(text));
+    // The card may be half off the screen, or under the bar's buttons.
+    Vec2 at = toLocal(cards_[truck - 1]->worldPosition());
+    at.x = std::clamp(at.x, kCardTapLeft + info_->width() / 2, kCardTapRight - info_->width() / 2);
+    info_->ShowInfoPopup(at, MultiLanguage(text));
 }
 
 void NewCountrySceen::CheckEarlyUnlock(int truck) {

@@ -1,6 +1,5 @@
 // The menu bar as the host of the menus' popups.
 
-#include "core/navigation.h"
 #include "core/packs.h"
 #include "menus/language_selection.h"
 #include "menus/level_screen.h"
@@ -20,6 +19,7 @@
 #include "rewards/shop_screen.h"
 #include "rewards/spin_wheel.h"
 #include "upgrades/decoration_screen.h"
+#include "upgrades/recipe_screen.h"
 
 namespace quillan {
 namespace {
@@ -54,11 +54,8 @@ void UI_TopPanel::CheckParent() {
 // Looks at what is hosted by then, so that no order of openings and closings can leave the map deaf.
 void UI_TopPanel::switchHomeTouchesAfter(float seconds) {
     after(seconds, [this] {
-        if (!home())
-            return;
-        home()->ManageTouch(!hosted(current_));
-        if (!hosted(MenuScreenId::LevelMap))
-            hideRestaurantButtons();
+        if (home())
+            home()->ManageTouch(!hosted(current_));
     });
 }
 
@@ -97,14 +94,15 @@ void UI_TopPanel::EnterBoosterPurchase(std::string_view opener) {
 
 void UI_TopPanel::EnterMainShopPopup(int tab, float delay) {
     ExitCurrentScreen();
-    lockThen(delay, [this, tab] { host<ShopScreen>(MenuScreenId::Shop, tab); });
+    after(delay, [this, tab] { host<ShopScreen>(MenuScreenId::Shop, tab); });
 }
 
 void UI_TopPanel::showShopTab(int tab) {
-    if (auto* shop = dynamic_cast<ShopScreen*>(hosted(MenuScreenId::Shop)))
-        shop->ShowShop(tab);
-    else
+    auto* shop = static_cast<ShopScreen*>(hosted(MenuScreenId::Shop));
+    if (!shop)
         EnterMainShopPopup(tab, 0);
+    else if (shop->shownTab() != tab)
+        shop->ShowShop(tab);
 }
 
 void UI_TopPanel::EnterHeartShop() {
@@ -157,10 +155,8 @@ void UI_TopPanel::EnterDifficultyScreen() {
 }
 
 void UI_TopPanel::EnterRecipeScreen() {
-    ExitCurrentScreen();
     isPlayArea = false;
-    navigation.recipeBook.open(this, {.depth = kPopupDepth, .tag = tagOf(MenuScreenId::RecipeBook)});
-    setScreen(MenuScreenId::RecipeBook);
+    host<RecipeScreen>(MenuScreenId::RecipeBook);
 }
 
 void UI_TopPanel::EnterInteriorPopup() {
