@@ -98,11 +98,10 @@ void UI_TopPanel::EnterMainShopPopup(int tab, float delay) {
 }
 
 void UI_TopPanel::showShopTab(int tab) {
-    auto* shop = static_cast<ShopScreen*>(hosted(MenuScreenId::Shop));
-    if (!shop)
-        EnterMainShopPopup(tab, 0);
-    else if (shop->shownTab() != tab)
+    if (auto* shop = dynamic_cast<ShopScreen*>(hosted(MenuScreenId::Shop)))
         shop->ShowShop(tab);
+    else
+        EnterMainShopPopup(tab, 0);
 }
 
 void UI_TopPanel::EnterHeartShop() {

@@ -14,6 +14,7 @@ public:
 
     /// 0 coins, 1 diamonds, 2 chef caps. 3, the chef caps' number as a currency, shows them too; anything else coins.
     void ShowShop(int tab);
+    int shownTab() const { return shownTab_; }
 
     void close() override;
 
