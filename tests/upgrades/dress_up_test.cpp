@@ -4,6 +4,7 @@
 
 #include "catalogue/reached_level.h"
 #include "core/navigation.h"
+#include "core/popup.h"
 #include "engine/random.h"
 #include "engine/store.h"
 #include "play/level_generator.h"
@@ -117,6 +118,28 @@ TEST_F(Wardrobe, AVideoLendsAnOutfitWhichCountsInPlayAndCanStillBeBought) {
     EXPECT_EQ(getChefCap(), 0);
     EXPECT_EQ(getDressUpOneTime(kClothesPart, 3), 0);
     EXPECT_THAT(totals(), ElementsAre(20, 8, 0, 0));
+}
+
+TEST_F(Wardrobe, TakesNoTapsThroughTheShopAndLeadsBackToTheWorldMap) {
+    game.launch();
+    ASSERT_TRUE(game.waitForScreen("MainScreenNew"));
+    open();
+    press("NewDU_DressThumb_1.png");
+    press(kBuy);
+    press("Store");
+    ASSERT_TRUE(game.waitForPopup("ShopScreen"));
+    game.wait(1);
+    press("DressupClose1.png");
+    press("NewDU_DressThumb_2.png");
+    ASSERT_EQ(game.screen(), "DressUp");
+    EXPECT_TRUE(modelWears("Pant2"));
+
+    press("NewUIPopupClose4.png");
+    ASSERT_TRUE(game.waitForPopup("FreeGift"));
+    game.find<Popup>()->close();
+    game.wait(1);
+    press("DressupClose1.png");
+    EXPECT_EQ(game.screen(), "NewCountrySceen");
 }
 
 TEST_F(Wardrobe, AStoredSelectionBeyondItsListCountsAsTheDefault) {
