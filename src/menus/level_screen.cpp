@@ -12,13 +12,14 @@
 #include "hud/level_complete_screen.h"
 #include "hud/level_settlement.h"
 #include "menus/affordable_upgrades.h"
+#include "menus/countries.h"
 #include "menus/level_grid.h"
 #include "menus/level_map_host.h"
-#include "menus/level_map_look.h"
 #include "menus/map_tutorial.h"
 #include "menus/rate_us.h"
 #include "menus/start_screen.h"
 #include "menus/upgrade_card.h"
+#include "menus/upgrade_picture_sides.h"
 #include "records/language.h"
 #include "records/progress.h"
 #include "records/running.h"
@@ -45,7 +46,7 @@ constexpr int kLevelsBetweenRatingRequests = 20;
 constexpr Vec2 kCloseAt{906, 551};
 constexpr Vec2 kDividerAt{759, 336};
 constexpr Vec2 kGridAt{237, 160};
-constexpr Vec2 kListAt{255, 181};
+constexpr Vec2 kListAt{244, 181};
 constexpr LabelStyle kGiftCaption{.size = 50, .box = {70, 28}, .at = {825, 544}};
 
 int reachLevel() {
@@ -95,10 +96,10 @@ void LevelScreen1::createPages() {
     createLabelTTF(levels, "Gift", kGiftCaption);
     levels->add<LevelGrid>({.at = kGridAt}, [this](Node* thumb, int level) { LevelThumbPressed(thumb, level); });
 
-    food_ = pages_->addPage()->add<UpgradeList>({.at = kListAt}, getUpgradeFoodList(), levelMapLook().foodPictureSide,
+    const UpgradePictureSides sides = upgradePictureSides(RunningTruck);
+    food_ = pages_->addPage()->add<UpgradeList>({.at = kListAt}, getUpgradeFoodList(), sides.food,
                                                 [this](UpgradeCard& card) { FoodScrollAction(card); });
-    kitchen_ = pages_->addPage()->add<UpgradeList>({.at = kListAt}, getUpgradeAppliancesList(),
-                                                   levelMapLook().kitchenPictureSide,
+    kitchen_ = pages_->addPage()->add<UpgradeList>({.at = kListAt}, getUpgradeAppliancesList(), sides.kitchen,
                                                    [this](UpgradeCard& card) { KitchenScrollAction(card); });
 }
 
@@ -159,7 +160,7 @@ void LevelScreen1::ShowTab(LevelScreenTab kind) {
 
     switch (kind) {
     case LevelScreenTab::Levels:
-        return showPage(kind, levelMapLook().title);
+        return showPage(kind, countryOf(RunningTruck).name);
     case LevelScreenTab::Food:
         return showPage(kind, "Food Upgrade");
     case LevelScreenTab::Kitchen:

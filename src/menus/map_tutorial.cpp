@@ -119,7 +119,8 @@ void MapTutorial::pointAtTab(LevelScreenTab tab, std::string_view text) {
 
 void MapTutorial::pointAtCard(UpgradeList& list, std::string_view text) {
     const UpgradeCard* card = list.suggestedCard();
-    list.scrollToPoint(card->box().centre());
+    if (card->box().right() > list.width())
+        list.scrollToPoint(card->box().centre());
     hint_->NewCmplsryHint(kCardSpot, kCardSpot, text, card->buyButton()->worldPosition());
 }
 

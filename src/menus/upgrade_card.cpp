@@ -19,10 +19,12 @@
 namespace quillan {
 namespace {
 
-constexpr Size kListWindow{640, 305};
-constexpr float kCardGap = 20;
+constexpr Size kListWindow{660, 305};
+/// Narrow enough for a fourth card to peep in, which shows that the list scrolls.
+constexpr float kCardGap = 8;
 
 constexpr Vec2 kPictureAt{95, 210};
+constexpr float kTallestPicture = 96;
 constexpr Vec2 kCountAt{38, 281};
 constexpr Placement kBadgePlace{.at = Vec2{128, 281}, .depth = 100, .scale = 0.7f};
 constexpr Vec2 kDividerAt{95, 116};
@@ -39,7 +41,8 @@ constexpr LabelStyle kPrice{.size = 45, .box = {100, 45}, .at = {111, 36}, .outl
 
 UpgradeCard::UpgradeCard(int item, float pictureSide, OnBuy onBuy)
     : MSSprite("NewUPBox.png"), item_(item), picture_(addSprite(this, getUpgradeImageName(item), kPictureAt)) {
-    AdjustScale1(picture_, pictureSide);
+    picture_->setScale(
+        std::min(getAdjustScale1(picture_, pictureSide), kTallestPicture / std::max(picture_->height(), 1.0f)));
     createLabelTTF(this, getItemName(item), kName);
     addStatus();
     addBenefitRows();

@@ -1,0 +1,177 @@
+#include <set>
+
+#include "core/navigation.h"
+#include "hud/level_settlement.h"
+#include "menus/booster_recommendation.h"
+#include "menus/level_map_fixture.h"
+#include "records/challenges.h"
+#include "support/test_kitchen.h"
+
+namespace quillan {
+namespace {
+
+using enum BoosterId;
+using testing::ElementsAre;
+
+class PreLevelPopup : public LevelMapTest {
+protected:
+    static void stock(int count) {
+        for (BoosterId booster : kBoosters)
+            store().setInt(boosterStockKey(booster), count);
+    }
+    void openWithBoosters(int count, int level = 7) {
+        passSplash(game);
+        stock(count);
+        openLevel(1, level);
+    }
+    void choose(BoosterId booster) { press(getBoosterImage(booster)); }
+    void returnAfterLoss(int boosters) {
+        reach(1, 5);
+        stock(boosters);
+        store().setBool(kRetryLevelKey, true);
+        openMap();
+    }
+};
+
+TEST_F(PreLevelPopup, PlayTakesTheChosenBoostersAsTheLevelStarts) {
+    openWithBoosters(2);
+    for (BoosterId booster : {AutoServe, NoBurning, MoreCustomers, MoreCustomers})
+        choose(booster);
+    const int energy = getTools();
+    store().setBool("EnterInPlayAreaFromMain", true);
+    game.tap(kPlay);
+    game.wait(1.5);
+    EXPECT_TRUE(game.hasPopup("LoadingScreen"));
+    EXPECT_EQ(getBooster(NoBurning), 2);
+
+    ASSERT_TRUE(game.waitForScreen("Truck1_USA", 0.2));
+    EXPECT_EQ(getBooster(NoBurning), 1);
+    EXPECT_EQ(getBooster(AutoServe), 2);
+    EXPECT_EQ(getBooster(MoreCustomers), 2);
+    EXPECT_EQ(getDailyChallangeValue(DailyChallengeKind::UseBoosters), 1);
+    EXPECT_EQ(getTools(), energy);
+}
+
+TEST_F(PreLevelPopup, ARecommendationMakesWayForTheTickAndComesBack) {
+    reach(1, 30);
+    stock(1);
+    selectLevelWith({Goal::NoLostCustomer});
+    openLevel(1, WhichLevel);
+    EXPECT_EQ(game.shown("Recommended").size(), 1u);
+    choose(PatienceBomb);
+    EXPECT_FALSE(game.shows("Recommended"));
+    for (BoosterId booster : {PatienceBomb, NoBurning, NoBurning})
+        choose(booster);
+    EXPECT_EQ(game.shown("Recommended").size(), 1u);
+}
+
+TEST_F(PreLevelPopup, ARestaurantWithoutASceneLeadsToTheWorldMapAndCostsNothing) {
+    openWithBoosters(1);
+    navigation.restaurant.leadTo([] { return nullptr; });
+    choose(NoBurning);
+    game.tap(kPlay);
+    EXPECT_TRUE(game.waitForScreen("NewCountrySceen", 0.7));
+    EXPECT_EQ(getBooster(NoBurning), 1);
+}
+
+TEST_F(PreLevelPopup, WithoutEnergyOnlyAVideoStartsTheLevel) {
+    openWithBoosters(1);
+    own(Currency::Energy, 0);
+    restartEnergyClock();
+    choose(ZeroCookingTime);
+    press(kPlay);
+    ASSERT_TRUE(game.hasPopup("InsufficentScreen"));
+    press("NewUIPopupClose1.png");
+    game.tap("Free Play");
+    ASSERT_TRUE(game.waitForScreen("Truck1_USA"));
+    EXPECT_TRUE(getBoosterSelectedFromStartUp(ZeroCookingTime));
+    EXPECT_EQ(getBooster(ZeroCookingTime), 1);
+}
+
+TEST_F(PreLevelPopup, TheSignsLeadToTheUpgradesOnceTheyAreOpen) {
+    openLevel(1, 3);
+    press("NewSPKitchenBTN.png");
+    EXPECT_TRUE(game.shows("Upgrade Available At Level 4"));
+    press("NewSPInteriorBTN.png");
+    EXPECT_TRUE(game.shows("DecoBackBTN1.png"));
+
+    openLevel(1, 7);
+    press("NewSPKitchenBTN.png");
+    EXPECT_TRUE(game.shows("Food Upgrade"));
+    EXPECT_THAT(game.popups(), ElementsAre("LevelScreen1"));
+}
+
+TEST_F(PreLevelPopup, ABoosterThatHasRunOutIsSoldForDiamondsOrAVideo) {
+    openWithBoosters(0);
+    own(Currency::Diamonds, 60);
+    press(getBoosterImageDisable(NoBurning));
+    ASSERT_TRUE(game.hasPopup("BoosterScreen"));
+    press("NewBS_Button.png", 1);
+    press("New_BoostBuy.png");
+    EXPECT_EQ(getBooster(NoBurning), 3);
+    EXPECT_EQ(getDiamond(), 0);
+
+    press("Get 1 Free");
+    game.wait(5);
+    EXPECT_EQ(getBooster(NoBurning), 4);
+    press("New_BoostBuy.png");
+    EXPECT_EQ(game.popups().back(), "InsufficentScreen");
+    EXPECT_EQ(getBooster(NoBurning), 4);
+}
+
+TEST_F(PreLevelPopup, AfterALossAnOwnedBoosterIsAdvisedOnce) {
+    returnAfterLoss(1);
+    press("USE");
+    EXPECT_TRUE(getBoosterSelectedFromStartUp(AutoServe));
+    EXPECT_EQ(getBooster(AutoServe), 1);
+    EXPECT_THAT(game.popups(), ElementsAre("LevelScreen1", "StartScreen"));
+    openMap();
+    EXPECT_THAT(game.popups(), ElementsAre("LevelScreen1"));
+}
+
+TEST_F(PreLevelPopup, TheAdviceSellsABoosterAndSaysOnTopWhenDiamondsAreShort) {
+    returnAfterLoss(0);
+    own(Currency::Diamonds, 34);
+    press("NewBABuyButton.png");
+    EXPECT_THAT(game.popups(), ElementsAre("LevelScreen1", "StartScreen", "BoosterAdvice", "InsufficentScreen"));
+    press("NewUIPopupClose1.png");
+
+    INCDiamond(1);
+    press("NewBABuyButton.png");
+    EXPECT_EQ(getDiamond(), 0);
+    EXPECT_EQ(getBooster(AutoServe), 1);
+    EXPECT_TRUE(game.shows("NewSPBoosterRight.png"));
+    EXPECT_FALSE(game.hasPopup("BoosterAdvice"));
+}
+
+TEST(BoosterRecommendations, FollowTheLevelsGoals) {
+    using Marks = std::vector<BoosterId>;
+    struct Case {
+        int level;
+        std::vector<Goal> goals;
+        std::set<Marks> outcomes;
+    };
+    const Case cases[] = {
+        {5, {Goal::Coins, Goal::Time, Goal::NoBurntFood}, {Marks{}}},
+        {6, {Goal::Coins, Goal::Time, Goal::NoLostCustomer}, {{PatienceBomb}}},
+        {35, {Goal::Likes, Goal::Time, Goal::OneStar}, {Marks{}}},
+        {35, {Goal::Dishes, Goal::Time}, {{AutoServe}, {ZeroCookingTime}}},
+        {36,
+         {Goal::Coins, Goal::Time, Goal::NoDustbin},
+         {{NoBurning, MoreCustomers},
+          {NoBurning, MoreCustomers, AutoServe},
+          {NoBurning, MoreCustomers, ZeroCookingTime}}},
+    };
+    for (const auto& [level, goals, outcomes] : cases) {
+        std::set<Marks> seen;
+        for (int draw = 0; draw < 100; ++draw) {
+            const auto [marked, advised] = recommendBoosters(level, goals);
+            EXPECT_EQ(advised, marked.empty() ? AutoServe : marked.front());
+            seen.insert(marked);
+        }
+        EXPECT_EQ(seen, outcomes) << "level " << level;
+    }
+}
+
+} // namespace
+} // namespace quillan
