@@ -41,7 +41,15 @@ const Cooker::Source* CookerRules::sourceAt(const Station& station) const {
 Readiness CookerRules::check(const Station& station) const {
     if (const Cooker::Source* source = sourceAt(station))
         return source->dish || station.getIsItemReady() ? Readiness::Ready : Readiness::NotReady;
-    return station.getIsItemReady() && goesOntoHeldDish(station) ? Readiness::Ready : checkPickUp(station);
+    const bool needsNoRoom = goesOntoHeldDish(station) || !optionalPairs(station).empty();
+    return station.getIsItemReady() && needsNoRoom ? Readiness::Ready : checkPickUp(station);
+}
+
+std::vector<ToppingPair> CookerRules::optionalPairs(const Station& slot) const {
+    for (const Cooker::Source& source : cooker_.sources)
+        if (source.dish == slot.getReceipe() && !slot.getIsBurned())
+            return changeToppingPriority(kitchen_.chef(), source.mayGoOnto);
+    return {};
 }
 
 bool CookerRules::act(Station& station) {
@@ -73,11 +81,12 @@ bool CookerRules::start(Station& station, const Cooker::Source& source) {
 }
 
 bool CookerRules::take(Station& slot) {
-    if (!goesOntoHeldDish(slot)) {
+    const std::vector<ToppingPair> pairs = goesOntoHeldDish(slot) ? cooker_.servedOnto : optionalPairs(slot);
+    if (pairs.empty()) {
         pickUp(slot, cooker_.takeSound);
         return true;
     }
-    if (!addItemToChefHandAndUpdate(cooker_.servedOnto, kitchen_.chef()))
+    if (!addItemToChefHandAndUpdate(pairs, kitchen_.chef()))
         return kitchen_.wrongMove();
     audio().playEffect(cooker_.takeSound);
     slot.announce(Event::Taken);

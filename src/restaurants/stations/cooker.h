@@ -20,6 +20,8 @@ struct Cooker {
         std::optional<Vec2> noSpaceAt;
         /// It tries the slots in the opposite order.
         bool fillsFromLast = false;
+        /// Its good food goes onto a held dish that takes it, and otherwise into the hand as it is.
+        std::vector<ToppingPair> mayGoOnto;
     };
 
     /// Sets the burn time. 0: nothing burns here.
@@ -60,6 +62,8 @@ private:
     bool start(Station& station, const Cooker::Source& source);
     bool take(Station& slot);
     bool goesOntoHeldDish(const Station& slot) const { return !cooker_.servedOnto.empty() && !slot.getIsBurned(); }
+    /// The pairs by which the slot's food would now join a held dish, though it need not.
+    std::vector<ToppingPair> optionalPairs(const Station& slot) const;
     bool isSlot(const Station& station) const;
 };
 

@@ -21,6 +21,8 @@ public:
     }
 
     Readiness check(const Station& station) const override {
+        if (complainsOfWaiting(station))
+            return Readiness::Ready;
         const bool startsOnTap = sourceAt(station) && !description_.bakesByItself;
         if (station.duty().role == Role::Hearth && !startsOnTap && !station.getIsBurned())
             return Readiness::NotReady;
@@ -28,6 +30,8 @@ public:
     }
 
     bool act(Station& station) override {
+        if (complainsOfWaiting(station))
+            return kitchen_.noSpace(*description_.stillWaitingAt);
         if (station.duty().role != Role::Slot)
             return CookerRules::act(station);
         pickUp(station, description_.shelfSound);
@@ -44,6 +48,11 @@ public:
     }
 
 private:
+    bool complainsOfWaiting(const Station& station) const {
+        return description_.stillWaitingAt && station.duty().role == Role::Hearth && station.getIsItemReady() &&
+               !station.getIsBurned();
+    }
+
     void onCooked(Station& oven) override {
         if (!shelve(oven) && description_.noShelfAt)
             kitchen_.noSpace(*description_.noShelfAt);

@@ -20,6 +20,8 @@ struct HoldingOven {
     const char* shelfSound = "";
     /// An oven that is its own source starts when the shop opens and when a shelf is emptied, and never on a tap.
     bool bakesByItself = false;
+    /// Shown at a tap on an oven whose load is waiting for a shelf.
+    std::optional<Vec2> stillWaitingAt;
 };
 
 void install(Kitchen& kitchen, HoldingOven oven);

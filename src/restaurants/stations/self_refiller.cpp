@@ -25,7 +25,10 @@ public:
         return &tapped;
     }
 
-    Readiness check(const Station& reached) const override { return checkPickUp(slotToTake(reached)); }
+    Readiness check(const Station& reached) const override {
+        const Station& slot = slotToTake(reached);
+        return refiller_.spillsOnFullHand && slot.getIsItemReady() ? Readiness::Ready : checkPickUp(slot);
+    }
 
     bool act(Station& reached) override {
         Station& slot = slotToTake(reached);

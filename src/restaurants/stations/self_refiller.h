@@ -25,6 +25,8 @@ struct SelfRefiller {
     Aim aim = Aim::Tapped;
     /// When the chef finds her slot still filling, she takes from the first that is ready.
     bool takesAnyReady = false;
+    /// A chef whose hands are full empties the slot all the same, and the food is lost.
+    bool spillsOnFullHand = false;
 };
 
 void install(Kitchen& kitchen, SelfRefiller refiller);

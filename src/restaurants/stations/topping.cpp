@@ -1,6 +1,7 @@
 #include "restaurants/stations/topping.h"
 
 #include "engine/audio.h"
+#include "play/chef.h"
 #include "play/level_state.h"
 #include "restaurants/shared/kitchen.h"
 
@@ -11,7 +12,7 @@ class ToppingRules : public Appliance {
 public:
     ToppingRules(Kitchen& kitchen, Topping topping)
         : Appliance(kitchen), topping_(std::move(topping)), station_(kitchen.station(topping_.identity)) {
-        station_.assign(*this, {.role = Role::Topping, .pairs = topping_.pairs});
+        station_.assign(*this, {.role = Role::Topping, .dish = topping_.fallback, .pairs = topping_.pairs});
         station_.setIsItemReady(!topping_.startsEmpty);
     }
 
@@ -23,7 +24,7 @@ public:
         const bool topped = topHeldDish(kitchen_.chef(), topping_.pairs);
         if (topped || kitchen_.rules().toppingAlwaysSounds)
             audio().playEffect(topping_.sound);
-        if (!topped)
+        if (!topped && !giveFallback())
             return !topping_.failsQuietly && kitchen_.wrongMove();
 
         station_.announce(Event::Used);
@@ -40,6 +41,13 @@ public:
     }
 
 private:
+    bool giveFallback() {
+        if (!topping_.fallback || !kitchen_.chef().isChefHandFree())
+            return false;
+        kitchen_.chef().setItemInChefHand(topping_.fallback);
+        return true;
+    }
+
     float coolDown() const {
         return topping_.coolDown.of(topping_.refillTimedAs ? cookTime(topping_.refillTimedAs) : 0);
     }

@@ -21,6 +21,8 @@ struct Topping {
     /// The cool-down only shows, on a bar, and holds back taps (`Answers::UnlessBusy`): a chef who is already on her
     /// way is served all the same. A walk-through cuts the first refill to a second.
     bool refillsOnlyForShow = false;
+    /// What the chef gets when she holds nothing that takes it, if it is also a dish by itself.
+    int fallback = 0;
 };
 
 void install(Kitchen& kitchen, Topping topping);

@@ -114,8 +114,11 @@ void Outlook::apply(Station& station) {
         useStoragePlate(station);
         break;
     case Role::Topping:
-        changeHeldDish(station);
-        break;
+        if (pairAppliedBy(station) || !station.duty().dish) {
+            changeHeldDish(station);
+            break;
+        }
+        [[fallthrough]];
     case Role::Dispenser:
         if (roomInHand() > 0)
             hand_.push_back({station.duty().dish});

@@ -55,6 +55,8 @@ public:
                 continue;
             if (duty.role == Role::Dispenser && duty.dish == item)
                 keepCheaper(best, dispensed(*station, claims));
+            else if (duty.role == Role::Topping && duty.dish == item && !outlook_.pairAppliedBy(*station))
+                keepCheaper(best, dispensed(*station, claims));
             else if (holdsFood(duty.role) && duty.pairs.empty())
                 keepCheaper(best, pickedUp(*station, item, claims));
             for (const ToppingPair& pair : duty.pairs)
