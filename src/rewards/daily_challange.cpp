@@ -15,7 +15,7 @@ namespace {
 constexpr ClaimLesson kLesson{
     .seenKey = "isDailyChallangeOpenForFirstTime", .closeText = "Tap On Button To Close Popup", .closeSpotScale = 0.7f};
 
-constexpr Vec2 kBoxes[kChallengesPerDay] = {{372, 368}, {579, 368}, {785, 368}};
+constexpr Vec2 kBoxes[kChallengesPerDay] = {{367, 352}, {574, 352}, {781, 352}};
 constexpr Color kClaimedGrey{100, 100, 100};
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
@@ -57,7 +57,7 @@ DailyChallange::DailyChallange() : ClaimPopup("NewUIPopupBG5.png", "NewUIPopupCl
 }
 
 void DailyChallange::addCountdown() {
-    MSSprite* strip = addSprite(inner(), "NewDC_Timer.png", {576, 158});
+    MSSprite* strip = addSprite(inner(), "NewDC_Timer.png", {574, 146});
     createLabelTTF(strip, "New Challenges In", {.size = 50, .box = {200, 28}, .at = {110, 77}, .color = kMessageBlue});
     Label* countdown = createLabelTTF(strip, timeUntilMidnight(),
                                       {.size = 32,

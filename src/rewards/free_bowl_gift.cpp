@@ -48,8 +48,8 @@ constexpr Filling kFillings[kBowlCount] = {
 
 /// Clockwise from the upper left.
 constexpr std::array<Vec2, kBowlCount> kPlaces{
-    {{331, 465}, {478, 465}, {625, 465}, {772, 465}, {772, 308}, {625, 308}, {478, 308}, {331, 308}}};
-constexpr Vec2 kShuffleCentre{585, 393};
+    {{354, 442}, {501, 442}, {648, 442}, {795, 442}, {795, 300}, {648, 300}, {501, 300}, {354, 300}}};
+constexpr Vec2 kShuffleCentre{575, 371};
 constexpr Vec2 kBigBowlAt{577, 338};
 constexpr int kShuffleSteps = 6;
 constexpr float kMove = 0.3f;

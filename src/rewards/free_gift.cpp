@@ -34,7 +34,8 @@ FreeGift::FreeGift() : MenuPopup("NewUIPopupBG8.png", {573, 360}) {
 
 void FreeGift::addGift(Currency kind) {
     const int number = static_cast<int>(kind);
-    MSSprite* parachute = addSprite(inner(), "NewParachuteIMG.png", {.at = {412, 400}, .scale = 1.4f});
+    addSprite(inner(), "ParachuteSky.png", {414, 384});
+    MSSprite* parachute = addSprite(inner(), "NewParachuteIMG.png", {.at = {414, 396}, .scale = 1.4f});
     addShining(parachute, format("NewParacuteReward_%d.png", number), {42, 32});
 
     const std::string invitation =

@@ -1,0 +1,125 @@
+#include "engine/progress_timer.h"
+#include "hud/second_chance.h"
+#include "records/boosters.h"
+#include "records/free_gifts.h"
+#include "rewards/rewards_fixture.h"
+#include "rewards/shop_screen.h"
+
+namespace quillan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+using RewardShops = RewardsTest;
+
+TEST_F(RewardShops, AVideoPaysInTheTabThatAskedForItAndClosingBringsTheGift) {
+    openShop(Currency::Diamonds);
+    press("NewSPPriceBTN_0.png");
+    press("NewSPMainTab_1.png", 0);
+    EXPECT_TRUE(game.shows("Coin Shop"));
+    watchVideo();
+    press("NewUT_TopBox.png", 3);
+    EXPECT_TRUE(game.shows("Coin Shop")) << "the bar waits for the payout";
+    game.wait(1);
+    EXPECT_EQ(gains(), Purse{.diamonds = 15});
+
+    press("NewUT_TopBox.png", 3);
+    EXPECT_TRUE(game.shows("Chef Cap Shop"));
+    press("NewUIPopupClose4.png");
+    EXPECT_THAT(game.popups(), ElementsAre("FreeGift"));
+    press("No Thanks");
+    EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST_F(RewardShops, OverASecondChanceTheShopBringsItsOwnWalletAndNoGift) {
+    store().setInt(balanceKey(Currency::Diamonds), 0);
+    offerSecondChance(game.show<TestKitchen>(), Goal::Inspector);
+    game.wait(1.5);
+    press("SCDiamondButton.png");
+    press("Store");
+    EXPECT_TRUE(game.shows("NewUT_TopBox.png"));
+    press("NewSPPriceBTN_0.png");
+    watchVideo();
+    game.wait(2);
+    press("NewUIPopupClose4.png");
+    EXPECT_EQ(getDiamond(), 15);
+    EXPECT_THAT(game.popups(), ElementsAre("SecondChance"));
+}
+
+TEST_F(RewardShops, ACurrencyNumberChoosesTheTab) {
+    for (const auto& [tab, title] : {std::pair{3, "Chef Cap Shop"}, {4, "Coin Shop"}, {-1, "Coin Shop"}}) {
+        game.show<ShopScreen>(tab);
+        EXPECT_TRUE(game.shows(title)) << tab;
+    }
+}
+
+TEST_F(RewardShops, TheBoosterListShowsWhatItsConfirmationSells) {
+    showMap();
+    openFromSideMenu("NewUI_TP_SP_BTN_0.png");
+    press("60");
+    press("New_BoostBuy.png");
+    press("NewUIPopupClose2.png");
+    EXPECT_EQ(gains(), Purse{.diamonds = -60});
+    EXPECT_EQ(getBooster(BoosterId::NoBurning), 4);
+    EXPECT_TRUE(game.shows("4"));
+    press("NewUIPopupClose2.png");
+    EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST_F(RewardShops, TheHeartFillsWithTimeAndFullEnergySellsNothing) {
+    game.skipTime(297);
+    openShop(Currency::Energy);
+    EXPECT_NEAR(game.find<ProgressTimer>()->percentage(), 33.3, 0.3);
+    EXPECT_TRUE(game.shows("10:00"));
+
+    press("Full Energy");
+    EXPECT_TRUE(game.shows("Your Energy Is Full"));
+    press("Full Energy");
+    press("NewSPVideoBTN.png");
+    EXPECT_EQ(gains(), (Purse{.diamonds = -100, .energy = 7}));
+    EXPECT_THAT(shell.waiting(), IsEmpty());
+    press("NewUIPopupClose4.png");
+    EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST_F(RewardShops, AnEarlyUnlockCanBeSavedUpForInTheShopAboveIt) {
+    store().setInt(balanceKey(Currency::Diamonds), 699);
+    openEarlyUnlock(7);
+    EXPECT_THAT(game.texts(), IsSupersetOf({"880", "714"}));
+    press("Early Unlock");
+    EXPECT_EQ(gains(), Purse{});
+    press("Store");
+    press("NewSPPriceBTN_0.png");
+    watchVideo();
+    game.wait(2);
+    press("NewUIPopupClose4.png");
+    EXPECT_THAT(game.popups(), ElementsAre("EarlyUnlock"));
+
+    press("Early Unlock");
+    EXPECT_EQ(getDiamond(), 0);
+    EXPECT_EQ(getTruckStatus(7, 7), 1);
+    EXPECT_FALSE(game.hasPopup("EarlyUnlock"));
+}
+
+TEST_F(RewardShops, TheParachuteRunsThroughACycleOfTwelveGifts) {
+    openFromBar("NewParachuteIMG.png");
+    std::string kinds;
+    for (int gift = 0; gift < 13; ++gift) {
+        start = Purse::now();
+        game.tap("Free Reward");
+        watchVideo();
+        game.wait(0.5);
+        const auto [coins, diamonds, energy, chefCaps] = gains();
+        kinds += coins >= 30 && coins <= 50        ? "c"
+                 : diamonds >= 8 && diamonds <= 10 ? "d"
+                 : chefCaps >= 2 && chefCaps <= 5  ? "H"
+                                                   : "?";
+    }
+    EXPECT_EQ(kinds, "dcdcdcdcdcHcd");
+    EXPECT_EQ(getFGlaimCounter(), 1);
+}
+
+} // namespace
+} // namespace quillan
