@@ -28,6 +28,8 @@ enum class OnTap {
     Direct,
     /// Direct, except that she has to come for burnt food.
     DirectUnlessBurnt,
+    /// Waits in her queue, and takes effect without a walk when its turn comes.
+    InTurn,
     None,
 };
 
@@ -55,6 +57,8 @@ struct StationRow {
     std::optional<float> hintDelay;
     /// The chef shrugs it off when it is not ready, whatever the house rule.
     bool ignoredIfUnready = false;
+    /// In place of the common one.
+    void (*tapSound)() = nullptr;
 };
 
 /// The stations to tap for a dish, ending with kServeStep.

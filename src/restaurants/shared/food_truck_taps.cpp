@@ -40,14 +40,14 @@ void FoodTruck::tapStation(Station& tapped) {
     if (!station || guide_.checkHintStep(station->step()))
         return;
     guide_.onTapped(*station);
-    Sound_CommonTap();
+    station->row().tapSound ? station->row().tapSound() : Sound_CommonTap();
     if (station->row().squashes)
         station->squash();
     station->announce(Event::Tapped);
     onStationTapped(*station);
 
     const OnTap tap = station->row().tap;
-    if (tap == OnTap::Walk || (tap == OnTap::DirectUnlessBurnt && station->getIsBurned()))
+    if (tap == OnTap::Walk || tap == OnTap::InTurn || (tap == OnTap::DirectUnlessBurnt && station->getIsBurned()))
         kitchen_->addActionInQ(*station);
     else if (rules().directTapDelay > 0)
         after(rules().directTapDelay, [this, station] { workAndGuide(*station); });

@@ -8,6 +8,7 @@
 #include "engine/format.h"
 #include "play/chef.h"
 #include "play/counter.h"
+#include "play/food_truck_layer.h"
 #include "play/station_feedback.h"
 #include "play/station_unlocks.h"
 #include "records/items.h"
@@ -108,8 +109,12 @@ void Kitchen::addActionInQ(Station& station) {
 void Kitchen::playChef() {
     if (chefQueue_.empty() || chef_->getIsChefBusy())
         return;
-    chef_->MoveTowards(chefQueue_.front());
+    Station* next = chefQueue_.front();
     chefQueue_.pop_front();
+    if (next->row().tap == OnTap::InTurn)
+        FoodTruckLayer::of(*this)->ChefReachCallback(next);
+    else
+        chef_->MoveTowards(next);
 }
 
 void Kitchen::dropEverything() {

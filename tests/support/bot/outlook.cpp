@@ -41,7 +41,7 @@ const ToppingPair* pairFor(const Station& station, int base) {
 
 bool isDirect(const Station& station) {
     const OnTap tap = station.row().tap;
-    return tap == OnTap::Direct || (tap == OnTap::DirectUnlessBurnt && !station.getIsBurned());
+    return tap == OnTap::Direct || tap == OnTap::InTurn || (tap == OnTap::DirectUnlessBurnt && !station.getIsBurned());
 }
 
 Outlook::Outlook(const FoodTruck& truck, std::span<Station* const> underWay)
@@ -96,7 +96,7 @@ int Outlook::nextToThrowAway() const {
 }
 
 void Outlook::apply(Station& station) {
-    if (station.isQueued()) {
+    if (station.isQueued() && !isDirect(station)) {
         chefAt_ = ChefPOS[station.getIdentity()];
         ++walksUnderWay_;
     }
