@@ -1,6 +1,8 @@
 #include "restaurants/roster.h"
 
 #include "records/running.h"
+#include "restaurants/berlin/berlin_t1.h"
+#include "restaurants/dubai/uae_t1_dubai.h"
 #include "restaurants/india/india_t1.h"
 #include "restaurants/new_york/truck1_usa.h"
 #include "restaurants/poland/poland_t1.h"
@@ -16,6 +18,8 @@ struct Entry {
 constexpr Entry kRoster[] = {
     {1, sceneOf<Truck1_USA>}, // New York
     {2, sceneOf<India_T1>},   // India
+    {3, sceneOf<UAE_T1_Dubai>}, // Dubai
+    {4, sceneOf<Berlin_T1>}, // Berlin
     {24, sceneOf<Poland_T1>}, // Poland
 };
 

@@ -1,5 +1,7 @@
 #include "restaurants/shared/flourishes.h"
 
+#include "restaurants/shared/kitchen.h"
+
 namespace quillan {
 
 Sprites addPieces(Node* parent, std::string_view picture, std::initializer_list<Vec2> points, Placement placement) {
@@ -9,6 +11,13 @@ Sprites addPieces(Node* parent, std::string_view picture, std::initializer_list<
         pieces.push_back(addSprite(parent, picture, placement));
     }
     return pieces;
+}
+
+Stack addStackFromOne(Kitchen& kitchen, int identity, const char* pattern, int last, const Placement& placement, bool open) {
+    Station* station = kitchen.addStation(identity, format(pattern, 1), placement, open);
+    Sprites layers = addLayers(station, pattern, 2, last);
+    layers.insert(layers.begin(), {nullptr, station});
+    return {station, layers};
 }
 
 void hopInTurn(Station* plate, Sprites pieces, float wait) {
@@ -23,6 +32,20 @@ void hopWhenReady(Station* cup, float seconds) {
 void showFilling(Station* cup, Node* contents, Vec2 empty) {
     contents->setScale(empty.x, empty.y);
     animate(cup, kWhileFull, contents, [](float seconds) { return act::scaleTo(seconds, 1); });
+}
+
+void whileAnyFills(const std::vector<Station*>& cups, Station::Listener begin, std::function<void()> end) {
+    const auto filling = std::make_shared<int>(0);
+    const Station::Listener started = [=](const Cooking& drink) {
+        if (++*filling == 1)
+            begin(drink);
+    };
+    const auto full = [=] {
+        if (--*filling == 0)
+            end();
+    };
+    for (Station* cup : cups)
+        during(cup, kWhileCooking, started, full);
 }
 
 Action playFilm(const char* pattern, int first, int last, float seconds) {

@@ -32,7 +32,7 @@ public:
 
     bool act(Station& reached) override {
         Station& slot = slotToTake(reached);
-        pickUp(slot, refiller_.takeSound);
+        pickUp(slot, refiller_.takesOthersQuietly && &slot != &reached ? "" : refiller_.takeSound);
         if (refiller_.pause > 0)
             slot.inTime(refiller_.pause, [this] { open(); });
         else

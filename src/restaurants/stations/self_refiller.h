@@ -27,6 +27,8 @@ struct SelfRefiller {
     bool takesAnyReady = false;
     /// A chef whose hands are full empties the slot all the same, and the food is lost.
     bool spillsOnFullHand = false;
+    /// The sound is heard only when she takes from her own.
+    bool takesOthersQuietly = false;
 };
 
 void install(Kitchen& kitchen, SelfRefiller refiller);
