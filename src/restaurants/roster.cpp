@@ -16,11 +16,11 @@ struct Entry {
 };
 
 constexpr Entry kRoster[] = {
-    {1, sceneOf<Truck1_USA>}, // New York
-    {2, sceneOf<India_T1>},   // India
+    {1, sceneOf<Truck1_USA>},   // New York
+    {2, sceneOf<India_T1>},     // India
     {3, sceneOf<UAE_T1_Dubai>}, // Dubai
-    {4, sceneOf<Berlin_T1>}, // Berlin
-    {24, sceneOf<Poland_T1>}, // Poland
+    {4, sceneOf<Berlin_T1>},    // Berlin
+    {24, sceneOf<Poland_T1>},   // Poland
 };
 
 const Entry* findEntry(int truck) {

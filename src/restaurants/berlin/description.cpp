@@ -20,7 +20,13 @@ constexpr HouseRules kRules = amend(kFirstGeneration, [](HouseRules& rules) {
 
 constexpr StationRow kStations[] = {
     {.id = kDustbin, .chef = {640, 3}, .tick = {614, 191}},
-    {.id = kPastry, .chef = {316, 55}, .tick = {266, 324}, .bar = {229, 347}, .answers = Answers::UnlessBusy, .keepsHint = true, .ignoredIfUnready = true},
+    {.id = kPastry,
+     .chef = {316, 55},
+     .tick = {266, 324},
+     .bar = {229, 347},
+     .answers = Answers::UnlessBusy,
+     .keepsHint = true,
+     .ignoredIfUnready = true},
     {.id = kBunBowl, .chef = {688, -20}, .tap = OnTap::Direct, .squashes = false},
     {.id = kMeatBowl, .chef = {689, 60}, .tick = {1047, 265}},
     {.id = kRawMeat, .chef = {262, -20}, .tap = OnTap::Direct, .squashes = false},
@@ -80,7 +86,18 @@ constexpr HintRow kHints[] = {
 };
 
 constexpr const char* kSounds[] = {
-"beer glass pick_germany berlin restaurant.mp3", "topping add_germany berlin restaurant.mp3", "burger pick_germany berlin restaurant.mp3", "chatni add_germany berlin restaurant.mp3", "donut deep fry pick_germany berlin restaurant.mp3", "manchuriyan fry pick_germany berlin restaurant.mp3", "dustbin throw.mp3", "beer pour_germany berlin restaurant.mp3", "meat cut_germany berlin restaurant.mp3", "meat deep fry_germany berlin restaurant.mp3", "manchuriyan fry_germany berlin restaurant.mp3", "donut deep fry_germany berlin restaurant.mp3",
+    "beer glass pick_germany berlin restaurant.mp3",
+    "topping add_germany berlin restaurant.mp3",
+    "burger pick_germany berlin restaurant.mp3",
+    "chatni add_germany berlin restaurant.mp3",
+    "donut deep fry pick_germany berlin restaurant.mp3",
+    "manchuriyan fry pick_germany berlin restaurant.mp3",
+    "dustbin throw.mp3",
+    "beer pour_germany berlin restaurant.mp3",
+    "meat cut_germany berlin restaurant.mp3",
+    "meat deep fry_germany berlin restaurant.mp3",
+    "manchuriyan fry_germany berlin restaurant.mp3",
+    "donut deep fry_germany berlin restaurant.mp3",
 };
 
 constexpr const char* kToppingSound = "topping add_germany berlin restaurant.mp3";
@@ -142,7 +159,9 @@ void installKarahis(Kitchen& kitchen) {
     install(kitchen, karahis);
     install(kitchen, Topping{kCabbage, {{kSchnitzel, kCabbageSchnitzel}}, kToppingSound});
     install(kitchen, Topping{kPotatoes, {{kKlopse, kPotatoKlopse}, {kCapersKlopse, kFullKlopse}}, kToppingSound});
-    install(kitchen, Topping{kCapersSauce, {{kKlopse, kCapersKlopse}, {kPotatoKlopse, kFullKlopse}}, "chatni add_germany berlin restaurant.mp3"});
+    install(kitchen, Topping{kCapersSauce,
+                             {{kKlopse, kCapersKlopse}, {kPotatoKlopse, kFullKlopse}},
+                             "chatni add_germany berlin restaurant.mp3"});
 }
 
 void setupPlayArea(Kitchen& kitchen) {

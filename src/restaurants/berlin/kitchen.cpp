@@ -23,10 +23,13 @@ Sprites addStandingLayers(Node* parent, const char* pattern, int first, int last
 
 void createPastry(Kitchen& kitchen) {
     const bool open = owns(kCakeItem);
-    Sprite* tray = addSprite(&kitchen, "GET1_PastryPlate.png", {.at = {263, 275}, .depth = 11, .anchor = kFoot, .hidden = !open});
+    Sprite* tray =
+        addSprite(&kitchen, "GET1_PastryPlate.png", {.at = {263, 275}, .depth = 11, .anchor = kFoot, .hidden = !open});
     Station* pastry = kitchen.addStationTo(tray, kPastry, "GET1_Pastry.png", {.at = {53, -3}, .anchor = kFoot}, open);
     pastry->setTouchAreas({tray});
-    during(pastry, kWhileCooking, [pastry](const Cooking&) { pastry->setOpacity(150); }, [pastry] { pastry->setOpacity(255); });
+    during(
+        pastry, kWhileCooking, [pastry](const Cooking&) { pastry->setOpacity(150); },
+        [pastry] { pastry->setOpacity(255); });
     if (open)
         sparkleOnce(pastry, "PastrySpace_BerlinT1");
 }
@@ -53,8 +56,10 @@ GlassContents fillGlass(Sprite* glass) {
 
 /// While any glass is filling, one stands under the open tap.
 void showTap(Kitchen& kitchen, const std::vector<Station*>& glasses) {
-    Sprite* tap = addSprite(&kitchen, "GET1_BeerCanTap1.png", {.at = {95, 403}, .depth = 13, .hidden = !hasSlot(kBeerDrum)});
-    Sprite* glass = addSprite(&kitchen, format(kGlassLayers, 1), {.at = {113, 269}, .depth = 12, .anchor = kFoot, .hidden = true});
+    Sprite* tap =
+        addSprite(&kitchen, "GET1_BeerCanTap1.png", {.at = {95, 403}, .depth = 13, .hidden = !hasSlot(kBeerDrum)});
+    Sprite* glass =
+        addSprite(&kitchen, format(kGlassLayers, 1), {.at = {113, 269}, .depth = 12, .anchor = kFoot, .hidden = true});
     ParticleSystem* stream = addParticles(glass, "BeerPour.plist", {28, 110}, -1);
     const GlassContents contents = fillGlass(glass);
     contents.bubbles->restart();
@@ -82,7 +87,8 @@ void createBeer(Kitchen& kitchen) {
     addSprite(&kitchen, "GET1_BeerCan.png", {.at = {44, 356}, .depth = 11, .hidden = !hasSlot(kBeerDrum)});
     std::vector<Station*> glasses;
     for (int index = 0; Vec2 at : {Vec2{175, 270}, {115, 227}, {33, 216}}) {
-        Station* glass = kitchen.addStation(kBeerGlass + index, format(kGlassLayers, 1), {.at = at, .depth = 14, .anchor = kFoot}, hasSlot(kBeerDrum, index));
+        Station* glass = kitchen.addStation(kBeerGlass + index, format(kGlassLayers, 1),
+                                            {.at = at, .depth = 14, .anchor = kFoot}, hasSlot(kBeerDrum, index));
         reveal(glass, kWhileReady, glass);
         emit(glass, kWhileReady, fillGlass(glass).bubbles);
         glasses.push_back(glass);
@@ -108,14 +114,16 @@ Salad saladAt(int reachLevel) {
 }
 
 void addBunBowl(Kitchen& kitchen) {
-    Station* bowl = kitchen.addStation(kBunBowl, "GET1HotDogBowl.png", {.at = {1079, 164}, .depth = 55}, owns(kBunItem));
+    Station* bowl =
+        kitchen.addStation(kBunBowl, "GET1HotDogBowl.png", {.at = {1079, 164}, .depth = 55}, owns(kBunItem));
     const Sprites buns = addLayers(bowl, "GET1HotDogBunImg%d.png", 1, 3);
     addCentred(bowl, "GET1HotDogBowlUp.png", 1);
     joltWhenTapped(bowl, {.widensTo = 1.08f, .secondsEachWay = 0.3f, .pieces = {buns.rbegin(), buns.rend()}});
 }
 
 void addSandwichPlate(Kitchen& kitchen, int index, Vec2 at, const Salad& salad) {
-    Station* plate = kitchen.addStation(kSandwichPlate + index, "GET1HotDogPlate.png", {.at = at, .depth = 9, .anchor = kFoot}, hasSlot(kBunStorage, index));
+    Station* plate = kitchen.addStation(kSandwichPlate + index, "GET1HotDogPlate.png",
+                                        {.at = at, .depth = 9, .anchor = kFoot}, hasSlot(kBunStorage, index));
     Sprite* bun = addStandingLayers(plate, "GET1HotDog%d.png", 1, 1).front();
     const Sprites layers = addStandingLayers(bun, "GET1HotDog%d.png", 2, 3);
     layers[0]->setDepth(-1);
@@ -126,7 +134,8 @@ void addSandwichPlate(Kitchen& kitchen, int index, Vec2 at, const Salad& salad) 
 }
 
 void addSaladBowl(Kitchen& kitchen, int reachLevel) {
-    Station* bowl = kitchen.addStation(kSaladBowl, "GEHotDogSaladBowl.png", {.at = {864, 280}, .depth = 8, .anchor = kFoot}, owns(kSaladItem));
+    Station* bowl = kitchen.addStation(kSaladBowl, "GEHotDogSaladBowl.png",
+                                       {.at = {864, 280}, .depth = 8, .anchor = kFoot}, owns(kSaladItem));
     Sprite* salad = addSprite(bowl, saladAt(reachLevel).inBowl, {.at = {bowl->width() / 2, 0}, .anchor = kFoot});
     if (reachLevel == 8)
         sparkleOnce(salad, "HOtDogSalad");
@@ -147,7 +156,8 @@ void addMeatSlicer(Kitchen& kitchen) {
     constexpr const char* kLayers = "GET1HotDogMeat%d.png";
     constexpr Vec2 kBladeRest{90, 201};
     const bool open = owns(kShawarmaItem);
-    Sprite* slicer = addSprite(&kitchen, format(kLayers, 1), {.at = {1076, 252}, .depth = 10, .anchor = kFoot, .hidden = !open});
+    Sprite* slicer =
+        addSprite(&kitchen, format(kLayers, 1), {.at = {1076, 252}, .depth = 10, .anchor = kFoot, .hidden = !open});
     Sprite* spit = addLayers(slicer, kLayers, 2, 4, {.at = {44.5, -22}, .anchor = kFoot}).front();
     Sprite* meat = addSprite(spit, "MeatMachineFrame1.png", {98, 152});
     Sprite* blade = addSprite(slicer, format(kLayers, 5), kBladeRest);

@@ -84,7 +84,23 @@ constexpr HintRow kHints[] = {
 };
 
 constexpr const char* kSounds[] = {
-"sevaiya  pour_uae dubai truck_UAT1.mp3", "juice pour_uae dubai truck_UAT1.mp3", "sevaiya  bowl take_uae dubai truck_UAT1.mp3", "chatni add.mp3", "chatni add_uae dubai truck_UAT1.mp3", "juice cup take_uae dubai truck_UAT1.mp3", "deep fry plate take_uae dubai truck_UAT1.mp3", "bbq plate take_uae dubai truck_UAT1.mp3", "rice bowl take_uae dubai truck_UAT1.mp3", "pizza veg add_uae dubai truck_UAT1.mp3", "pizza sprinkle_uae dubai truck_UAT1.mp3", "pizza plate take_uae dubai truck_UAT1.mp3", "dustbin throw.mp3", "deep fry_uae dubai truck_UAT1.mp3", "bbq_uae dubai truck_UAT1.mp3", "rice boil_uae dubai truck_UAT1.mp3", "pizza fire_uae dubai truck_UAT1.mp3",
+    "sevaiya  pour_uae dubai truck_UAT1.mp3",
+    "juice pour_uae dubai truck_UAT1.mp3",
+    "sevaiya  bowl take_uae dubai truck_UAT1.mp3",
+    "chatni add.mp3",
+    "chatni add_uae dubai truck_UAT1.mp3",
+    "juice cup take_uae dubai truck_UAT1.mp3",
+    "deep fry plate take_uae dubai truck_UAT1.mp3",
+    "bbq plate take_uae dubai truck_UAT1.mp3",
+    "rice bowl take_uae dubai truck_UAT1.mp3",
+    "pizza veg add_uae dubai truck_UAT1.mp3",
+    "pizza sprinkle_uae dubai truck_UAT1.mp3",
+    "pizza plate take_uae dubai truck_UAT1.mp3",
+    "dustbin throw.mp3",
+    "deep fry_uae dubai truck_UAT1.mp3",
+    "bbq_uae dubai truck_UAT1.mp3",
+    "rice boil_uae dubai truck_UAT1.mp3",
+    "pizza fire_uae dubai truck_UAT1.mp3",
 };
 
 void installCookers(Kitchen& kitchen) {
@@ -110,7 +126,9 @@ void installCookers(Kitchen& kitchen) {
 void installManakish(Kitchen& kitchen) {
     const Assembly dough{
         .plates = {kDoughPlate},
-        .parts = {{.identity = kVegetables, .makes = kVegetableManakish, .sound = "pizza veg add_uae dubai truck_UAT1.mp3"},
+        .parts = {{.identity = kVegetables,
+                   .makes = kVegetableManakish,
+                   .sound = "pizza veg add_uae dubai truck_UAT1.mp3"},
                   {.identity = kZaatar, .makes = kZaatarManakish, .sound = "pizza sprinkle_uae dubai truck_UAT1.mp3"}},
     };
     const HoldingOven ovens{
@@ -147,7 +165,8 @@ void setupPlayArea(Kitchen& kitchen) {
     installCookers(kitchen);
     installManakish(kitchen);
     installPots(kitchen);
-    install(kitchen, Topping{kLemon, {{kFalafel, kLemonFalafel}, {kKebab, kLemonKebab}}, "chatni add_uae dubai truck_UAT1.mp3"});
+    install(kitchen,
+            Topping{kLemon, {{kFalafel, kLemonFalafel}, {kKebab, kLemonKebab}}, "chatni add_uae dubai truck_UAT1.mp3"});
     install(kitchen, Topping{kDryFruits, {{kKhurma, kFruitKhurma}, {kSaffronKhurma, kFullKhurma}}, "chatni add.mp3"});
     install(kitchen, Topping{kSaffron, {{kKhurma, kSaffronKhurma}, {kFruitKhurma, kFullKhurma}}, "chatni add.mp3"});
 }

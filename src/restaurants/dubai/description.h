@@ -23,7 +23,15 @@ enum Identity : int {
     kGrillPlace = 34,
 };
 
-enum Ingredient : int { kFalafelItem = 51, kLemonItem, kVegetableItem, kZaatarItem, kDryFruitItem = 56, kSaffronItem, kKebabItem };
+enum Ingredient : int {
+    kFalafelItem = 51,
+    kLemonItem,
+    kVegetableItem,
+    kZaatarItem,
+    kDryFruitItem = 56,
+    kSaffronItem,
+    kKebabItem
+};
 
 enum Machine : int { kCookingPot = 1001, kFryer, kOvens, kQahwaPot, kKhurmaBowl, kGrill };
 

@@ -23,7 +23,8 @@ Action jiggle(Vec2 first, float reach, float spread) {
 }
 
 /// A bowl of three layers, of which the upper two jump when it is used.
-void addToppingBowl(Kitchen& kitchen, int identity, int item, const char* pattern, const Placement& placement, const char* name) {
+void addToppingBowl(Kitchen& kitchen, int identity, int item, const char* pattern, const Placement& placement,
+                    const char* name) {
     const Stack bowl = addStackFromOne(kitchen, identity, pattern, 3, placement, owns(item));
     hopInTurn(bowl.station, bowl.range(2, 3), 0.05f);
     sparkleOnce(bowl.station, name);
@@ -35,9 +36,10 @@ void addToppingBowl(Kitchen& kitchen, int identity, int item, const char* patter
 void showFalafel(Station* basket, Sprite* oil, Vec2 at) {
     Food* ball = addFood(oil, "UAT1FalafelImg%d.png", 1, {.at = at, .opacity = 150});
     showFood(basket, {.pieces = {ball}, .brownsFrom = {0.5f}, .motion = [ball](int, float t) {
-        ball->setDepth(1);
-        return together({jiggle({2, 2}, 2, 0.1f), sequence({fadeIn(0.5f * t), call([ball] { ball->setDepth(6); })})});
-    }});
+                          ball->setDepth(1);
+                          return together({jiggle({2, 2}, 2, 0.1f),
+                                           sequence({fadeIn(0.5f * t), call([ball] { ball->setDepth(6); })})});
+                      }});
 }
 
 void addFryer(Kitchen& kitchen) {
@@ -69,10 +71,14 @@ void addFryer(Kitchen& kitchen) {
 
 void createFalafel(Kitchen& kitchen) {
     addFryer(kitchen);
-    const Stack bowl = addStackFromOne(kitchen, kRawFalafel, "UAT1FalafelBowl%d.png", 2, {.at = {93, 66}, .depth = 20}, owns(kFalafelItem));
+    const Stack bowl = addStackFromOne(kitchen, kRawFalafel, "UAT1FalafelBowl%d.png", 2, {.at = {93, 66}, .depth = 20},
+                                       owns(kFalafelItem));
     bowl[2]->setDepth(1);
-    hopInTurn(bowl.station, addPieces(bowl.station, "UAT1FalafelImg1.png",
-        {{60, 99}, {95, 98}, {133, 95}, {37, 79}, {74, 79}, {106, 72}, {37, 61}, {73, 57}, {112, 55}, {137, 69}}));
+    hopInTurn(
+        bowl.station,
+        addPieces(
+            bowl.station, "UAT1FalafelImg1.png",
+            {{60, 99}, {95, 98}, {133, 95}, {37, 79}, {74, 79}, {106, 72}, {37, 61}, {73, 57}, {112, 55}, {137, 69}}));
     sparkleOnce(bowl.station, "FalafelBowl_Dubai_T1");
 }
 
@@ -92,12 +98,14 @@ void addGrillPlace(Kitchen& kitchen, int index, float x, std::initializer_list<V
 }
 
 void createShishkebab(Kitchen& kitchen) {
-    addToppingBowl(kitchen, kLemon, kLemonItem, "UAT1ShishKebabLemon%d.png", {.at = {251, 82}, .depth = 61}, "ShishKebabLemon_Dubai_T1");
+    addToppingBowl(kitchen, kLemon, kLemonItem, "UAT1ShishKebabLemon%d.png", {.at = {251, 82}, .depth = 61},
+                   "ShishKebabLemon_Dubai_T1");
     addGrillPlace(kitchen, 0, 365, {{342, 75}, {355, 59}});
     addGrillPlace(kitchen, 1, 487, {{465, 75}, {483, 63}});
     sparkleOnce(&kitchen.station(kGrillPlace), "ShishKebabBurner_Dubai_T1");
 
-    Station* plate = kitchen.addStation(kRawKebabs, "UAT1KebabPlate.png", {.at = {618, 75}, .depth = 65}, owns(kKebabItem));
+    Station* plate =
+        kitchen.addStation(kRawKebabs, "UAT1KebabPlate.png", {.at = {618, 75}, .depth = 65}, owns(kKebabItem));
     hopInTurn(plate, addLayers(plate, "UAT1KebabPlateIMg%d.png", 1, 7, {.at = {75, 35}}));
     sparkleOnce(plate, "ShishKebabPlate_Dubai_T1");
 }
@@ -107,7 +115,8 @@ void createChichenKabsa(Kitchen& kitchen) {
     Sprite* stove = addSprite(&kitchen, "UAT1KabsaBowlStove.png", {.at = {760, 36}, .depth = 60, .hidden = !open});
     addCentred(stove, "UAT1KabsaBowlStoveShadow.png", -1);
 
-    const Stack pot = addStackFromOne(kitchen, kKabsaPot, "UAT1KabsaBowl%d.png", 3, {.at = {770, 22}, .depth = 61, .anchor = kFoot}, open);
+    const Stack pot = addStackFromOne(kitchen, kKabsaPot, "UAT1KabsaBowl%d.png", 3,
+                                      {.at = {770, 22}, .depth = 61, .anchor = kFoot}, open);
     Sprite* rice = pot[2];
     rice->setOpacity(150);
     rice->add<ParticleSystem>({.at = {60, 54}, .scale = 0.8f}, kSteam);
@@ -144,7 +153,8 @@ void addOven(Kitchen& kitchen, int index, float x, float hearthX) {
 }
 
 void addServingPlate(Kitchen& kitchen, int index, float x) {
-    Station* plate = kitchen.addStation(kServingPlate + index, "UAT1ManakishOvenPlate.png", {.at = {x, 325}, .depth = 11}, hasSlot(kOvens, index));
+    Station* plate = kitchen.addStation(kServingPlate + index, "UAT1ManakishOvenPlate.png",
+                                        {.at = {x, 325}, .depth = 11}, hasSlot(kOvens, index));
     Sprite* bread = addSprite(plate, "", restingPlaceOn(plate));
     plate->add<ParticleSystem>({.at = plate->centre()}, kSteam);
     reveal(plate, kWhileReady, plate);
@@ -155,7 +165,8 @@ void addServingPlate(Kitchen& kitchen, int index, float x) {
 }
 
 void addDoughPlate(Kitchen& kitchen) {
-    Station* plate = kitchen.addStation(kDoughPlate, "UAT1ManakishPlate.png", {.at = {937, 158}, .depth = 11}, hasSlot(kOvens));
+    Station* plate =
+        kitchen.addStation(kDoughPlate, "UAT1ManakishPlate.png", {.at = {937, 158}, .depth = 11}, hasSlot(kOvens));
     Sprite* dough = addSprite(plate, "UAT1ManakishItemRaw.png", {65, 60});
     for (int dish : {kVegetableManakish, kZaatarManakish})
         swapPicture(plate, {.from = Event::Cooked, .dish = dish}, dough, format(manakishPattern(dish), kTopped));
@@ -166,17 +177,17 @@ void addDoughPlate(Kitchen& kitchen) {
 }
 
 void createMankish(Kitchen& kitchen) {
-    constexpr struct {
-        float oven, hearth, plate;
-    } kColumns[] = {{807, 807, 805}, {941, 940, 940}, {1075, 1074, 1074}};
+    constexpr struct { float oven, hearth, plate; } kColumns[] = {{807, 807, 805}, {941, 940, 940}, {1075, 1074, 1074}};
     for (int index = 0; const auto& x : kColumns) {
         addOven(kitchen, index, x.oven, x.hearth);
         addServingPlate(kitchen, index++, x.plate);
     }
     sparkleOnce(&kitchen.station(kOven), "ManakishOven_Dubai_T1");
     addDoughPlate(kitchen);
-    addToppingBowl(kitchen, kVegetables, kVegetableItem, "UAT1ManakishVegTopping%d.png", {.at = {815, 170}, .depth = 11}, "ManakishVegTopping_Dubai_T1");
-    addToppingBowl(kitchen, kZaatar, kZaatarItem, "UAT1ManakishTalTopping%d.png", {.at = {1064, 170}, .depth = 11}, "ManakishTalTopping_Dubai_T1");
+    addToppingBowl(kitchen, kVegetables, kVegetableItem, "UAT1ManakishVegTopping%d.png",
+                   {.at = {815, 170}, .depth = 11}, "ManakishVegTopping_Dubai_T1");
+    addToppingBowl(kitchen, kZaatar, kZaatarItem, "UAT1ManakishTalTopping%d.png", {.at = {1064, 170}, .depth = 11},
+                   "ManakishTalTopping_Dubai_T1");
 }
 
 } // namespace

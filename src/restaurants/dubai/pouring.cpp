@@ -75,11 +75,13 @@ Jug addJug(Kitchen& kitchen) {
     const bool hidden = !hasSlot(kQahwaPot);
     for (const char* base : {"UAT1_QhawaBase.png", "UAT1_QhawaBaseOrange.png"})
         addSprite(&kitchen, base, {.at = {1080, 0}, .depth = 55, .anchor = kFoot, .hidden = hidden});
-    Sprite* jug = addSprite(&kitchen, "UAT1_QhawaJug.png", {.at = kJugStand, .depth = 55, .anchor = {0, 0}, .hidden = hidden});
+    Sprite* jug =
+        addSprite(&kitchen, "UAT1_QhawaJug.png", {.at = kJugStand, .depth = 55, .anchor = {0, 0}, .hidden = hidden});
     addCentred(jug, "UAT1_QhawaJugLiquid.png", -1)->add<ParticleSystem>({.at = {65, 49}}, "UAQhawaJug.plist");
     sparkleOnce(jug, "QhawaJug_Dubai_T1");
 
-    Sprite* cup = addSprite(&kitchen, "UAT1_QhawaOrange1.png", {.at = {1001, 11}, .depth = 60, .anchor = kFoot, .hidden = true});
+    Sprite* cup =
+        addSprite(&kitchen, "UAT1_QhawaOrange1.png", {.at = {1001, 11}, .depth = 60, .anchor = kFoot, .hidden = true});
     Sprite* coffee = addLayers(cup, "UAT1_QhawaOrange%d.png", 2, 3).front();
     coffee->setScale(1, 0);
     return {jug, addSprite(&kitchen, "UAT1_QhawaJugPour.png", {.depth = 61, .scale = 0}), cup, coffee};
@@ -114,7 +116,8 @@ struct Spoon {
 
 /// The boiling surface between the pot's two halves, with the spoon in it.
 Spoon addBoil(Kitchen& kitchen, bool hidden) {
-    Sprite* boil = addFilm(&kitchen, "UST1ShirKhurmaFrame%d.png", 1, 32, 0.1f, {.at = {51, 364}, .depth = 11, .anchor = kFoot, .hidden = hidden});
+    Sprite* boil = addFilm(&kitchen, "UST1ShirKhurmaFrame%d.png", 1, 32, 0.1f,
+                           {.at = {51, 364}, .depth = 11, .anchor = kFoot, .hidden = hidden});
     boil->add<ParticleSystem>({.at = {42, 13}, .scale = 0.8f}, "SteamFrenchFries.plist");
     Sprite* spoon = addSprite(boil, "UAT1ShirkhurmSpoon.png", {.at = kSpoonRest, .depth = 11, .anchor = {0.6, 0.4}});
     sparkleOnce(spoon, "ShirkhurmaSpoon_Dubai_T1");
@@ -124,8 +127,10 @@ Spoon addBoil(Kitchen& kitchen, bool hidden) {
 void addKhurmaToppings(Kitchen& kitchen) {
     Sprite* plate = addSprite(&kitchen, "UAT1ShirKhurmaToppingPlate.png",
                               {.at = {267, 302}, .depth = 11, .hidden = !owns(kDryFruitItem) && !owns(kSaffronItem)});
-    kitchen.addStationTo(plate, kDryFruits, "UAT1ShirKhurmaToppingPlateKaju.png", {.at = {79, 104}, .depth = 5}, owns(kDryFruitItem));
-    kitchen.addStationTo(plate, kSaffron, "UAT1ShirKhurmaToppingPlateSafron.png", {.at = {64, 46}, .depth = 12}, owns(kSaffronItem));
+    kitchen.addStationTo(plate, kDryFruits, "UAT1ShirKhurmaToppingPlateKaju.png", {.at = {79, 104}, .depth = 5},
+                         owns(kDryFruitItem));
+    kitchen.addStationTo(plate, kSaffron, "UAT1ShirKhurmaToppingPlateSafron.png", {.at = {64, 46}, .depth = 12},
+                         owns(kSaffronItem));
     addCentred(plate, "UAT1ShirKhurmaToppingPlateTop.png", 11);
 }
 
@@ -135,10 +140,13 @@ void createQhawa(Kitchen& kitchen) {
     const Jug jug = addJug(kitchen);
     std::vector<Station*> cups;
     for (int index = 0; Vec2 at : {Vec2{955, 48}, {857, 44}, {909, 10}}) {
-        cups.push_back(addCup(kitchen, kQahwaCup + index, "UAT1_QhawaOrange%d.png", 3, {.at = at, .depth = 57}, hasSlot(kQahwaPot, index)).station);
+        cups.push_back(addCup(kitchen, kQahwaCup + index, "UAT1_QhawaOrange%d.png", 3, {.at = at, .depth = 57},
+                              hasSlot(kQahwaPot, index))
+                           .station);
         ++index;
     }
-    whileAnyFills(cups, [jug](const Cooking&) { jug.QhawaJugActionStart(); }, [jug] { jug.QhawaJugActionEnd(); });
+    whileAnyFills(
+        cups, [jug](const Cooking&) { jug.QhawaJugActionStart(); }, [jug] { jug.QhawaJugActionEnd(); });
     // While it is not pouring, the jug stands for the first cup.
     cups.front()->setTouchTest([first = cups.front(), jug](Vec2 point) {
         return (first->isVisible() && first->isHit(point)) || (!jug.cup->isVisible() && jug.jug->isHit(point));
@@ -148,7 +156,8 @@ void createQhawa(Kitchen& kitchen) {
 void createShirkhurma(Kitchen& kitchen) {
     const bool hidden = !hasSlot(kKhurmaBowl);
     const auto addPot = [&](int half) {
-        return addSprite(&kitchen, format("UAT1ShirkhurmMatka%d.png", half), {.at = {52, 321}, .depth = 11, .anchor = kFoot, .hidden = hidden});
+        return addSprite(&kitchen, format("UAT1ShirkhurmMatka%d.png", half),
+                         {.at = {52, 321}, .depth = 11, .anchor = kFoot, .hidden = hidden});
     };
     addSprite(&kitchen, "UAT1ShirkhurmaBase.png", {.at = {77, 219}, .depth = 10, .anchor = kFoot});
     addSprite(&kitchen, "UAT1ShirkhurmBurner.png", {.at = {54, 298}, .depth = 11, .anchor = kFoot, .hidden = hidden});
@@ -158,12 +167,15 @@ void createShirkhurma(Kitchen& kitchen) {
 
     std::vector<Station*> cups;
     for (int index = 0; Vec2 at : {Vec2{146, 300}, {105, 266}, {30, 267}}) {
-        const Stack cup = addCup(kitchen, kKhurmaCup + index, "UAT1ShirkhurmCup%d.png", 4, {.at = at, .depth = 12}, hasSlot(kKhurmaBowl, index));
+        const Stack cup = addCup(kitchen, kKhurmaCup + index, "UAT1ShirkhurmCup%d.png", 4, {.at = at, .depth = 12},
+                                 hasSlot(kKhurmaBowl, index));
         cup[2]->add<ParticleSystem>({.at = {50, 30}}, "TeaCupSteam.plist");
         cups.push_back(cup.station);
         ++index;
     }
-    whileAnyFills(cups, [spoon](const Cooking&) { spoon.ShirkhurmaSpoonActionStart(); }, [spoon] { spoon.ShirkhurmaSpoonActionEnd(); });
+    whileAnyFills(
+        cups, [spoon](const Cooking&) { spoon.ShirkhurmaSpoonActionStart(); },
+        [spoon] { spoon.ShirkhurmaSpoonActionEnd(); });
     // The pot stands for the first cup.
     cups.front()->setTouchTest([first = cups.front(), pot](Vec2 point) {
         return (first->isVisible() && first->isHit(point)) || pot->isHit(point);

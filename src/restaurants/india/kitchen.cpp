@@ -187,7 +187,7 @@ void addFishGrill(Kitchen& kitchen) {
         Station* place =
             kitchen.addStation(kGrillPlace + index, "INT1_FishOnGrill1.png", at.fish, hasSlot(kRoaster, index));
         ++index;
-        reveal(place, kWhileFull, place);
+        place->setTouchTest([place](Vec2 point) { return !place->isFree() && place->isHit(point); });
         showFood(place, {.pieces = {addFood(place, "INT1_FishOnGrill%d.png", 1)}});
         emit(place, kWhileBurnt, addParticles(&kitchen, "GrillStoveBurn.plist", at.smoke, 59));
         if (place->isOpen()) {

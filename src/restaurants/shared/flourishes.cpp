@@ -13,7 +13,8 @@ Sprites addPieces(Node* parent, std::string_view picture, std::initializer_list<
     return pieces;
 }
 
-Stack addStackFromOne(Kitchen& kitchen, int identity, const char* pattern, int last, const Placement& placement, bool open) {
+Stack addStackFromOne(Kitchen& kitchen, int identity, const char* pattern, int last, const Placement& placement,
+                      bool open) {
     Station* station = kitchen.addStation(identity, format(pattern, 1), placement, open);
     Sprites layers = addLayers(station, pattern, 2, last);
     layers.insert(layers.begin(), {nullptr, station});

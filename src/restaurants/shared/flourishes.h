@@ -9,7 +9,8 @@ namespace quillan {
 /// One picture at each of the points, placed alike otherwise.
 Sprites addPieces(Node* parent, std::string_view picture, std::initializer_list<Vec2> points, Placement placement = {});
 /// A stack whose pictures count from 1: the station is layer 1, and layers 2 to `last` are centred on it.
-Stack addStackFromOne(Kitchen& kitchen, int identity, const char* pattern, int last, const Placement& placement, bool open);
+Stack addStackFromOne(Kitchen& kitchen, int identity, const char* pattern, int last, const Placement& placement,
+                      bool open);
 /// The pieces on a plate jump one after another whenever it is used, the first after `wait` seconds.
 void hopInTurn(Station* plate, Sprites pieces, float wait = 0);
 /// A cup jumps when it is full.
