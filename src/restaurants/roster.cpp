@@ -2,6 +2,7 @@
 
 #include "records/running.h"
 #include "restaurants/berlin/berlin_t1.h"
+#include "restaurants/canada/can_t1_state1.h"
 #include "restaurants/dubai/uae_t1_dubai.h"
 #include "restaurants/india/india_t1.h"
 #include "restaurants/new_york/truck1_usa.h"
@@ -16,11 +17,15 @@ struct Entry {
 };
 
 constexpr Entry kRoster[] = {
-    {1, sceneOf<Truck1_USA>},   // New York
-    {2, sceneOf<India_T1>},     // India
-    {3, sceneOf<UAE_T1_Dubai>}, // Dubai
-    {4, sceneOf<Berlin_T1>},    // Berlin
-    {24, sceneOf<Poland_T1>},   // Poland
+    {1, sceneOf<Truck1_USA>},    // New York
+    {2, sceneOf<India_T1>},      // India
+    {3, sceneOf<UAE_T1_Dubai>},  // Dubai
+    {4, sceneOf<Berlin_T1>},     // Berlin
+    {24, sceneOf<Poland_T1>},    // Poland
+    {1, sceneOf<Truck1_USA>},    // New York
+    {2, sceneOf<India_T1>},      // India
+    {5, sceneOf<CAN_T1_State1>}, // Canada
+    {24, sceneOf<Poland_T1>},    // Poland
 };
 
 const Entry* findEntry(int truck) {

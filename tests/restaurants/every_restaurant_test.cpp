@@ -48,6 +48,8 @@ protected:
                     fellow->empty();
             station.fill(foodOf(station), station.row().answers == Answers::WhenBurnt);
         }
+        if (role == Role::Topping)
+            play.secondsUntilReady(station.getIdentity());
         play.wait(0.5);
     }
 

@@ -1,7 +1,8 @@
-#include "catalogue/restaurants/catalogues.h"
+#include "catalogue/restaurants/canada.h"
 
 #include <algorithm>
 
+#include "catalogue/restaurants/catalogues.h"
 #include "records/items.h"
 
 namespace quillan {
@@ -240,17 +241,17 @@ void grantIceCreamTools(int truck, ShortList dishes, int holder) {
     }
 }
 
-void grantConesAndCups(int truck) {
-    grantIceCreamTools(truck, kConeDishes, kCone);
-    grantIceCreamTools(truck, kCupDishes, kCup);
-}
-
 constexpr DataUpdate kDataUpdates[] = {
     {"setCNT1TInitOnceU1", DataUpdate::Timing::AfterItemsOpen, storeIceCreamLevels},
     {"setCNT1TInitOnceU2", DataUpdate::Timing::AfterItemsOpen, grantConesAndCups},
 };
 
 } // namespace
+
+void grantConesAndCups(int truck) {
+    grantIceCreamTools(truck, kConeDishes, kCone);
+    grantIceCreamTools(truck, kCupDishes, kCup);
+}
 
 constinit const Restaurant kCanadaCatalogue{
     .truck = 5,

@@ -1,0 +1,72 @@
+#include "restaurants/shared/bottle_pour.h"
+
+#include <algorithm>
+
+#include "core/game_actions.h"
+#include "restaurants/shared/flourishes.h"
+
+namespace quillan {
+namespace {
+
+using namespace act;
+
+void setGlassVisible(const BottlePourLook& look, bool visible) {
+    for (Sprite* layer : look.glass) {
+        layer->stopActions();
+        layer->setVisible(visible);
+    }
+}
+
+Action swing(float cookSeconds, Vec2 to, float tilt) {
+    return together({rotateTo(0.1f * cookSeconds, tilt), moveTo(0.1f * cookSeconds, to)});
+}
+
+void tip(const BottlePourLook& look, float seconds) {
+    look.resting->hide();
+    setGlassVisible(look, true);
+    look.drink->hide();
+    look.drink->setScale(1, 0.5f);
+
+    const Action fill = sequence({delay(0.7f), call(look.onSplash ? look.onSplash : [] {}), delay(0.5f),
+                                  together({SoundAction(look.sound, look.soundLasts.of(seconds)),
+                                            sequence({delay(0.8f), show(), scaleTo(look.rising.of(seconds), 1)})})});
+    look.open->stopActions();
+    look.open->show();
+    look.open->run(
+        sequence({swing(seconds, look.poursAt, look.tilt), call([stream = look.stream, drink = look.drink, fill] {
+                      stream->restart();
+                      drink->run(fill);
+                  })}));
+}
+
+void putBack(const BottlePourLook& look, float seconds) {
+    look.stream->stop();
+    look.bubbles->stop();
+    setGlassVisible(look, false);
+    look.open->stopActions();
+    look.open->run(
+        sequence({swing(seconds, look.standsAt, 0), hide(), call([resting = look.resting] { resting->show(); })}));
+}
+
+} // namespace
+
+void showBottlePour(const std::vector<Station*>& glasses, const BottlePourLook& look) {
+    const auto filling = [glasses] {
+        return std::count_if(glasses.begin(), glasses.end(), std::mem_fn(&Station::getIsBusy));
+    };
+    setGlassVisible(look, false);
+    for (Station* glass : glasses) {
+        reveal(glass, kWhileReady, glass);
+        hopWhenReady(glass, 0.15f);
+        glass->on(Event::Started, [look, filling](const Cooking& drink) {
+            if (filling() == 1)
+                tip(look, drink.seconds);
+        });
+        glass->on(Event::Cooked, [look, filling](const Cooking& drink) {
+            if (filling() == 0)
+                putBack(look, drink.seconds);
+        });
+    }
+}
+
+} // namespace quillan
