@@ -46,7 +46,7 @@ void showMeatballs(Station* karahi) {
 
 void addKarahi(Kitchen& kitchen, int index, Vec2 at) {
     const Stack bowl = addStackFromOne(kitchen, kKarahi + index, "GET1StoveBowl%d.png", 3,
-                                       {.at = at, .depth = 52, .anchor = {0.5, 0}}, hasSlot(kKarahis, index));
+                                       {.at = at, .depth = 52, .anchor = kFoot}, hasSlot(kKarahis, index));
     Station* karahi = bowl.station;
     bowl[3]->setDepth(10);
     reveal(karahi, kWhileFull, bowl[2]);
@@ -59,7 +59,7 @@ void addKarahi(Kitchen& kitchen, int index, Vec2 at) {
 
 void addRawTrays(Kitchen& kitchen) {
     const Stack meat = addStackFromOne(kitchen, kRawMeat, "GET1MeatRaw%d.png", 5,
-                                       {.at = {88, 1}, .depth = 52, .anchor = {0.5, 0}}, owns(kMeatItem));
+                                       {.at = {88, 1}, .depth = 52, .anchor = kFoot}, owns(kMeatItem));
     joltWhenTapped(meat.station,
                    {.widensTo = 1.08f, .secondsEachWay = 0.3f, .pieces = meat.range(3, 5), .firstAfter = 0.2f});
 

@@ -14,8 +14,6 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
-
 /// The pictures `first` to `last`, standing on the middle of the parent's lower edge.
 Sprites addStandingLayers(Node* parent, const char* pattern, int first, int last) {
     return addLayers(parent, pattern, first, last, {.at = {parent->width() / 2, 0}, .anchor = kFoot});

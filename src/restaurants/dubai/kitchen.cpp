@@ -12,7 +12,6 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
 constexpr const char* kSteam = "SteamFrenchFries.plist";
 
 /// For ever by `first` and back, up and back, right and back.

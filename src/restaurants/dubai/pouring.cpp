@@ -11,8 +11,6 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
-
 /// The jug and the spoon keep their pace when the booster or a walk-through hurries the cups.
 float pourTime(int dish) {
     return getActivityPatience(RunningCountry, RunningTruck, dish, true, false);

@@ -288,7 +288,7 @@ void createSamosa(Kitchen& kitchen) {
     addRawPlates(kitchen);
     for (int index = 0; Vec2 at : {Vec2{242, 200}, {207, 147}}) {
         kitchen.addStation(kRedChutney + index, format("INT1_SamosaChutney%d.png", index + 1),
-                           {.at = at, .depth = 6, .anchor = {0.5, 0}}, owns(kRedChutneyItem + index));
+                           {.at = at, .depth = 6, .anchor = kFoot}, owns(kRedChutneyItem + index));
         ++index;
     }
 }

@@ -15,8 +15,6 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
-
 void createBackdrop(Kitchen& kitchen) {
     addSprite(&kitchen, "INT1_BG1.png", {472, 172}, 1);
     addSprite(&kitchen, "INT1_BG2.png", {.at = {kScreenCentre.x, 0}, .depth = 1, .anchor = kFoot});

@@ -6,6 +6,9 @@
 
 namespace quillan {
 
+/// The anchor of what stands on its position.
+inline constexpr Vec2 kFoot{0.5, 0};
+
 /// One picture at each of the points, placed alike otherwise.
 Sprites addPieces(Node* parent, std::string_view picture, std::initializer_list<Vec2> points, Placement placement = {});
 /// A stack whose pictures count from 1: the station is layer 1, and layers 2 to `last` are centred on it.
