@@ -11,7 +11,11 @@ class MixerAudioTest : public testing::Test {
 protected:
     MixerAudio& open(const char* driver = "dummy") {
         setenv("SDL_AUDIODRIVER", driver, 1);
-        return mixer.emplace(art);
+        mixer.emplace(art);
+        // SDL_mixer marks a channel as paused with the time, and so cannot pause at time 0.
+        while (SDL_GetTicks() == 0)
+            SDL_Delay(1);
+        return *mixer;
     }
 
     ArtAssets art{std::vector<ArtSource>{{"sounds.art", "beep.mp3: tone sine 0.05 440"}}};

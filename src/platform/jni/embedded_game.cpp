@@ -1,5 +1,6 @@
 // The native methods of the shell's class Engine, with which it runs the game. README.md in this folder lists them.
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -106,7 +107,11 @@ ENGINE_METHOD(draw)(JNIEnv* env, jclass, jintArray pixels) {
         const jsize count = image.width() * image.height();
         if (!pixels || env->GetArrayLength(pixels) < count)
             throw std::logic_error("the array has no room for a frame");
-        env->SetIntArrayRegion(pixels, 0, count, reinterpret_cast<const jint*>(image.row(0)));
+        // Blending rounds the alpha down here and there, and Java would honour that.
+        std::vector<jint> opaque(count);
+        std::transform(image.row(0), image.row(0) + count, opaque.begin(),
+                       [](Pixel pixel) { return static_cast<jint>(pixel | 0xff000000); });
+        env->SetIntArrayRegion(pixels, 0, count, opaque.data());
     });
 }
 
