@@ -30,6 +30,8 @@ enum class OnTap {
     DirectUnlessBurnt,
     /// Waits in her queue, and takes effect without a walk when its turn comes.
     InTurn,
+    /// Direct, except that she has to come for food that is ready.
+    DirectUnlessReady,
     None,
 };
 

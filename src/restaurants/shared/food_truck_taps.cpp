@@ -46,8 +46,7 @@ void FoodTruck::tapStation(Station& tapped) {
     station->announce(Event::Tapped);
     onStationTapped(*station);
 
-    const OnTap tap = station->row().tap;
-    if (tap == OnTap::Walk || tap == OnTap::InTurn || (tap == OnTap::DirectUnlessBurnt && station->getIsBurned()))
+    if (station->needsChef() || station->row().tap == OnTap::InTurn)
         kitchen_->addActionInQ(*station);
     else if (rules().directTapDelay > 0)
         after(rules().directTapDelay, [this, station] { workAndGuide(*station); });

@@ -63,6 +63,11 @@ bool Station::takesTapAt(Vec2 point) const {
     return open_ && row_.tap != OnTap::None && answers && (touchTest_ ? touchTest_(point) : isHit(point));
 }
 
+bool Station::needsChef() const {
+    return row_.tap == OnTap::Walk || (row_.tap == OnTap::DirectUnlessBurnt && getIsBurned()) ||
+           (row_.tap == OnTap::DirectUnlessReady && getIsItemReady());
+}
+
 void Station::squash() {
     run(quillan::squash(restingScale_.x, restingScale_.y));
 }

@@ -108,6 +108,8 @@ public:
     /// The same for any shape, in the design space.
     void setTouchTest(std::function<bool(Vec2)> test) { touchTest_ = std::move(test); }
     bool takesTapAt(Vec2 point) const;
+    /// A tap at this moment would send the chef here.
+    bool needsChef() const;
     /// The tap effect, around the scale at which the station was built.
     void squash();
     /// From the tap until the chef has come.

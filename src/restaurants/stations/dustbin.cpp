@@ -51,7 +51,7 @@ void install(Kitchen& kitchen, const Dustbin& description) {
     });
 
     Sprite* lid = addCentred(dustbin, description.lid, 1);
-    dustbin->on(Event::Used, [&kitchen, dustbin, lid, lift = Vec2{0, description.liftsLid ? 20 : 0}] {
+    dustbin->on(Event::Used, [&kitchen, dustbin, lid, lift = Vec2{0, description.liftsLid ? description.lidLift : 0}] {
         audio().playEffect("dustbin throw.mp3");
         lid->stopActions();
         lid->run(act::sequence(

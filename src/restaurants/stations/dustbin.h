@@ -11,6 +11,7 @@ struct Dustbin {
     /// Centred on it, and lifted at each throw.
     const char* lid = "";
     bool liftsLid = true;
+    float lidLift = 20;
 };
 
 void install(Kitchen& kitchen, const Dustbin& dustbin);

@@ -41,7 +41,7 @@ const ToppingPair* pairFor(const Station& station, int base) {
 
 bool isDirect(const Station& station) {
     const OnTap tap = station.row().tap;
-    return tap == OnTap::Direct || tap == OnTap::InTurn || (tap == OnTap::DirectUnlessBurnt && !station.getIsBurned());
+    return tap != OnTap::None && !station.needsChef();
 }
 
 Outlook::Outlook(const FoodTruck& truck, std::span<Station* const> underWay)
