@@ -1,12 +1,15 @@
 #include "restaurants/roster.h"
 
 #include "records/running.h"
+#include "restaurants/argentina/argentina_t1.h"
 #include "restaurants/berlin/berlin_t1.h"
 #include "restaurants/canada/can_t1_state1.h"
 #include "restaurants/dubai/uae_t1_dubai.h"
 #include "restaurants/india/india_t1.h"
+#include "restaurants/mauritius/mauritius_t1.h"
 #include "restaurants/new_york/truck1_usa.h"
 #include "restaurants/poland/poland_t1.h"
+#include "restaurants/vietnam/vietnam_t1.h"
 
 namespace quillan {
 namespace {
@@ -26,6 +29,9 @@ constexpr Entry kRoster[] = {
     {2, sceneOf<India_T1>},      // India
     {5, sceneOf<CAN_T1_State1>}, // Canada
     {24, sceneOf<Poland_T1>},    // Poland
+    {25, sceneOf<Argentina_T1>}, // Argentina
+    {26, sceneOf<Vietnam_T1>},   // Vietnam
+    {27, sceneOf<Mauritius_T1>}, // Mauritius
 };
 
 const Entry* findEntry(int truck) {
