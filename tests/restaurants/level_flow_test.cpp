@@ -27,13 +27,6 @@ struct LevelFlow : testing::Test, LevelPlay {
         setBoosterSelectedFromStartUp(booster, true);
     }
 
-    void takeSecondChance() {
-        ASSERT_TRUE(waitForPopup("SecondChance"));
-        wait(1);
-        tap("SCAdButton.png");
-        ASSERT_TRUE(waitUntil([&] { return truck().isTouchEnabled() && popups().empty(); }));
-    }
-
     /// Lets the customers come, and the first of them be this character.
     Character& bringIn(CustomerType type) {
         for (Character* customer : pooledCustomers(*truck().getCustomerLayer())) {

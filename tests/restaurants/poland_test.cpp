@@ -40,5 +40,20 @@ TEST(Truck24, TwoTraysShareEachPairOfSlots) {
     }
 }
 
+TEST(Truck24, ALostCustomerIsMournedButNeverOverTheResult) {
+    constexpr int kNoLostCustomerLevel = 48;
+    constexpr const char* kMessage = "Sorry! You Lose The Customer.";
+    LevelPlay play({.truck = kTruck, .level = kNoLostCustomerLevel});
+    ASSERT_TRUE(play.waitUntilShown(kMessage, 90));
+    play.wait(1.5);
+    play.tap(kScreenCentre);
+    play.takeSecondChance();
+
+    ASSERT_TRUE(play.waitForPopup("LevelCompleteScreen", 90));
+    play.wait(3);
+    EXPECT_FALSE(play.shows(kMessage));
+    EXPECT_FALSE(play.truck().isTouchEnabled());
+}
+
 } // namespace
 } // namespace quillan::poland

@@ -96,6 +96,13 @@ void LevelPlay::serve(const Character& customer) {
     awaitChefAt(station(kFirstCounterPlace + customer.getCharacterPlace()));
 }
 
+void LevelPlay::takeSecondChance() {
+    secondsUntil([this] { return hasPopup("SecondChance"); });
+    wait(1);
+    tap("SCAdButton.png");
+    secondsUntil([this] { return truck().isTouchEnabled() && popups().empty(); });
+}
+
 double LevelPlay::secondsUntil(const std::function<bool()>& condition, double limit) {
     const double start = seconds();
     if (!waitUntil(condition, limit))

@@ -65,6 +65,9 @@ public:
     /// Taps, and returns in the frame in which the chef has been there.
     void serve(const Character& customer);
 
+    /// Waits for the offer, accepts it, and returns when play has resumed.
+    void takeSecondChance();
+
     /// Runs frames until the condition holds, and gives the time that they took.
     double secondsUntil(const std::function<bool()>& condition, double limit = 60);
     double secondsUntilReady(int identity);

@@ -1,0 +1,80 @@
+// Vietnam, and what Mauritius has in common with it.
+
+#include <gtest/gtest.h>
+
+#include "play/level_state.h"
+#include "restaurants/mauritius/description.h"
+#include "restaurants/shared/cook_bar.h"
+#include "restaurants/vietnam/description.h"
+#include "support/level_play.h"
+
+namespace quillan::vietnam {
+namespace {
+
+constexpr int kArgentina = 25;
+constexpr int kVietnam = 26;
+constexpr int kMauritius = 27;
+
+constexpr struct {
+    int truck, machine, pile, oven, shelf;
+} kOvens[] = {
+    {kVietnam, kOvenMachine, kCakePile, kOven, kShelf},
+    {kMauritius, mauritius::kOvenMachine, mauritius::kCakePile, mauritius::kOven, mauritius::kShelf},
+};
+
+TEST(Truck26And27, OneBatchFillsBothShelvesAndTheEmptyOvenNeverBurns) {
+    LevelPlay play;
+    for (const auto& [truck, machine, pile, oven, shelf] : kOvens) {
+        SCOPED_TRACE(truck);
+        play.start({.truck = truck, .level = 20, .upgraded = true, .items = {{machine, 3}}});
+        play.use(pile);
+        play.secondsUntilReady(shelf);
+        EXPECT_TRUE(play.station(shelf + 1).getIsItemReady());
+        play.wait(burnTime(machine) + 1);
+        EXPECT_TRUE(play.station(oven).isFree());
+        EXPECT_FALSE(play.station(oven).getIsBurned());
+    }
+}
+
+TEST(Truck26And27, ACakeSavedFromBurningGoesToTheEmptyShelves) {
+    LevelPlay play;
+    for (const auto& [truck, machine, pile, oven, shelf] : kOvens) {
+        SCOPED_TRACE(truck);
+        play.start({.truck = truck, .level = 20, .upgraded = true, .items = {{machine, 1}}});
+        play.use(pile);
+        play.secondsUntilReady(shelf);
+        play.use(pile);
+        play.secondsUntilBurnt(oven);
+        play.use(shelf);
+        ASSERT_TRUE(play.station(shelf).isFree());
+
+        play.truck().kitchen().CheckBurnableItems();
+        play.wait(0.1);
+        EXPECT_TRUE(play.station(oven).isFree());
+        EXPECT_TRUE(play.station(shelf).getIsItemReady());
+        EXPECT_FALSE(play.station(shelf).getIsBurned());
+    }
+}
+
+TEST(Truck26And27, ASecondChanceAddsAtLeastTwoCustomersUnlikeArgentina) {
+    constexpr int kCustomers = 9;
+    LevelPlay play;
+    for (const auto& [truck, extra] : {std::pair{kArgentina, 1}, {kVietnam, 2}, {kMauritius, 2}}) {
+        play.start({.truck = truck, .level = 10});
+        LevelTotalCustomer = kCustomers;
+        play.secondsUntil([&] { return play.hasPopup("SecondChance"); }, 300);
+        play.takeSecondChance();
+        EXPECT_EQ(LevelTotalCustomer, kCustomers + extra) << truck;
+    }
+}
+
+TEST(Truck26, OnlyThePourMakesACupReady) {
+    LevelPlay play({.truck = kVietnam, .level = 20, .items = {{kCoffeeMachine, 1}}});
+    play.use(kWaterJug);
+    play.secondsUntil([&] { return !play.station(kCup).bar().isRunningDown(); });
+    EXPECT_FALSE(play.station(kCup).getIsItemReady());
+    EXPECT_NEAR(play.secondsUntilReady(kCup), 0.2, 0.06);
+}
+
+} // namespace
+} // namespace quillan::vietnam
