@@ -10,6 +10,7 @@
 #include "restaurants/new_york/truck1_usa.h"
 #include "restaurants/poland/poland_t1.h"
 #include "restaurants/vietnam/vietnam_t1.h"
+#include "restaurants/seoul/seoul_t1.h"
 
 namespace quillan {
 namespace {
@@ -28,6 +29,7 @@ constexpr Entry kRoster[] = {
     {1, sceneOf<Truck1_USA>},    // New York
     {2, sceneOf<India_T1>},      // India
     {5, sceneOf<CAN_T1_State1>}, // Canada
+    {6, sceneOf<Seoul_T1>},      // Seoul
     {24, sceneOf<Poland_T1>},    // Poland
     {25, sceneOf<Argentina_T1>}, // Argentina
     {26, sceneOf<Vietnam_T1>},   // Vietnam

@@ -1,7 +1,5 @@
 #include "restaurants/shared/bottle_pour.h"
 
-#include <algorithm>
-
 #include "core/game_actions.h"
 #include "restaurants/shared/flourishes.h"
 
@@ -51,22 +49,14 @@ void putBack(const BottlePourLook& look, float seconds) {
 } // namespace
 
 void showBottlePour(const std::vector<Station*>& glasses, const BottlePourLook& look) {
-    const auto filling = [glasses] {
-        return std::count_if(glasses.begin(), glasses.end(), std::mem_fn(&Station::getIsBusy));
-    };
     setGlassVisible(look, false);
     for (Station* glass : glasses) {
         reveal(glass, kWhileReady, glass);
         hopWhenReady(glass, 0.15f);
-        glass->on(Event::Started, [look, filling](const Cooking& drink) {
-            if (filling() == 1)
-                tip(look, drink.seconds);
-        });
-        glass->on(Event::Cooked, [look, filling](const Cooking& drink) {
-            if (filling() == 0)
-                putBack(look, drink.seconds);
-        });
     }
+    whileAnyFills(
+        glasses, [look](const Cooking& drink) { tip(look, drink.seconds); },
+        [look, first = glasses.front()] { putBack(look, first->cooking().seconds); });
 }
 
 } // namespace quillan
