@@ -9,8 +9,9 @@
 #include "restaurants/mauritius/mauritius_t1.h"
 #include "restaurants/new_york/truck1_usa.h"
 #include "restaurants/poland/poland_t1.h"
-#include "restaurants/vietnam/vietnam_t1.h"
 #include "restaurants/seoul/seoul_t1.h"
+#include "restaurants/singapore/sing_beach_t1.h"
+#include "restaurants/vietnam/vietnam_t1.h"
 
 namespace quillan {
 namespace {
@@ -30,6 +31,7 @@ constexpr Entry kRoster[] = {
     {2, sceneOf<India_T1>},      // India
     {5, sceneOf<CAN_T1_State1>}, // Canada
     {6, sceneOf<Seoul_T1>},      // Seoul
+    {7, sceneOf<SingBeachT1>},   // Singapore
     {24, sceneOf<Poland_T1>},    // Poland
     {25, sceneOf<Argentina_T1>}, // Argentina
     {26, sceneOf<Vietnam_T1>},   // Vietnam

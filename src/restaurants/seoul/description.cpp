@@ -61,6 +61,8 @@ constexpr StationRow kStations[] = {
     {.id = 6, .chef = {372, 47}, .tick = {359, 309}},
     {.id = 7, .chef = {516, 47}, .tick = {499, 309}},
     {.id = 8, .chef = {631, 47}, .tick = {639, 309}},
+    {.id = 9, .chef = {681, 62}, .tap = OnTap::None},
+    {.id = 17, .chef = {323, 71}, .tap = OnTap::None},
 };
 
 constexpr WalkThrough kWalkThroughs[] = {
@@ -81,9 +83,11 @@ constexpr WalkThrough kWalkThroughs[] = {
 };
 
 constexpr HintRow kHints[] = {
+    {kWineBottle, "Tap The Bokbunja Ju Bottle"},
     {kWineGlass, "Get The Wine Glass"},
     {kCakeOven, "Tap The Oven"},
     {kCakePlate, "Get The Gyeran-ppang", {0, 30}},
+    {kSoupStove, "Tap The Pot To Cook Tteokbokki"},
     {kSoupCup, "Get The Tteokbokki Bowl", {0, 40}},
     {kRawChicken, "Tap The Chicken Piece To Fry"},
     {kFryerSlot, "Get The Fried Chicken"},

@@ -6,10 +6,12 @@ namespace quillan::seoul {
 
 /// The first identity of each station.
 enum Identity : int {
-    kWineGlass = 10,
+    kWineBottle = 9,
+    kWineGlass,
     kCakeOven = 13,
     kCakePlate,
-    kSoupCup = 18,
+    kSoupStove = 17,
+    kSoupCup,
     kRawChicken = 21,
     kFryerSlot,
     kChutney = 24,

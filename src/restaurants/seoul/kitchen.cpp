@@ -18,9 +18,8 @@ ParticleSystem* addBubbles(Sprite* wine) {
 }
 
 void createDrink(Kitchen& kitchen) {
-    const Sprites machine =
-        addLayers(&kitchen, "KOT1WineMachine%d.png", 0, 2,
-                  {.at = {1021, 286}, .depth = 10, .anchor = kFoot, .hidden = !hasSlot(kWineMachine)});
+    const Stack machine = addStack(kitchen, kWineBottle, "KOT1WineMachine%d.png", 2,
+                                   {.at = {1021, 286}, .depth = 10, .anchor = kFoot}, hasSlot(kWineMachine));
     sparkleOnce(machine[0], "WineMachine_KOT1S");
 
     std::vector<Station*> glasses;
@@ -93,8 +92,8 @@ void createCupcake(Kitchen& kitchen) {
 }
 
 void createSoup(Kitchen& kitchen) {
-    Sprite* surface = addSpriteStack(&kitchen, "KOT1SoupBowl%d.png", 3,
-                                     {.at = {134, 367}, .depth = 11, .hidden = !hasSlot(kSoupPot)})[1];
+    Sprite* surface =
+        addStack(kitchen, kSoupStove, "KOT1SoupBowl%d.png", 3, {.at = {134, 367}, .depth = 11}, hasSlot(kSoupPot))[1];
     surface->setPosition({66, 107});
     surface->run(film("KOT1SoupFrame%d.png", 30));
 

@@ -1,0 +1,77 @@
+#include "restaurants/singapore/description.h"
+
+#include <gmock/gmock.h>
+
+#include "hud/level_boosters.h"
+#include "restaurants/shared/cook_bar.h"
+#include "support/level_play.h"
+
+namespace quillan::singapore {
+namespace {
+
+const LevelOptions kFullKitchen{.truck = 7, .level = 50, .upgraded = true};
+
+TEST(Truck07Singapore, ALoneNitroGlassIsReadyAShakeAfterItsRing) {
+    LevelPlay play({.truck = 7, .level = 10, .items = {{kNitroMachine, 1}}});
+    play.use(kNitroBase);
+    EXPECT_NEAR(play.secondsUntil([&] { return !play.station(kNitroGlass).bar().isRunningDown(); }), 6.0, 0.05);
+    EXPECT_NEAR(play.secondsUntilReady(kNitroGlass), 0.9, 0.05);
+}
+
+TEST(Truck07Singapore, OneTapFillsAndShowsEveryGlassAlsoWithTheBooster) {
+    const struct {
+        int source, lastGlass, drink;
+    } cases[] = {
+        {kJuicer, kOrangeGlass + 2, kOrangeJuice}, {kPinkBowl, kPinkGlass + 2, kPinkJuice},
+        {kBarrel, kBeerGlass + 2, kBeer},          {kCanePress, kCaneGlass + 1, kCaneJuice},
+        {kSlingBottles, kSlingGlass + 3, kSling},  {kNitroBase, kNitroGlass + 2, kNitroCocktail},
+    };
+    LevelPlay play;
+    for (bool boosted : {false, true}) {
+        for (const auto& [source, lastGlass, drink] : cases) {
+            SCOPED_TRACE(source);
+            play.start(kFullKitchen);
+            isNoCookingTime = boosted;
+            play.use(source);
+            EXPECT_TRUE(play.station(source).getIsBusy());
+            EXPECT_EQ(play.secondsUntilReady(lastGlass) < 1, boosted);
+            play.use(lastGlass);
+            EXPECT_THAT(play.hand(), testing::ElementsAre(drink));
+        }
+    }
+}
+
+TEST(Truck07Singapore, AGlassTakenDuringARunIsRefilledByTheBarrelButNotByTheBucket) {
+    const struct {
+        int source, glass;
+        bool refilled;
+    } cases[] = {{kBarrel, kBeerGlass, true}, {kSlingBottles, kSlingGlass, false}};
+    LevelPlay play;
+    for (const auto& [source, glass, refilled] : cases) {
+        play.start(kFullKitchen);
+        play.use(source);
+        play.secondsUntilReady(glass);
+        play.use({glass, source, glass + 1});
+        play.secondsUntilReady(glass);
+        EXPECT_EQ(play.station(glass + 1).getIsItemReady(), refilled);
+    }
+}
+
+TEST(Truck07Singapore, EvenTheCheapestDrinkIsTipped) {
+    LevelPlay play({.truck = 7, .level = 1, .orders = {{kSling}}});
+    play.use(kSlingBottles);
+    play.secondsUntilReady(kSlingGlass);
+    play.use(kSlingGlass);
+    Character& customer = play.awaitCustomer();
+    play.serve(customer);
+    EXPECT_LT(customer.getEarnCoin(), 10);
+    EXPECT_EQ(customer.getEarnTips(), 1);
+
+    Character& next = play.awaitCustomer();
+    play.truck().useBooster(BoosterId::AutoServe);
+    play.secondsUntil([&] { return next.getRemainingActCount() == 0; });
+    EXPECT_EQ(next.getEarnTips(), 1);
+}
+
+} // namespace
+} // namespace quillan::singapore
