@@ -3,9 +3,12 @@
 #include "records/running.h"
 #include "restaurants/argentina/argentina_t1.h"
 #include "restaurants/berlin/berlin_t1.h"
+#include "restaurants/brazil/brazil_t1.h"
 #include "restaurants/canada/can_t1_state1.h"
 #include "restaurants/dubai/uae_t1_dubai.h"
+#include "restaurants/egypt/egypt_t1.h"
 #include "restaurants/india/india_t1.h"
+#include "restaurants/italy/italy_t1.h"
 #include "restaurants/mauritius/mauritius_t1.h"
 #include "restaurants/new_york/truck1_usa.h"
 #include "restaurants/poland/poland_t1.h"
@@ -32,6 +35,9 @@ constexpr Entry kRoster[] = {
     {5, sceneOf<CAN_T1_State1>}, // Canada
     {6, sceneOf<Seoul_T1>},      // Seoul
     {7, sceneOf<SingBeachT1>},   // Singapore
+    {14, sceneOf<Egypt_T1>},     // Egypt
+    {15, sceneOf<Brazil_T1>},    // Brazil
+    {16, sceneOf<Italy_T1>},     // Italy
     {24, sceneOf<Poland_T1>},    // Poland
     {25, sceneOf<Argentina_T1>}, // Argentina
     {26, sceneOf<Vietnam_T1>},   // Vietnam

@@ -87,12 +87,13 @@ void showLid(Station* slot, Node* lid, const LidLook& look) {
     during(slot, {Event::Started, Event::Cooked, look.dish}, shut, open);
 }
 
-void showRise(Station* glass, const RiseLook& look) {
+Sprite* showRise(Station* glass, const RiseLook& look) {
     Node* inside = glass->add<ClippingNode>({.at = look.at, .depth = look.depth}, look.picture);
     Sprite* liquid = addSprite(inside, look.picture, {.at = look.emptyOffset, .hidden = true});
     animate(glass, {.from = Event::Started, .after = look.after}, liquid, [lasting = look.lasting](float seconds) {
         return moveTo(lasting.of(seconds), {0, 0});
     });
+    return liquid;
 }
 
 Action film(const char* pattern, int last) {

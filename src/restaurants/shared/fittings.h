@@ -104,8 +104,8 @@ struct RiseLook {
     int depth = 0;
 };
 
-/// Liquid rises in the glass behind a stencil, and stays until it is taken.
-void showRise(Station* glass, const RiseLook& look);
+/// Liquid rises in the glass behind a stencil, and stays until it is taken. Returns the liquid.
+Sprite* showRise(Station* glass, const RiseLook& look);
 
 // Motions
 

@@ -1,0 +1,14 @@
+#pragma once
+
+// How food keeps moving in a hot pan, and ice in a glass.
+
+#include "engine/action.h"
+
+namespace quillan {
+
+/// For ever that many points aslant and back, up and back, to the right and back.
+Action tremble(float points);
+/// For ever that many degrees round and back.
+Action teeter(float degrees);
+
+} // namespace quillan

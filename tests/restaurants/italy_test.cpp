@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "restaurants/italy/description.h"
+#include "support/level_play.h"
+
+namespace quillan::italy {
+namespace {
+
+constexpr int kTruck = 16;
+constexpr double kFrames = 0.06;
+
+TEST(Truck16, ACreamHasToBeRolledAgainAfterEachScoop) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true, .items = {{kScoop, 1}}});
+    play.use({kConeStand, kConeStand, kGelatoToppingBowl});
+    EXPECT_EQ(play.hand(), (std::vector<int>{kCone, kCone}));
+
+    play.use(kBlueberryTub);
+    const double scoopedAt = play.seconds();
+    const std::vector<int> oneFilled = play.hand();
+    play.use(kBlueberryTub);
+    EXPECT_EQ(play.hand(), oneFilled);
+
+    play.secondsUntilReady(kBlueberryTub);
+    EXPECT_NEAR(play.seconds() - scoopedAt, cookTime(kBlueberryGelato), kFrames);
+    play.use(kBlueberryTub);
+    EXPECT_EQ(play.hand(), (std::vector<int>{kBlueberryGelato, kBlueberryGelato}));
+}
+
+TEST(Truck16, TheFirstOfThreeGlassesIsPouredInAThirdOfTheTime) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    play.tapStation(kBottle);
+    EXPECT_NEAR(play.secondsUntilReady(kGlass), 0.15 + 0.3 + cookTime(kAperitivo) / 3, kFrames);
+    EXPECT_FALSE(play.station(kGlass + 1).getIsItemReady());
+}
+
+TEST(Truck16, PastaAndRisottoShareFourKarahis) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    play.use({kPastaMachine, kRisottoMaker, kRisottoMaker, kPastaMachine, kRisottoMaker}); // no space for the fifth
+    play.secondsUntilReady(kKarahi + 2);
+    play.secondsUntilReady(kKarahi + 3);
+    play.use({kKarahi, kKarahi + 1, kKarahi + 2, kKarahi + 3});
+    EXPECT_EQ(play.hand(), (std::vector<int>{kPasta, kRisotto, kRisotto, kPasta}));
+}
+
+} // namespace
+} // namespace quillan::italy
