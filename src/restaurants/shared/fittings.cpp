@@ -47,6 +47,13 @@ Stack addTray(Kitchen& kitchen, const Tray& tray) {
                     owns(tray.item));
 }
 
+Node* addTouchArea(Station* station, Vec2 at, Vec2 scale, float rotation) {
+    Node* area = addSprite(station->parent(), "CHT1GrillTouch.png", {.at = at, .rotation = rotation, .hidden = true});
+    area->setScale(scale.x, scale.y);
+    station->setTouchAreas({area});
+    return area;
+}
+
 void hopWhenTapped(Station* tray, HopLook look) {
     tray->on(Event::Tapped, [tray, look = std::move(look)] {
         if (tray->hasActions())
@@ -96,6 +103,13 @@ Sprite* showRise(Station* glass, const RiseLook& look) {
     return liquid;
 }
 
+void showSplash(Station* slot, Node* splash) {
+    slot->on(Event::Started, [splash](const Cooking& cooking) {
+        splash->setOpacity(255);
+        splash->run(fadeOut(0.5f * cooking.seconds));
+    });
+}
+
 Action film(const char* pattern, int last) {
     return forever(act::animate(frames(pattern, 0, last), 0.1f));
 }
@@ -109,10 +123,10 @@ void filmFood(Station* slot, int dish, Food* food, const char* rawPattern, const
     });
 }
 
-Action simmer() {
+Action simmer(float reach) {
     const auto nudge = [](Vec2 by) { return moveBy(vary(0.1f, 0.1f), by); };
-    return loop({ease(Ease::BackIn, nudge({0.5, 0})), nudge({-0.5, 0}), ease(Ease::BackOut, nudge({0, 0.5})),
-                 nudge({0, -0.5})});
+    return loop({ease(Ease::BackIn, nudge({reach, 0})), nudge({-reach, 0}), ease(Ease::BackOut, nudge({0, reach})),
+                 nudge({0, -reach})});
 }
 
 Action sizzle(float seconds) {

@@ -40,6 +40,9 @@ struct Tray {
 
 Stack addTray(Kitchen& kitchen, const Tray& tray);
 
+/// Taps reach the station through an unseen box, which is returned, in place of its own sprite.
+Node* addTouchArea(Station* station, Vec2 at, Vec2 scale, float rotation = 0);
+
 struct HopLook {
     /// They hop in turn. A null one lets its turn pass.
     Sprites pieces;
@@ -107,14 +110,17 @@ struct RiseLook {
 /// Liquid rises in the glass behind a stencil, and stays until it is taken. Returns the liquid.
 Sprite* showRise(Station* glass, const RiseLook& look);
 
+/// The fat leaps up as the food goes in, and has settled when it is half done.
+void showSplash(Station* slot, Node* splash);
+
 // Motions
 
 /// Frames 0 to `last`, ten a second, for ever.
 Action film(const char* pattern, int last);
 /// The food's raw and cooked layers are films. Call it after `showFood`.
 void filmFood(Station* slot, int dish, Food* food, const char* rawPattern, const char* cookedPattern, int last);
-/// Food on the boil: for ever half a point to the right and back, up and back.
-Action simmer();
+/// Food on the boil: for ever `reach` points to the right and back, up and back.
+Action simmer(float reach = 0.5f);
 /// Food in hot fat: for ever 3 degrees round and back, each turn lasting `seconds` and up to as long again.
 Action sizzle(float seconds);
 

@@ -16,6 +16,10 @@ public:
             bowl->assign(*this, {Role::Slot});
     }
 
+    Station* aim(Station& tapped) const override {
+        return filler_.dropsBusyTap && &tapped == &pot_ && pot_.getIsBusy() ? nullptr : &tapped;
+    }
+
     bool act(Station& station) override {
         if (&station != &pot_)
             pickUp(station, filler_.takeSound);

@@ -33,6 +33,8 @@ struct BatchFiller {
     bool barsOnBowls = false;
     /// In the pot: the bowls are chosen this long before it is done, and fill meanwhile.
     Timing pouring{0};
+    /// A tap on the busy pot is swallowed without a sound.
+    bool dropsBusyTap = false;
 };
 
 void install(Kitchen& kitchen, BatchFiller filler);
