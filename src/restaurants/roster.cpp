@@ -15,6 +15,11 @@
 #include "restaurants/seoul/seoul_t1.h"
 #include "restaurants/singapore/sing_beach_t1.h"
 #include "restaurants/vietnam/vietnam_t1.h"
+#include "restaurants/mexico/maxico_t1.h"
+#include "restaurants/new_york/truck1_usa.h"
+#include "restaurants/poland/poland_t1.h"
+#include "restaurants/shanghai/china_t1.h"
+#include "restaurants/sheffield/england_t1.h"
 
 namespace quillan {
 namespace {
@@ -38,6 +43,9 @@ constexpr Entry kRoster[] = {
     {14, sceneOf<Egypt_T1>},     // Egypt
     {15, sceneOf<Brazil_T1>},    // Brazil
     {16, sceneOf<Italy_T1>},     // Italy
+    {11, sceneOf<China_T1>},     // Shanghai
+    {12, sceneOf<England_T1>},   // Sheffield
+    {13, sceneOf<Maxico_T1>},    // Mexico
     {24, sceneOf<Poland_T1>},    // Poland
     {25, sceneOf<Argentina_T1>}, // Argentina
     {26, sceneOf<Vietnam_T1>},   // Vietnam

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "restaurants/mexico/description.h"
+#include "support/level_play.h"
+
+namespace quillan::mexico {
+namespace {
+
+constexpr int kTruck = 13;
+constexpr double kFrames = 0.08;
+
+TEST(Truck13, TheJugFillsThreeGlassesInTurn) {
+    LevelPlay play({.truck = kTruck, .level = 48, .items = {{kJugMachine, 3}}});
+    play.use(kJug);
+    double seconds = 0;
+    for (int glass = kGlass; double expected : {1.20, 2.01, 2.90}) {
+        seconds += play.secondsUntilReady(glass++);
+        EXPECT_NEAR(seconds, expected, kFrames);
+    }
+}
+
+TEST(Truck13, ABakeKeepsOnTheShelfAndBurnsInTheOven) {
+    LevelPlay play({.truck = kTruck, .level = 20, .items = {{kFireOvenMachine, 1}}});
+    play.use(kMixtureCups);
+    EXPECT_NEAR(play.secondsUntilReady(kOvenShelf), 5, kFrames);
+    play.use(kMixtureCups);
+    EXPECT_NEAR(play.secondsUntilBurnt(kFireOven), 18, kFrames);
+    EXPECT_FALSE(play.station(kOvenShelf).getIsBurned());
+}
+
+TEST(Truck13, OneBakeFillsTheBasketAndEachTapTakesABun) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    play.use(kElectricOven);
+    play.secondsUntilReady(kBunShelf);
+    play.use({kBunShelf + 2, kOnionBowl, kMeatBowl, kBunShelf + 1});
+    EXPECT_EQ(play.hand(), (std::vector<int>{kFullTorta, kBun}));
+    EXPECT_TRUE(play.station(kBunShelf).getIsItemReady());
+}
+
+TEST(Truck13, ATapOnThePastesOrTheBirriaDoesNotEndTheWalkThrough) {
+    const struct {
+        int dish, source, slot;
+    } cases[] = {{kPaste, kPasteTray, kOvenShelf}, {kBirria, kBirriaPot, kBirriaDish}};
+    LevelPlay play;
+    for (const auto& [dish, source, slot] : cases) {
+        play.start({.truck = kTruck, .level = 20, .teaches = dish});
+        for (int step : {source, slot}) {
+            play.secondsUntil([&] { return play.hintStep() == step; });
+            play.wait(2);
+            play.use(step);
+        }
+        play.secondsUntil([&] { return play.hintStep() == kServeStep; });
+        EXPECT_EQ(play.hand(), std::vector{dish});
+    }
+}
+
+} // namespace
+} // namespace quillan::mexico

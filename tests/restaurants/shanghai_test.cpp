@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "restaurants/shanghai/description.h"
+#include "support/level_play.h"
+
+namespace quillan::shanghai {
+namespace {
+
+constexpr int kTruck = 11;
+
+TEST(Truck11, UpgradesOpenTheSlotsInUnevenSteps) {
+    const struct {
+        int machine, firstSlot, slots;
+        std::vector<int> openAtEachLevel;
+    } cases[] = {
+        {kGrill, kGrillSlot, 5, {1, 3, 5}},
+        {kBoilingStove, kBoilingBowl, 4, {1, 2, 4}},
+    };
+    LevelPlay play;
+    for (const auto& [machine, firstSlot, slots, openAtEachLevel] : cases)
+        for (int level = 1; int expected : openAtEachLevel) {
+            play.start({.truck = kTruck, .level = 48, .items = {{machine, level++}}});
+            for (int slot = 0; slot < slots; ++slot)
+                EXPECT_EQ(play.station(firstSlot + slot).isOpen(), slot < expected) << machine << ", slot " << slot;
+        }
+}
+
+TEST(Truck11, AWaitingDuckIsHandedOverOnlyOnce) {
+    LevelPlay play({.truck = kTruck, .level = 48, .items = {{kOven, 1}}});
+    play.use(kDuckOven);
+    play.secondsUntilReady(kDuckBowl);
+    play.use(kDuckOven);
+    play.secondsUntilReady(kDuckOven);
+    play.use(kDuckOven); // no space
+    EXPECT_TRUE(play.hand().empty());
+
+    play.use(kDuckBowl);
+    EXPECT_TRUE(play.station(kDuckOven).isFree());
+    EXPECT_NEAR(play.secondsUntilReady(kDuckBowl), 0.5, 0.05);
+    play.use(kDuckBowl);
+    play.wait(1);
+    EXPECT_EQ(play.hand(), (std::vector<int>{kRoastDuck, kRoastDuck}));
+    EXPECT_TRUE(play.station(kDuckBowl).isFree());
+}
+
+TEST(Truck11, AFullHandSpillsTheDumplings) {
+    LevelPlay play({.truck = kTruck, .level = 14});
+    for (int steamer : {kDuckSteamer, kPandaSteamer, kDuckSteamer}) {
+        play.secondsUntilReady(steamer);
+        play.use(steamer);
+    }
+    EXPECT_EQ(play.hand(), (std::vector<int>{kDuckDumpling, kPandaDumpling}));
+    EXPECT_TRUE(play.station(kDuckSteamer).getIsBusy());
+}
+
+TEST(Truck11, LemonGoesOnBeforeTheSauceAndNotAfter) {
+    const struct {
+        int first, second, dish;
+    } cases[] = {{kLemonDish, kSauceBowl, kSaucedLemonXiaolongbao}, {kSauceBowl, kLemonDish, kSaucedXiaolongbao}};
+    LevelPlay play;
+    for (const auto& [first, second, dish] : cases) {
+        play.start({.truck = kTruck, .level = 48, .upgraded = true});
+        play.use(kXiaolongbaoBasket);
+        play.secondsUntilReady(kBoilingBowl);
+        play.use({kBoilingBowl, first, second});
+        EXPECT_EQ(play.hand(), std::vector{dish});
+    }
+}
+
+} // namespace
+} // namespace quillan::shanghai
