@@ -2,6 +2,7 @@
 
 #include "restaurants/shared/fittings.h"
 #include "restaurants/shared/kitchen.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -43,8 +44,7 @@ void createSoup(Kitchen& kitchen) {
 }
 
 Action swellOnGrill(int /*piece*/, float /*seconds*/) {
-    const auto swell = [](float scale) { return scaleTo(vary(0.1f, 0.1f), scale); };
-    return loop({ease(Ease::BackIn, swell(1.01f)), swell(1), ease(Ease::BackOut, swell(1.005f)), swell(1)});
+    return heave(1.01f, 1.005f);
 }
 
 void createGrillFood(Kitchen& kitchen) {

@@ -3,8 +3,8 @@
 #include "engine/progress_timer.h"
 #include "restaurants/shanghai/backdrop.h"
 #include "restaurants/shared/fittings.h"
-#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/storage_plates.h"
 
 namespace quillan::shanghai {
@@ -23,8 +23,7 @@ void popWhenTapped(Station* tray, Sprites pieces, float gap = 0.1f, float wait =
 // The grill
 
 Action swellOnGrill(int /*piece*/, float /*seconds*/) {
-    const auto to = [](float scale) { return scaleTo(vary(0.1f, 0.1f), scale); };
-    return loop({ease(Ease::BackIn, to(1.05f)), to(1), ease(Ease::BackOut, to(1.06f)), to(1)});
+    return heave(1.05f, 1.06f);
 }
 
 void showGrilling(Station* slot, int dish, const char* pattern, std::initializer_list<Vec2> points, float brownAt) {
@@ -196,7 +195,7 @@ void addDuckOven(Kitchen& kitchen) {
     Station* oven = layers.station;
     oven->show();
 
-    FoodLook ducks{.brownsUntil = {0.8f}, .motion = [](int, float) { return rock({2, -2}); }};
+    FoodLook ducks{.brownsUntil = {0.8f}, .motion = [](int, float) { return teeter(2); }};
     for (int index = 0; index < std::ssize(kRods) && hasSlot(kOven, index); ++index) {
         const auto& at = kRods[index];
         ducks.pieces.push_back(

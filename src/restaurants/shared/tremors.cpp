@@ -17,4 +17,9 @@ Action teeter(float degrees) {
     return loop({ease(Ease::BackIn, step(1)), step(-1), step(1), step(-1)});
 }
 
+Action heave(float first, float second) {
+    const auto step = [](float scale) { return scaleTo(vary(0.1f, 0.1f), scale); };
+    return loop({ease(Ease::BackIn, step(first)), step(1), ease(Ease::BackOut, step(second)), step(1)});
+}
+
 } // namespace quillan

@@ -10,5 +10,7 @@ namespace quillan {
 Action tremble(float points);
 /// For ever that many degrees round and back.
 Action teeter(float degrees);
+/// For ever up to one scale and back, then to the other and back.
+Action heave(float first, float second);
 
 } // namespace quillan

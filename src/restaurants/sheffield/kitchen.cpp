@@ -3,6 +3,7 @@
 #include "engine/random.h"
 #include "restaurants/shared/fittings.h"
 #include "restaurants/shared/kitchen.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -21,7 +22,7 @@ void addPan(Kitchen& kitchen, int index, const Placement& place) {
     const std::vector<Food*> bangers =
         addFoodPieces(pan, "ENT1SBangerInPan%d_%d.png", 2, {.at = {119, 55}, .depth = 4});
     bangers[1]->setPosition({93, 51});
-    showFood(pan, {.pieces = bangers, .brownsUntil = {0.7f}, .motion = [](int, float) { return rock({2, -2}); }});
+    showFood(pan, {.pieces = bangers, .brownsUntil = {0.7f}, .motion = [](int, float) { return teeter(2); }});
     animate(pan, kWhileFull, addSprite(pan, "ENT1SSuryupBangerPan0.png", {.at = {105, 54}, .depth = 3, .hidden = true}),
             [](float) { return film("ENT1SSuryupBangerPan%d.png", 16); });
 }
@@ -122,8 +123,7 @@ constexpr BasketLayout kBaskets[] = {
 };
 
 Action bobInOil(int /*piece*/, float seconds) {
-    const Action bob = jitter({{2, 2}, {-2, -2}, {0, 2}, {0, -2}, {2, 0}, {-2, 0}});
-    return sequence({callOn([bob](Node& piece) { piece.run(bob); }), scaleTo(0.4f * seconds, 1)});
+    return sequence({callOn([](Node& piece) { piece.run(tremble(2)); }), scaleTo(0.4f * seconds, 1)});
 }
 
 void showFrying(Station* basket, Node* fryer, int dish, const char* pattern, std::span<const Vec2> points) {
