@@ -88,7 +88,7 @@ void WalkThroughHint::ShowHintAfter(float seconds) {
 }
 
 void WalkThroughHint::ShowHintAgain() {
-    if (stepsShown_ == 0)
+    if (stepsShown_ == 0 || isScheduled(kDelayedStep))
         return;
     spotlight_->fillRing();
     show();

@@ -2,14 +2,17 @@
 
 #include "records/running.h"
 #include "restaurants/argentina/argentina_t1.h"
+#include "restaurants/bangkok/thailand_t1.h"
 #include "restaurants/berlin/berlin_t1.h"
 #include "restaurants/brazil/brazil_t1.h"
 #include "restaurants/canada/can_t1_state1.h"
+#include "restaurants/cape_town/cape_town_t1.h"
 #include "restaurants/dubai/uae_t1_dubai.h"
 #include "restaurants/egypt/egypt_t1.h"
 #include "restaurants/india/india_t1.h"
 #include "restaurants/italy/italy_t1.h"
 #include "restaurants/mauritius/mauritius_t1.h"
+#include "restaurants/melbourne/melbourne_t1.h"
 #include "restaurants/new_york/truck1_usa.h"
 #include "restaurants/poland/poland_t1.h"
 #include "restaurants/seoul/seoul_t1.h"
@@ -34,9 +37,6 @@ constexpr Entry kRoster[] = {
     {2, sceneOf<India_T1>},      // India
     {3, sceneOf<UAE_T1_Dubai>},  // Dubai
     {4, sceneOf<Berlin_T1>},     // Berlin
-    {24, sceneOf<Poland_T1>},    // Poland
-    {1, sceneOf<Truck1_USA>},    // New York
-    {2, sceneOf<India_T1>},      // India
     {5, sceneOf<CAN_T1_State1>}, // Canada
     {6, sceneOf<Seoul_T1>},      // Seoul
     {7, sceneOf<SingBeachT1>},   // Singapore
@@ -46,6 +46,9 @@ constexpr Entry kRoster[] = {
     {11, sceneOf<China_T1>},     // Shanghai
     {12, sceneOf<England_T1>},   // Sheffield
     {13, sceneOf<Maxico_T1>},    // Mexico
+    {8, sceneOf<Thailand_T1>},   // Bangkok
+    {9, sceneOf<CapeTown_T1>},   // Cape Town
+    {10, sceneOf<Melbourne_T1>}, // Melbourne
     {24, sceneOf<Poland_T1>},    // Poland
     {25, sceneOf<Argentina_T1>}, // Argentina
     {26, sceneOf<Vietnam_T1>},   // Vietnam

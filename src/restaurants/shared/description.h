@@ -32,6 +32,8 @@ enum class OnTap {
     InTurn,
     /// Direct, except that she has to come for food that is ready.
     DirectUnlessReady,
+    /// Takes effect at once, and again when she has walked there.
+    DirectAndWalk,
     None,
 };
 

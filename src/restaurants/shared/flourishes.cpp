@@ -49,6 +49,23 @@ void whileAnyFills(const std::vector<Station*>& cups, Station::Listener begin, s
         during(cup, kWhileCooking, started, full);
 }
 
+void springUpWhenFilled(Station* cup, Node* contents, Timing after) {
+    using namespace act;
+    contents->hide();
+    animate(cup, {.from = Event::Started, .after = after}, contents, [](float) {
+        return sequence({scaleTo(0, 1, 0), scaleTo(0.1f, 1.1f, 0.9f), bump({0.9, 1.1})});
+    });
+    reveal(cup, kWhileReady, contents);
+}
+
+Action jiggle(float degrees) {
+    using namespace act;
+    const auto nudge = [](Vec2 by) { return moveBy(vary(0.1f, 0.1f), by); };
+    const auto tip = [&](Vec2 by, float turn) { return together({nudge(by), rotateBy(vary(0.1f, 0.1f), turn)}); };
+    return loop({ease(Ease::BackIn, nudge({2, 2})), tip({-2, -2}, -degrees), nudge({0, 2}), tip({0, -2}, degrees),
+                 ease(Ease::BackOut, nudge({2, 0})), nudge({-2, 0})});
+}
+
 Action playFilm(const char* pattern, int first, int last, float seconds) {
     std::vector<std::string> pictures = act::frames(pattern, first, last);
     const float secondsPerFrame = seconds / static_cast<float>(pictures.size());

@@ -22,6 +22,10 @@ void hopWhenReady(Station* cup, float seconds);
 void showFilling(Station* cup, Node* contents, Vec2 empty = {1, 0});
 /// Calls `begin` when one of the idle cups starts to fill, and `end` when the last of them is full.
 void whileAnyFills(const std::vector<Station*>& cups, Station::Listener begin, std::function<void()> end);
+/// The contents are out of sight until they spring up, `after` the filling has started.
+void springUpWhenFilled(Station* cup, Node* contents, Timing after);
+/// Food in hot fat: for ever two points to and fro, tipping by `degrees` on the way.
+Action jiggle(float degrees = 0);
 /// Plays the frames once, in the given time.
 Action playFilm(const char* pattern, int first, int last, float seconds);
 

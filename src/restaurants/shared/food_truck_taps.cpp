@@ -46,6 +46,8 @@ void FoodTruck::tapStation(Station& tapped) {
     station->announce(Event::Tapped);
     onStationTapped(*station);
 
+    if (station->row().tap == OnTap::DirectAndWalk)
+        kitchen_->addActionInQ(*station);
     if (station->needsChef() || station->row().tap == OnTap::InTurn)
         kitchen_->addActionInQ(*station);
     else if (rules().directTapDelay > 0)

@@ -70,7 +70,8 @@ void Guide::onActed(const Station& station, bool hadEffect) {
 }
 
 void Guide::onFoodCooked(const Station& slot) {
-    if (!steps_ || !slot.cooking().showsBar)
+    // The first step is the customer's to bring, however soon a pot that cooks by itself is done.
+    if (!steps_ || steps_->getCurrentHint() == 0 || !slot.cooking().showsBar)
         return;
     const Station* source = slot.cooking().source;
     if (source && source->row().hintDelay == kWhenCooked && isAt(source->step()))

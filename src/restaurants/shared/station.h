@@ -76,6 +76,8 @@ struct Duty {
     std::vector<Station*> feeds;
     /// Also of a slot whose food goes only onto a held dish.
     std::vector<ToppingPair> pairs;
+    /// The first of the pairs that fits a held dish applies, unlocked or not.
+    bool inListedOrder = false;
 };
 
 /// One numbered place of a kitchen: its sprite, the state of its food and the one timeline that changes that state.

@@ -20,6 +20,11 @@ public:
         return filler_.dropsBusyTap && &tapped == &pot_ && pot_.getIsBusy() ? nullptr : &tapped;
     }
 
+    Readiness check(const Station& station) const override {
+        const bool hasNoSpace = filler_.noSpaceWhileBusy && &station == &pot_ && !firstFree(bowls_);
+        return hasNoSpace ? Readiness::Ready : Appliance::check(station);
+    }
+
     bool act(Station& station) override {
         if (&station != &pot_)
             pickUp(station, filler_.takeSound);
@@ -54,6 +59,7 @@ private:
             run.showsBar = false;
             pot_.cook(run, [this] { pot_.empty(); });
         }
+        cooking.readyAfter += filler_.handOver;
         for (Station* bowl : allFree(bowls_)) {
             bowl->cook(cooking);
             cooking.readyAfter += filler_.stagger;

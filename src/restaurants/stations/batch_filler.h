@@ -27,7 +27,7 @@ struct BatchFiller {
     bool startsAtOpening = false;
     /// In place of the house rule.
     std::optional<bool> noSpaceIsWrong;
-    /// In the bowls: the pot is busy until the first is ready, and has Started, Cooked and Emptied meanwhile.
+    /// In the bowls: the pot is busy until it hands over, and has Started, Cooked and Emptied meanwhile.
     bool potStaysBusy = false;
     /// In the pot: the bars show on the bowls that are free at the start.
     bool barsOnBowls = false;
@@ -35,6 +35,8 @@ struct BatchFiller {
     Timing pouring{0};
     /// A tap on the busy pot is swallowed without a sound.
     bool dropsBusyTap = false;
+    /// A tap on the busy pot says "No Space" too, if no bowl is free.
+    bool noSpaceWhileBusy = false;
 };
 
 void install(Kitchen& kitchen, BatchFiller filler);

@@ -21,7 +21,7 @@ public:
     }
 
     Readiness check(const Station& station) const override {
-        if (complainsOfWaiting(station))
+        if (answersWhileWaiting(station))
             return Readiness::Ready;
         const bool startsOnTap = sourceAt(station) && !description_.bakesByItself;
         if (station.duty().role == Role::Hearth && !startsOnTap && !station.getIsBurned())
@@ -30,11 +30,13 @@ public:
     }
 
     bool act(Station& station) override {
-        if (complainsOfWaiting(station))
-            return kitchen_.noSpace(*description_.stillWaitingAt);
+        if (answersWhileWaiting(station))
+            return shelve(station) || kitchen_.noSpace(*description_.stillWaitingAt);
         if (station.duty().role != Role::Slot)
             return CookerRules::act(station);
         pickUp(station, description_.shelfSound);
+        if (description_.waitsForTap)
+            return true;
         for (Station* oven : slots_)
             if (oven->getIsItemReady() && (!oven->getIsBurned() || description_.shelvesBurntFood) && shelve(*oven))
                 break;
@@ -48,7 +50,7 @@ public:
     }
 
 private:
-    bool complainsOfWaiting(const Station& station) const {
+    bool answersWhileWaiting(const Station& station) const {
         return description_.stillWaitingAt && station.duty().role == Role::Hearth && station.getIsItemReady() &&
                !station.getIsBurned();
     }

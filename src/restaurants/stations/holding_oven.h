@@ -22,6 +22,8 @@ struct HoldingOven {
     bool bakesByItself = false;
     /// Shown at a tap on an oven whose load is waiting for a shelf.
     std::optional<Vec2> stillWaitingAt;
+    /// A waiting load moves only at such a tap, and not when a shelf is emptied.
+    bool waitsForTap = false;
 };
 
 void install(Kitchen& kitchen, HoldingOven oven);

@@ -39,7 +39,7 @@ public:
 };
 
 Station* addPlate(Kitchen& kitchen, const StoragePlates& plates, int index) {
-    Station* plate = kitchen.addStation(kFirstStoragePlate + index, plates.picture,
+    Station* plate = kitchen.addStation(kFirstStoragePlate + index, format(plates.picture, index),
                                         {.at = plates.at[index], .depth = plates.depth, .anchor = plates.anchor},
                                         hasSlot(runningOrFirstRestaurant().storage(), index));
     plate->setTouchTest([plate](Vec2 point) { return !isHintAvailable && plate->isHit(point); });

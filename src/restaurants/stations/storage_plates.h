@@ -6,6 +6,7 @@ namespace quillan {
 
 /// Three plates that each keep one good dish; the restaurant's last machine unlocks them. They build their own sprites.
 struct StoragePlates {
+    /// A "%d" in it is the number of the plate, from 0.
     const char* picture;
     std::array<Vec2, kStoragePlateCount> at;
     /// Where the dish stands, from the middle of the plate's lower edge.

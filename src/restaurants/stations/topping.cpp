@@ -12,7 +12,10 @@ class ToppingRules : public Appliance {
 public:
     ToppingRules(Kitchen& kitchen, Topping topping)
         : Appliance(kitchen), topping_(std::move(topping)), station_(kitchen.station(topping_.identity)) {
-        station_.assign(*this, {.role = Role::Topping, .dish = topping_.fallback, .pairs = topping_.pairs});
+        station_.assign(*this, {.role = Role::Topping,
+                                .dish = topping_.fallback,
+                                .pairs = topping_.pairs,
+                                .inListedOrder = topping_.inListedOrder});
         station_.setIsItemReady(!topping_.startsEmpty);
     }
 
@@ -21,7 +24,7 @@ public:
     }
 
     bool act(Station&) override {
-        const bool topped = topHeldDish(kitchen_.chef(), topping_.pairs);
+        const bool topped = top(kitchen_.chef());
         if (topped || kitchen_.rules().toppingAlwaysSounds)
             audio().playEffect(topping_.sound);
         if (!topped && !giveFallback())
@@ -41,6 +44,15 @@ public:
     }
 
 private:
+    bool top(ChefClass& chef) const {
+        if (!topping_.inListedOrder)
+            return topHeldDish(chef, topping_.pairs);
+        for (const ToppingPair& pair : topping_.pairs)
+            if (addItemToChefHandAndUpdate({&pair, 1}, chef))
+                return true;
+        return false;
+    }
+
     bool giveFallback() {
         if (!topping_.fallback || !kitchen_.chef().isChefHandFree())
             return false;

@@ -23,6 +23,8 @@ struct Topping {
     bool refillsOnlyForShow = false;
     /// What the chef gets when she holds nothing that takes it, if it is also a dish by itself.
     int fallback = 0;
+    /// The first pair that fits a held dish applies, whenever that was picked up, and unlocked or not.
+    bool inListedOrder = false;
 };
 
 void install(Kitchen& kitchen, Topping topping);

@@ -77,6 +77,11 @@ const ToppingPair* Outlook::pairAppliedBy(const Station& station) const {
         const Station* plate = plateFor(station);
         return plate ? pairFor(station, at(*plate).state == Stock::Empty ? 0 : at(*plate).item) : nullptr;
     }
+    if (const Duty& duty = station.duty(); duty.inListedOrder) {
+        const auto first = std::ranges::find_if(
+            duty.pairs, [this](const ToppingPair& pair) { return std::ranges::count(hand_, HeldItem{pair.base}) > 0; });
+        return first == duty.pairs.end() ? nullptr : &*first;
+    }
     // A topping goes onto the latest pick-up that takes it, a slot's food onto the earliest.
     const ToppingPair* applied = nullptr;
     for (const HeldItem& held : hand_)

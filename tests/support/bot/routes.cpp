@@ -88,11 +88,12 @@ private:
         const Found food = onto(slot, item, claims);
         if (!food)
             return std::nullopt;
-        // A hearth hands its load to a shelf by itself.
+        // A hearth hands its load to a shelf: by itself, or at a tap once there is room.
+        const bool canHandOver = std::ranges::any_of(slot.duty().feeds, std::mem_fn(&Station::isFree));
         const bool isHearth = slot.duty().role == Role::Hearth;
         return followedBy(*food, (isHearth ? 2 : 1) * kTapCost,
                           {.kind = Move::Take, .station = &slot, .burnsIn = outlook_.at(slot).burnsIn},
-                          !isHearth && isReady(slot));
+                          (!isHearth || canHandOver) && isReady(slot));
     }
 
     Found topped(Station& topping, const ToppingPair& pair, const Claims& claims) const {
