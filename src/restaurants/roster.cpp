@@ -13,16 +13,14 @@
 #include "restaurants/italy/italy_t1.h"
 #include "restaurants/mauritius/mauritius_t1.h"
 #include "restaurants/melbourne/melbourne_t1.h"
-#include "restaurants/new_york/truck1_usa.h"
-#include "restaurants/poland/poland_t1.h"
-#include "restaurants/seoul/seoul_t1.h"
-#include "restaurants/singapore/sing_beach_t1.h"
-#include "restaurants/vietnam/vietnam_t1.h"
 #include "restaurants/mexico/maxico_t1.h"
 #include "restaurants/new_york/truck1_usa.h"
 #include "restaurants/poland/poland_t1.h"
+#include "restaurants/seoul/seoul_t1.h"
 #include "restaurants/shanghai/china_t1.h"
 #include "restaurants/sheffield/england_t1.h"
+#include "restaurants/singapore/sing_beach_t1.h"
+#include "restaurants/vietnam/vietnam_t1.h"
 
 namespace quillan {
 namespace {
@@ -40,15 +38,15 @@ constexpr Entry kRoster[] = {
     {5, sceneOf<CAN_T1_State1>}, // Canada
     {6, sceneOf<Seoul_T1>},      // Seoul
     {7, sceneOf<SingBeachT1>},   // Singapore
-    {14, sceneOf<Egypt_T1>},     // Egypt
-    {15, sceneOf<Brazil_T1>},    // Brazil
-    {16, sceneOf<Italy_T1>},     // Italy
-    {11, sceneOf<China_T1>},     // Shanghai
-    {12, sceneOf<England_T1>},   // Sheffield
-    {13, sceneOf<Maxico_T1>},    // Mexico
     {8, sceneOf<Thailand_T1>},   // Bangkok
     {9, sceneOf<CapeTown_T1>},   // Cape Town
     {10, sceneOf<Melbourne_T1>}, // Melbourne
+    {11, sceneOf<China_T1>},     // Shanghai
+    {12, sceneOf<England_T1>},   // Sheffield
+    {13, sceneOf<Maxico_T1>},    // Mexico
+    {14, sceneOf<Egypt_T1>},     // Egypt
+    {15, sceneOf<Brazil_T1>},    // Brazil
+    {16, sceneOf<Italy_T1>},     // Italy
     {24, sceneOf<Poland_T1>},    // Poland
     {25, sceneOf<Argentina_T1>}, // Argentina
     {26, sceneOf<Vietnam_T1>},   // Vietnam

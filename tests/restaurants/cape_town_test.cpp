@@ -19,7 +19,7 @@ TEST(Truck09, EachToppingChoosesItsDish) {
         {{kFish, kFishCabbage}, kChipsBasket, {kFish, kFishCabbageChips}},
         {{kFishRedChips}, kCabbageBowl, {kFishCabbageRedChips}},
         {{kSteak}, kChipsBasket, {kSteak, kChips}},
-        {{kSteak, kSteak, kSteak}, kChipsBasket, {kSteak, kSteak, kSteak}},
+        {{kSteak, kSteak, kSteak, kSteak}, kChipsBasket, {kSteak, kSteak, kSteak, kSteak}},
     };
     LevelPlay play;
     for (const auto& [held, topping, after] : cases) {
