@@ -9,10 +9,20 @@
 #include "restaurants/cape_town/cape_town_t1.h"
 #include "restaurants/dubai/uae_t1_dubai.h"
 #include "restaurants/egypt/egypt_t1.h"
+#include "restaurants/cambodia/cambodia_t1.h"
+#include "restaurants/canada/can_t1_state1.h"
+#include "restaurants/dubai/uae_t1_dubai.h"
+#include "restaurants/finland/finland_t1.h"
 #include "restaurants/india/india_t1.h"
 #include "restaurants/italy/italy_t1.h"
 #include "restaurants/mauritius/mauritius_t1.h"
 #include "restaurants/melbourne/melbourne_t1.h"
+#include "restaurants/new_york/truck1_usa.h"
+#include "restaurants/poland/poland_t1.h"
+#include "restaurants/seoul/seoul_t1.h"
+#include "restaurants/singapore/sing_beach_t1.h"
+#include "restaurants/spain/spanish_t1.h"
+#include "restaurants/vietnam/vietnam_t1.h"
 #include "restaurants/mexico/maxico_t1.h"
 #include "restaurants/new_york/truck1_usa.h"
 #include "restaurants/poland/poland_t1.h"
@@ -35,6 +45,12 @@ constexpr Entry kRoster[] = {
     {2, sceneOf<India_T1>},      // India
     {3, sceneOf<UAE_T1_Dubai>},  // Dubai
     {4, sceneOf<Berlin_T1>},     // Berlin
+    {17, sceneOf<Spanish_T1>},   // Spain
+    {18, sceneOf<Finland_T1>},   // Finland
+    {19, sceneOf<Cambodia_T1>},  // Cambodia
+    {24, sceneOf<Poland_T1>},    // Poland
+    {1, sceneOf<Truck1_USA>},    // New York
+    {2, sceneOf<India_T1>},      // India
     {5, sceneOf<CAN_T1_State1>}, // Canada
     {6, sceneOf<Seoul_T1>},      // Seoul
     {7, sceneOf<SingBeachT1>},   // Singapore

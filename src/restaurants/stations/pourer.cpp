@@ -30,6 +30,9 @@ public:
                 start();
             return true;
         }
+        ordered_ = allFree(glasses_);
+        if (pourer_.needsTapPerGlass && jug_.getIsBusy())
+            jug_.announce(Event::Used);
         return start() || jug_.getIsBusy() || kitchen_.noSpace(pourer_.noSpaceAt, false);
     }
 
@@ -51,7 +54,7 @@ private:
     }
 
     void pourNext(float leadIn) {
-        const std::vector<Station*> waiting = allFree(glasses_);
+        const std::vector<Station*> waiting = waitingGlasses();
         if (waiting.empty())
             return putBack();
 
@@ -63,11 +66,14 @@ private:
                            .showsBar = false,
                            .source = &jug_};
         Station* glass = waiting.front();
+        std::erase(ordered_, glass);
         glass->reserve(pour, [this, glass, pour] {
             kitchen_.play(pourer_.sound, pour.seconds);
             glass->cook(pour, [this] { pourNext(0); });
         });
     }
+
+    std::vector<Station*> waitingGlasses() const { return pourer_.needsTapPerGlass ? ordered_ : allFree(glasses_); }
 
     /// Also starts the bars that are not running yet.
     float timeOfPour(const std::vector<Station*>& waiting) const {
@@ -86,7 +92,7 @@ private:
         jug_.announce(Event::Emptied);
         jug_.inTime(pourer_.returnSeconds, [this] {
             jug_.setIsBusy(false);
-            if (pourer_.refillsWhenTaken)
+            if (pourer_.refillsWhenTaken || (pourer_.needsTapPerGlass && !ordered_.empty()))
                 start();
         });
     }
@@ -94,6 +100,8 @@ private:
     Pourer pourer_;
     Station& jug_;
     const std::vector<Station*> glasses_;
+    /// The glasses that were empty at the last tap and have not had their turn.
+    std::vector<Station*> ordered_;
 };
 
 } // namespace

@@ -32,6 +32,9 @@ struct Pourer {
     float extraCookSeconds = 0;
     /// Sets the times anew before each run, for a jug that hurries in a walk-through or with the booster.
     void (*pace)(Pourer&) = nullptr;
+    /// It fills only the glasses that were empty at a tap: one that is taken meanwhile waits for the next. Each such
+    /// tap is a Used.
+    bool needsTapPerGlass = false;
 };
 
 void install(Kitchen& kitchen, Pourer pourer);

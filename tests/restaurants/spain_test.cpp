@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "restaurants/spain/description.h"
+#include "support/level_play.h"
+
+namespace quillan::spain {
+namespace {
+
+const LevelOptions kFullKitchen{.truck = 17, .level = 48, .upgraded = true};
+
+TEST(Truck17, BreadAndEggComeTogetherInEitherOrder) {
+    const struct {
+        std::vector<int> taps, hand;
+    } cases[] = {
+        {{kBreadGriddle, kEggPlate}, {kEggBenedict}},
+        {{kEggPlate, kBreadGriddle, kSausageTray}, {kSausageBenedict}},
+        {{kEggPlate, kEggPlate}, {kPlainEgg, kPlainEgg}},
+        {{kEggPlate, kGlass, kBreadGriddle}, {kSangria, kEggBenedict}},
+    };
+    LevelPlay play;
+    for (const auto& [taps, hand] : cases) {
+        play.start(kFullKitchen);
+        play.use(kSangriaJug);
+        play.secondsUntilReady(kGlass);
+        for (int station : taps)
+            play.use(station);
+        EXPECT_EQ(play.hand(), hand);
+    }
+}
+
+TEST(Truck17, CreamAndBlueberriesGoOnInEitherOrder) {
+    LevelPlay play(kFullKitchen);
+    play.use(kMixtureBowl);
+    play.secondsUntilReady(kCremaBowl + 1);
+    play.use({kCremaBowl, kCreamCan, kBlueberryBowl, kCremaBowl + 1, kBlueberryBowl, kCreamCan});
+    EXPECT_EQ(play.hand(), (std::vector<int>{kDeliciosaCrema, kDeliciosaCrema}));
+}
+
+TEST(Truck17, ABowlTakenUnderTheTorchIsRefilledOnlyByAnotherTap) {
+    LevelPlay play;
+    for (bool tapsAgain : {false, true}) {
+        SCOPED_TRACE(tapsAgain);
+        play.start({.truck = 17, .level = 48, .items = {{kMixture, 2}}});
+        play.use(kMixtureBowl);
+        play.secondsUntilReady(kCremaBowl);
+        play.use(kCremaBowl);
+        if (tapsAgain)
+            play.use(kMixtureBowl);
+        ASSERT_TRUE(play.station(kCremaBowl + 1).getIsBusy());
+        play.secondsUntilReady(kCremaBowl + 1);
+        EXPECT_EQ(play.station(kCremaBowl).getIsBusy(), tapsAgain);
+    }
+}
+
+} // namespace
+} // namespace quillan::spain
