@@ -12,6 +12,7 @@
 #include "restaurants/cambodia/cambodia_t1.h"
 #include "restaurants/canada/can_t1_state1.h"
 #include "restaurants/dubai/uae_t1_dubai.h"
+#include "restaurants/egypt/egypt_t1.h"
 #include "restaurants/finland/finland_t1.h"
 #include "restaurants/india/india_t1.h"
 #include "restaurants/italy/italy_t1.h"
@@ -30,6 +31,7 @@
 #include "restaurants/shanghai/china_t1.h"
 #include "restaurants/sheffield/england_t1.h"
 #include "restaurants/singapore/sing_beach_t1.h"
+#include "restaurants/spain/spanish_t1.h"
 #include "restaurants/vietnam/vietnam_t1.h"
 
 namespace quillan {
