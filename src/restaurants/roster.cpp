@@ -1,6 +1,7 @@
 #include "restaurants/roster.h"
 
 #include "records/running.h"
+#include "restaurants/afghanistan/afghanistan_t1.h"
 #include "restaurants/argentina/argentina_t1.h"
 #include "restaurants/bangkok/thailand_t1.h"
 #include "restaurants/berlin/berlin_t1.h"
@@ -15,6 +16,7 @@
 #include "restaurants/egypt/egypt_t1.h"
 #include "restaurants/finland/finland_t1.h"
 #include "restaurants/india/india_t1.h"
+#include "restaurants/indonesia/indonesia_t1.h"
 #include "restaurants/italy/italy_t1.h"
 #include "restaurants/mauritius/mauritius_t1.h"
 #include "restaurants/melbourne/melbourne_t1.h"
@@ -69,6 +71,28 @@ constexpr Entry kRoster[] = {
     {25, sceneOf<Argentina_T1>}, // Argentina
     {26, sceneOf<Vietnam_T1>},   // Vietnam
     {27, sceneOf<Mauritius_T1>}, // Mauritius
+    {1, sceneOf<Truck1_USA>},      // New York
+    {2, sceneOf<India_T1>},        // India
+    {3, sceneOf<UAE_T1_Dubai>},    // Dubai
+    {4, sceneOf<Berlin_T1>},       // Berlin
+    {20, sceneOf<Afghanistan_T1>}, // Afghanistan
+    {21, sceneOf<Indonesia_T1>},   // Indonesia
+    {24, sceneOf<Poland_T1>},      // Poland
+    {1, sceneOf<Truck1_USA>},      // New York
+    {2, sceneOf<India_T1>},        // India
+    {5, sceneOf<CAN_T1_State1>},   // Canada
+    {6, sceneOf<Seoul_T1>},        // Seoul
+    {7, sceneOf<SingBeachT1>},     // Singapore
+    {14, sceneOf<Egypt_T1>},       // Egypt
+    {15, sceneOf<Brazil_T1>},      // Brazil
+    {16, sceneOf<Italy_T1>},       // Italy
+    {11, sceneOf<China_T1>},       // Shanghai
+    {12, sceneOf<England_T1>},     // Sheffield
+    {13, sceneOf<Maxico_T1>},      // Mexico
+    {24, sceneOf<Poland_T1>},      // Poland
+    {25, sceneOf<Argentina_T1>},   // Argentina
+    {26, sceneOf<Vietnam_T1>},     // Vietnam
+    {27, sceneOf<Mauritius_T1>},   // Mauritius
 };
 
 const Entry* findEntry(int truck) {
