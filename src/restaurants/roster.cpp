@@ -15,6 +15,7 @@
 #include "restaurants/dubai/uae_t1_dubai.h"
 #include "restaurants/egypt/egypt_t1.h"
 #include "restaurants/finland/finland_t1.h"
+#include "restaurants/france/france_t1.h"
 #include "restaurants/india/india_t1.h"
 #include "restaurants/indonesia/indonesia_t1.h"
 #include "restaurants/italy/italy_t1.h"
@@ -34,6 +35,7 @@
 #include "restaurants/sheffield/england_t1.h"
 #include "restaurants/singapore/sing_beach_t1.h"
 #include "restaurants/spain/spanish_t1.h"
+#include "restaurants/turkey/turkey_t1.h"
 #include "restaurants/vietnam/vietnam_t1.h"
 
 namespace quillan {
@@ -52,6 +54,8 @@ constexpr Entry kRoster[] = {
     {17, sceneOf<Spanish_T1>},   // Spain
     {18, sceneOf<Finland_T1>},   // Finland
     {19, sceneOf<Cambodia_T1>},  // Cambodia
+    {22, sceneOf<France_T1>},    // France
+    {23, sceneOf<Turkey_T1>},    // Turkey
     {24, sceneOf<Poland_T1>},    // Poland
     {1, sceneOf<Truck1_USA>},    // New York
     {2, sceneOf<India_T1>},      // India

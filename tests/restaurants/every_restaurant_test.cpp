@@ -50,6 +50,8 @@ protected:
         }
         if (role == Role::Topping)
             play.secondsUntilReady(station.getIdentity());
+        if (role == Role::Source)
+            play.secondsUntil([&] { return !station.getIsBusy(); });
         play.wait(0.5);
     }
 

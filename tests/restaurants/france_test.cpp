@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "restaurants/france/description.h"
+#include "support/level_play.h"
+
+namespace quillan::france {
+namespace {
+
+constexpr int kTruck = 22;
+constexpr double kFrames = 0.04;
+
+TEST(Truck22, OnePourBringsOutBothGlassesOneAfterTheOther) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    play.use(kDrinkPot);
+    EXPECT_FALSE(play.station(kGlass).isVisible());
+    EXPECT_NEAR(play.secondsUntilReady(kGlass), cookTime(kAbsinthe) + 0.05, kFrames);
+    EXPECT_FALSE(play.station(kGlass + 1).isVisible());
+    EXPECT_NEAR(play.secondsUntilReady(kGlass + 1), 0.05, kFrames);
+
+    play.wait(0.2);
+    play.use(kGlass);
+    EXPECT_EQ(play.hand(), std::vector<int>{kAbsinthe});
+    EXPECT_FALSE(play.station(kGlass).isVisible());
+}
+
+TEST(Truck22, ATapOnTheMachineTakesTheFirstReadyCupWhichBrewsAgain) {
+    constexpr Vec2 kMachine{998, 325};
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    const Kitchen& kitchen = play.truck().kitchen();
+    EXPECT_EQ(kitchen.stationAt(kMachine), nullptr);
+    play.secondsUntilReady(kCup + 1);
+    EXPECT_EQ(kitchen.stationAt(kMachine), &play.station(kCup));
+    EXPECT_EQ(kitchen.stationAt({1024, 380}), &play.station(kCookiePlate));
+
+    play.use(kCup);
+    EXPECT_EQ(kitchen.stationAt(kMachine), &play.station(kCup + 1));
+    EXPECT_NEAR(play.secondsUntilReady(kCup), cookTime(kCoffee) + 0.1, kFrames);
+}
+
+TEST(Truck22, DoughIsPipedOnlyWhenTheLastFreeDeckIsFilled) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    const auto pipes = [&] {
+        play.use(kDoughPlate);
+        play.wait(0.4);
+        const bool piping = std::ranges::count(shownItems(), "FRT1PActionConeLiquid.png", &ShownItem::name) > 0;
+        play.wait(0.8);
+        return piping;
+    };
+    EXPECT_FALSE(pipes());
+    EXPECT_TRUE(pipes());
+    EXPECT_FALSE(pipes()); // no space
+}
+
+TEST(Truck22, TheDrinkPotLeavesTheFirstCustomersHintFree) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    const Service& counter = *play.truck().getCustomerLayer();
+    play.secondsUntil([&] { return counter.customerAtPlace(0) != nullptr; });
+    play.wait(4);
+    const Character* first = counter.customerAtPlace(0);
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->position().x, 135, 0.5);
+    EXPECT_EQ(play.truck().targetAt({155, 488}).customer, first);
+    EXPECT_EQ(play.truck().targetAt({135, 460}).customer, first);
+}
+
+} // namespace
+} // namespace quillan::france
