@@ -3,8 +3,8 @@
 #include "restaurants/shared/cook_bar.h"
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/stirring.h"
 #include "restaurants/shared/tap_area.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 

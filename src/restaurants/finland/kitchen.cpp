@@ -2,8 +2,8 @@
 
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/stirring.h"
 #include "restaurants/shared/tap_area.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -44,7 +44,7 @@ Station* addPan(Kitchen& kitchen, int index, const Placement& place) {
     constexpr Vec2 kMiddle{55, 70};
     Station* pan = addVessel(kitchen, kPan + index, "FIT1HFryingPan%d.png", place, hasSlot(kFryingPan, index));
     showFood(pan, {.pieces = {addFood(pan, "FIT1HChickenINPan%d.png", 0, {.at = {60, 75}, .depth = 2})},
-                   .motion = [](int, float) { return bobAbout(2); }});
+                   .motion = [](int, float) { return tremble(2); }});
     addFilm(pan, "FIT1HChickenOil%d.png", 0, 30, 0.1f, {.at = {59, 71}});
     pan->add<ParticleSystem>({.at = kMiddle}, "ITT1RFryingPanOilBubbleIdle.plist");
     ParticleSystem* bubbles = addParticles(pan, "ITT1RFryingPanOilBubbleAdd.plist", kMiddle, 3);
@@ -152,7 +152,7 @@ void createWine(Kitchen& kitchen) {
         addStack(kitchen, kWinePot, "FIT1HWineBowl%d.png", 5, {.at = {97, 296}, .depth = 5}, hasSlot(kWineMachine));
     for (Sprite* layer : pot.range(3, 5))
         layer->setDepth(5);
-    pot[5]->run(bobAbout(2, 1, 1));
+    pot[5]->run(tremble(2, 1, 1));
     addFilm(pot.station, "FIT1HWine%d.png", 0, 29, 0.1f, {.at = {96, 136}});
     addTapArea(kitchen, pot.station, {101, 301}, {1.8, 3});
 
@@ -169,7 +169,7 @@ void createSoup(Kitchen& kitchen) {
     for (Sprite* layer : pot.range(2, 3))
         layer->setDepth(5);
     pot.place(3, 3, {111, 125});
-    pot[3]->run(bobAbout(2, 0.5f, 1));
+    pot[3]->run(tremble(2, 0.5f, 1));
     addFilm(pot.station, "FIT1HSoupFrame%d.png", 0, 30, 0.1f, {.at = {75, 96}, .depth = 2});
     pot.station->add<ParticleSystem>({.at = {70, 85}, .depth = 3}, kWhiteSmoke);
     addTapArea(kitchen, pot.station, {1026, 346}, {1.3, 2.2});

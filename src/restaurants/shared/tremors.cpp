@@ -1,15 +1,36 @@
 #include "restaurants/shared/tremors.h"
 
-#include "restaurants/shared/scenery.h"
-
 namespace quillan {
 
 using namespace act;
 
-Action tremble(float points) {
-    const auto step = [points](float x, float y) { return moveBy(vary(0.1f, 0.1f), {x * points, y * points}); };
-    return loop({ease(Ease::BackIn, step(1, 1)), step(-1, -1), step(0, 1), step(0, -1), ease(Ease::BackOut, step(1, 0)),
-                 step(-1, 0)});
+namespace {
+
+std::vector<Action> nudges(Vec2 reach, float seconds, float spread) {
+    const auto nudge = [=](float x, float y) { return moveBy(vary(seconds, spread), {x * reach.x, y * reach.y}); };
+    return {ease(Ease::BackIn, nudge(1, 1)),  nudge(-1, -1), nudge(0, 1), nudge(0, -1),
+            ease(Ease::BackOut, nudge(1, 0)), nudge(-1, 0)};
+}
+
+} // namespace
+
+Action tremble(float points, float seconds, float spread) {
+    return loop(nudges({points, points}, seconds, spread));
+}
+
+Action stirFry(Vec2 reach) {
+    std::vector<Action> steps = nudges(reach, 0.1f, 0.1f);
+    for (auto step = steps.begin(); float angle : {-1.5f, 1.5f, 1.5f, -1.5f, 0.0f}) {
+        *step = together({*step, rotateTo(vary(0.1f, 0.1f), angle)});
+        ++step;
+    }
+    return loop(std::move(steps));
+}
+
+void spitAtFirst(Station* pan, float share, ParticleSystem* bubbles) {
+    emit(pan, kWhileCooking, bubbles);
+    pan->on(Event::Started,
+            [=](const Cooking& cooking) { bubbles->after(share * cooking.seconds, [bubbles] { bubbles->stop(); }); });
 }
 
 Action teeter(float degrees) {

@@ -4,8 +4,8 @@
 #include "records/running.h"
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/stirring.h"
 #include "restaurants/shared/tap_area.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -47,7 +47,7 @@ void showFruit(Station* glass, const Sprites& fruit) {
     for (float lag = 0; Sprite * piece : fruit) {
         piece->setOpacity(0);
         animate(glass, kWhileFull, piece, [lag](float seconds) {
-            return together({later(0.89f * seconds + lag, fadeIn(0.1f)), bobAbout(1, 0.2f, 0.2f)});
+            return together({later(0.89f * seconds + lag, fadeIn(0.1f)), tremble(1, 0.2f, 0.2f)});
         });
         lag += 0.02f;
     }
@@ -128,11 +128,6 @@ void createKarahiFood(Kitchen& kitchen) {
     addTray(kitchen, {kGarnishBoard, kGarnish, "SPT1BAlbondigasTopping%d.png", 9, {602, 27}, 86});
 }
 
-Action rockInOil(int /*piece*/, float /*seconds*/) {
-    const auto turn = [](float degrees) { return rotateBy(vary(0.1f, 0.1f), degrees); };
-    return loop({ease(Ease::BackIn, turn(5)), turn(-5), turn(5), turn(-5)});
-}
-
 /// Croquettes go in under the oil and come up through it.
 void showOilSurface(Station* pan) {
     Sprite* surface = addCentred(pan, "SPT1BOilUp.png", 3);
@@ -152,7 +147,7 @@ Station* addPan(Kitchen& kitchen, int index, const Placement& place) {
     showOilSurface(pan);
     showFood(pan, {.pieces = addFoodPieces(pan, "SPT1BCroINPan%d_%d.png", 5, {.at = {70, 88}, .depth = 2}),
                    .dish = kCroquettes,
-                   .motion = rockInOil});
+                   .motion = [](int, float) { return teeter(5); }});
     showFood(pan, {{addFood(pan, "SPT1BTortillaINPan%d.png", 0, {.at = {72, 83}, .depth = 5})}, kTortilla});
     showSmoke(pan, {.at = kMiddle, .depth = 6});
     pan->add<ParticleSystem>({.at = kMiddle, .depth = 6}, "ITT1RFryingPanOilBubbleIdle.plist");
