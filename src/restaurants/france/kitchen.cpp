@@ -9,6 +9,7 @@
 #include "restaurants/shared/cook_bar.h"
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -16,14 +17,6 @@ namespace quillan::france {
 namespace {
 
 using namespace act;
-
-constexpr const char* kTouchArea = "CHT1GrillTouch.png";
-
-Sprite* addTouchArea(Kitchen& kitchen, Vec2 at, Vec2 scale) {
-    Sprite* area = addSprite(&kitchen, kTouchArea, {.at = at, .hidden = true});
-    area->setScale(scale.x, scale.y);
-    return area;
-}
 
 void addCandle(Kitchen& kitchen) {
     const auto lean = [](float angle, float scale) {
@@ -75,10 +68,10 @@ void createAbsinthe(Kitchen& kitchen) {
                             {.at = {131, 291}, .depth = 5, .anchor = kFoot}, open, kInFrontOfFood)
                        .station;
     // No higher than the pot, behind which the first customer stands.
-    pot->setTouchAreas({addTouchArea(kitchen, {114, 372}, {0.85, 2.1})});
+    addTouchArea(pot, {114, 372}, {0.85, 2.1});
     addSprite(pot, format("FRT1PJuiceINPot%d.png", 0), {.at = {39, 101}});
     for (Sprite* ice : addLayers(pot, "FRT1PJuiceINPot%d.png", 1, 3, {.at = {39, 101}}))
-        ice->run(jitter({{1.2, 1.2}, {-1.2, -1.2}, {0, 1.2}, {0, -1.2}, {1.2, 0}, {-1.2, 0}}, 0.3f));
+        ice->run(tremble(1.2f, 0.3f));
     const Station::Listener pour = addPouringGlass(pot);
     addSprite(&kitchen, "FRT1PAbsinthePotDecor.png", {.at = {89, 273}, .depth = 5, .hidden = !open});
 
@@ -105,17 +98,12 @@ void addFryer(Kitchen& kitchen, int index, Vec2 at) {
     addSprite(fryer, "FRT1PFryerOil0.png", {.at = {66, 83}});
     fryer->add<ParticleSystem>({.at = kSurface}, "FRT1PFryerOilBubbleIdle.plist");
 
-    ParticleSystem* bubbles = addParticles(fryer, "FRT1PFryerOilBubbleAdd.plist", kSurface, 3);
-    fryer->on(Event::Started, [bubbles](const Cooking& duck) {
-        bubbles->restart();
-        bubbles->after(0.5f * duck.seconds, [bubbles] { bubbles->stop(); });
-    });
+    spitAtFirst(fryer, 0.5f, addParticles(fryer, "FRT1PFryerOilBubbleAdd.plist", kSurface, 3));
     showSmoke(
         fryer,
         {.at = kSurface, .depth = 5, .whiteDuring = {.from = Event::Started, .until = Event::Burnt, .after = {0.05f}}});
-    showFood(fryer, {.pieces = {addFood(fryer, "FRT1PFoodINFryer%d.png", 0)}, .motion = [](int, float) {
-                         return jitter({{1, 0}, {-1, 0}, {0, 1}, {0, -1}});
-                     }});
+    showFood(fryer,
+             {.pieces = {addFood(fryer, "FRT1PFoodINFryer%d.png", 0)}, .motion = [](int, float) { return simmer(1); }});
 }
 
 void createDuckConfit(Kitchen& kitchen) {
@@ -171,7 +159,8 @@ void addOvenDoor(Kitchen& kitchen, Station* deck, int index, Vec2 lightAt) {
 }
 
 Station* addOvenDeck(Kitchen& kitchen, int index, const DeckLayout& at) {
-    Station* deck = kitchen.addStation(kOvenDeck + index, kTouchArea, {.at = at.touchArea}, hasSlot(kOven, index));
+    Station* deck =
+        kitchen.addStation(kOvenDeck + index, "CHT1GrillTouch.png", {.at = at.touchArea}, hasSlot(kOven, index));
     deck->setScale(1.8f, 1);
     addOvenDoor(kitchen, deck, index, at.light);
     reveal(deck, kWhileFull, addSprite(&kitchen, "FRT1PFoodPlateINOven.png", at.food, at.plateDepth));
@@ -278,7 +267,7 @@ void createCoffee(Kitchen& kitchen) {
     Station* machine =
         addStack(kitchen, kBrewer, "FRT1PCoffeeMachine%d.png", 1, {.at = {998, 325}, .depth = 15}, open, kInFrontOfFood)
             .station;
-    const Node* touchArea = addTouchArea(kitchen, {1006, 323}, {1.55, 2.1});
+    const Node* touchArea = addTouchArea(machine, {1006, 323}, {1.55, 2.1});
     addCup(kitchen, machine, 0, {.at = {94, 65}, .depth = 2}, touchArea);
     addCup(kitchen, machine, 1, {.at = {53, 94}, .depth = 1}, touchArea);
 

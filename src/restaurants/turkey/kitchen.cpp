@@ -2,6 +2,7 @@
 
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 using namespace act;
 
-constexpr const char* kTouchArea = "CHT1GrillTouch.png";
 /// Steam, bubbles and fire take a moment to come.
 constexpr Phase kWhileHot{.from = Event::Started, .until = Event::Burnt, .after = {0.05f}};
 constexpr Phase kWhileFrying{.from = Event::Started, .until = Event::Cooked, .after = {0.05f}};
@@ -22,7 +22,7 @@ void stirWhenTapped(const Stack& tray, int first, int last, const Action& jump =
 
 /// A place on the grill or in the oven, which has no picture of its own.
 Station* addPlace(Kitchen& kitchen, int identity, Vec2 at, bool open) {
-    Station* slot = kitchen.addStation(identity, kTouchArea, {.at = at}, open);
+    Station* slot = kitchen.addStation(identity, "CHT1GrillTouch.png", {.at = at}, open);
     slot->setScale(1.1f, 1.6f);
     return slot;
 }
@@ -79,7 +79,7 @@ void createIcliKofte(Kitchen& kitchen) {
 }
 
 void addSkewer(Kitchen& kitchen, Station* slot, const Placement& placement) {
-    const auto pulse = [](int, float) { return wobble({{1.02, 1.02}, {1, 1}, {1.03, 1.03}, {1, 1}}); };
+    const auto pulse = [](int, float) { return heave(1.02f, 1.03f); };
     reveal(slot, kWhileFull, addSprite(&kitchen, "TUT1IStickONGrill.png", placement));
     showFood(slot, {.pieces = {addFood(&kitchen, "TUT1ISeekhKebabOnGirll%d.png", 0, placement)},
                     .dish = kSeekhKebab,
@@ -133,8 +133,7 @@ void addFryer(Kitchen& kitchen, int index, const Placement& placement) {
              {.pieces = addFoodPieces(fryer, "TUT1IKofte%d_%d.png", 5, {.at = fryer->centre() + kDrop, .depth = 3}),
               .motion = [middle = fryer->centre()](int piece, float seconds) {
                   return sequence({hide(), delay(0.05f * static_cast<float>(piece)), show(),
-                                   ease(Ease::BackOut, moveTo(0.08f * seconds, middle)),
-                                   jitter({{1, 0}, {-1, 0}, {0, 1}, {0, -1}})});
+                                   ease(Ease::BackOut, moveTo(0.08f * seconds, middle)), simmer(1)});
               }});
 }
 
@@ -201,9 +200,7 @@ void createLahmasun(Kitchen& kitchen) {
         });
 
     const Stack garnish = addTray(kitchen, {kGarnishTray, kGarnish, "TUT1ILahmasunTop%d.png", 9, {1099, 187}, 14});
-    Sprite* garnishTouch = addSprite(&kitchen, kTouchArea, {.at = {1101, 185}, .rotation = 335, .hidden = true});
-    garnishTouch->setScale(0.7f, 1.8f);
-    garnish.station->setTouchAreas({garnishTouch});
+    addTouchArea(garnish.station, {1101, 185}, {0.7, 1.8}, 335);
     stirWhenTapped(garnish, 2, 7, hop(0.08f, 8));
 }
 
