@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "catalogue/prices.h"
 #include "core/data_save.h"
 #include "core/packs.h"
 #include "core/rewarded_video.h"
 #include "core/shell_state.h"
 #include "engine/assets.h"
 #include "engine/clock.h"
-#include "engine/format.h"
 #include "engine/store.h"
 #include "records/boosters.h"
 #include "records/challenges.h"
@@ -16,6 +16,7 @@
 #include "records/difficulty.h"
 #include "records/items.h"
 #include "records/language.h"
+#include "records/once_flags.h"
 #include "records/outfits.h"
 #include "records/progress.h"
 #include "records/running.h"
@@ -74,17 +75,15 @@ void setUpFirstStart() {
 }
 
 void noteLaterStart() {
-    if (store().getBool("isNewUserForLevelCopyRES"))
-        return;
-    store().setInt("CopyFileCounter", 2);
-    store().setBool("isNewUserForLevelCopyRES", true);
+    if (claimOnce("isNewUserForLevelCopyRES"))
+        store().setInt("CopyFileCounter", 2);
 }
 
 void forgetLastRun() {
     forgetVideoRewards();
     store().setBool(kFileDownloadedKey, false);
     store().setBool("SignInOnce", false);
-    store().setInt("RemoteUpdatePriceIncUD", 0);
+    setRemotePriceIncrease(0);
     for (int truck = 1; truck <= kTruckCount; ++truck) {
         setTruckResourcesLoaded(truck, false);
         setTruckDataLoaded(truck, truck, false);

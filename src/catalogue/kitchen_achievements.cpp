@@ -1,5 +1,6 @@
 #include "catalogue/kitchen_achievements.h"
 
+#include "catalogue/kitchen_upgrades.h"
 #include "catalogue/restaurant.h"
 #include "records/achievements.h"
 #include "records/items.h"
@@ -30,8 +31,7 @@ void addAchievementUnlockAllAppliances() {
 
 void addAchievementFullyUpgradeAllAppliances() {
     if (const Restaurant* restaurant = runningRestaurant())
-        recordItems(Feat::AppliancesUpgraded, restaurant->applianceIds(),
-                    [=](int id) { return id == restaurant->storage() ? kTopStorageStep : kTopKitchenStep; });
+        recordItems(Feat::AppliancesUpgraded, restaurant->applianceIds(), getTopStep);
 }
 
 void addAchievementUnLockReciepes() {

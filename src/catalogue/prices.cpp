@@ -34,11 +34,6 @@ struct PricedGroup {
     int topStep;
 };
 
-const Restaurant& restaurantOf(int country) {
-    const Restaurant* restaurant = findRestaurant(country);
-    return restaurant ? *restaurant : *allRestaurants().front();
-}
-
 /// How much of the video coins may have gone into prices by a level.
 int bonusCap(int videoCoins, int level) {
     const double share = level <= 10 ? 0.1 : level <= 20 ? 0.2 : level <= 35 ? 0.35 : 1.0;
@@ -92,7 +87,7 @@ private:
     int surcharge(int level) const {
         if (level < kFirstSurchargedLevel)
             return 0;
-        return restaurantOf(truck_).priceSurcharge + (level >= kFirstLateLevel ? kLateSurcharge : 0);
+        return restaurantOrFirst(truck_).priceSurcharge + (level >= kFirstLateLevel ? kLateSurcharge : 0);
     }
 
     void priceStep(Step step, int base, int bonus, int surcharge) {
@@ -121,8 +116,13 @@ int getItemUnlockPrice(int country, int truck, int id, int step, bool noRemote) 
     return running ? static_cast<int>(price * running->priceFactor) : price;
 }
 
+void setRemotePriceIncrease(int coins) {
+    store().setInt(kRemoteIncreaseKey, coins);
+    store().flush();
+}
+
 int getApproxCoinEarnUpToLevel(int country, int /*truck*/, int level) {
-    const auto levels = restaurantOf(country).expectedIncome.first(std::clamp(level, 0, kLevelCount));
+    const auto levels = restaurantOrFirst(country).expectedIncome.first(std::clamp(level, 0, kLevelCount));
     return std::accumulate(levels.begin(), levels.end(), 0);
 }
 

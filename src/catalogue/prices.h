@@ -6,6 +6,9 @@ namespace quillan {
 /// discount.
 int getItemUnlockPrice(int country, int truck, int id, int step, bool noRemote = false);
 
+/// The remotely tuned increase of every price. One outside 1 to 500 has no effect.
+void setRemotePriceIncrease(int coins);
+
 /// The coins that a player is expected to earn over levels 1 to `level`.
 int getApproxCoinEarnUpToLevel(int country, int truck, int level);
 

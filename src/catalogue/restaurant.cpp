@@ -42,13 +42,17 @@ const Restaurant* findRestaurant(int truck) {
     return truck >= 1 && truck <= kTruckCount ? kRestaurants[truck - 1] : nullptr;
 }
 
+const Restaurant& restaurantOrFirst(int truck) {
+    const Restaurant* restaurant = findRestaurant(truck);
+    return restaurant ? *restaurant : *kRestaurants[0];
+}
+
 const Restaurant* runningRestaurant() {
     return findRestaurant(RunningTruck);
 }
 
 const Restaurant& runningOrFirstRestaurant() {
-    const Restaurant* restaurant = runningRestaurant();
-    return restaurant ? *restaurant : *kRestaurants[0];
+    return restaurantOrFirst(RunningTruck);
 }
 
 const Dish* findRunningDish(int id) {
@@ -57,8 +61,7 @@ const Dish* findRunningDish(int id) {
 }
 
 const char* getTruckName(int truck) {
-    const Restaurant* restaurant = findRestaurant(truck);
-    return (restaurant ? restaurant : allRestaurants().front())->internalName;
+    return restaurantOrFirst(truck).internalName;
 }
 
 int FileForTruck(int truck) {

@@ -202,6 +202,7 @@ private:
 std::span<const Restaurant* const> allRestaurants();
 /// Null for a number that is no restaurant's.
 const Restaurant* findRestaurant(int truck);
+const Restaurant& restaurantOrFirst(int truck);
 /// The restaurant of `RunningTruck`, or null.
 const Restaurant* runningRestaurant();
 /// For the screens that must show something whatever `RunningTruck` holds.

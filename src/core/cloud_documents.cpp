@@ -38,8 +38,7 @@ DataSave::Keys DataSave::GlobalDataEntry() {
 }
 
 DataSave::Keys DataSave::Truck_DataEntry(int country, int truck) {
-    const Restaurant* found = findRestaurant(country);
-    const Restaurant& restaurant = found ? *found : *findRestaurant(1);
+    const Restaurant& restaurant = restaurantOrFirst(country);
 
     Keys keys{reachLevelKey(country, truck)};
     for (const IdRange ids :

@@ -59,8 +59,6 @@ struct DataSave {
     static void CheckGlobalDataSave(const std::string& name);
     /// At sign-out: every document has to be read again before it may be written.
     static void forgetAccount();
-
-    static void TestingDataValue(int, int, int, bool) {}
 };
 
 } // namespace quillan

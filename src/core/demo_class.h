@@ -49,15 +49,6 @@ struct demoClass {
     static bool isItemUnlock(const std::string& purpose);
     /// Counts a watched video towards the achievements and the daily challenge.
     static void giveReward();
-
-    // Hooks for promotions, silent sign-in and analytics, for which the shell has no counterpart.
-    static void LoadVYXPromotion() {}
-    static void Initialize_AdmobBanner() {}
-    static void VYXPromotion_HideMoreButton() {}
-    static void silentSigin() {}
-    static void sendTruckDataStart(const std::string& /*event*/, int) {}
-    static void sendTruckDataEnd(const std::string& /*event*/, int) {}
-    static void sendFirebaseEvent(const std::string& /*event*/, int) {}
 };
 
 } // namespace quillan

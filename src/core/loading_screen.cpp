@@ -14,6 +14,7 @@
 #include "engine/audio.h"
 #include "engine/format.h"
 #include "engine/store.h"
+#include "records/once_flags.h"
 
 namespace quillan {
 namespace {
@@ -45,8 +46,7 @@ constexpr const char* kCustomerSkeletons[] = {"shally",      "Twisha",
                                               "GuitarGirl",  "HeadPhone Boy(Question Mark)",
                                               "King_VIP",    "Queen(ViP)",
                                               "PoliceMan",   "Uncle(Red)"};
-constexpr const char* kSharedSheets[] = {"UIPopup-1.plist",   "UIPopup-2.plist",     "UIPopup-3.plist",
-                                         "DressupPack.plist", "TruckRes1_1-1.plist", "TruckRes1_1-2.plist"};
+constexpr const char* kSharedSheets[] = {"UIPopup-1.plist", "UIPopup-2.plist", "UIPopup-3.plist", "DressupPack.plist"};
 constexpr const char* kWarmUpSounds[] = {"combo 1 quillan brodvex 2.mp3", "combo 2 quillan brodvex 2.mp3",
                                          "combo 3 quillan brodvex 2.mp3", "level fail.mp3"};
 
@@ -61,9 +61,8 @@ bool isUIloaded = false;
 bool isSoundPlayOnce = false;
 
 void preloadCustomers() {
-    if (store().getBool("PreLoadSpinForFirstTime"))
+    if (!claimOnce("PreLoadSpinForFirstTime"))
         return;
-    store().setBool("PreLoadSpinForFirstTime", true);
     for (const char* name : kCustomerSkeletons)
         assets().skeleton(format("%s.json", name));
 }
@@ -73,6 +72,7 @@ void loadSharedSheets() {
         return;
     for (const char* sheet : kSharedSheets)
         assets().addSheet(sheet);
+    addTruckSheets(1);
     setTruckResourcesLoaded(1, true);
 }
 

@@ -7,7 +7,6 @@ namespace quillan {
 MoreAppBTNCommon::MoreAppBTNCommon(Vec2 buttonAt)
     : button(add<Sprite>({.at = buttonAt, .depth = 20, .scale = 0.9f, .hidden = true})) {
     demoClass::VYXPromotion_ShowHomeScreenPopup(false);
-    demoClass::VYXPromotion_HideMoreButton();
 }
 
 } // namespace quillan

@@ -93,9 +93,17 @@ bool isTruckFileLoaded(int truck) {
 void loadSpriteFrame(int truck) {
     for (const std::string& path : loadedSheets)
         assets().removeSheet(path);
-    loadedSheets = foundDescriptions(truck);
-    for (const std::string& path : loadedSheets)
+    loadedSheets.clear();
+    addTruckSheets(truck);
+}
+
+void addTruckSheets(int truck) {
+    for (const std::string& path : foundDescriptions(truck)) {
+        if (isLoaded(path))
+            continue;
         assets().addSheet(path);
+        loadedSheets.push_back(path);
+    }
 }
 
 std::string getZipFileName(int country, int truck) {

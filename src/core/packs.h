@@ -22,6 +22,8 @@ bool isTruckFileLoaded(int truck);
 /// Loads the restaurant's sheets in place of any other's.
 void loadSpriteFrame(int truck);
 
+/// Loads them beside what is there, until the next `loadSpriteFrame`.
+void addTruckSheets(int truck);
 /// The stored note of it, which every launch clears.
 void setTruckResourcesLoaded(int truck, bool loaded);
 

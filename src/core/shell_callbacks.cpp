@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "catalogue/prices.h"
 #include "core/data_save.h"
 #include "core/demo_class.h"
 #include "core/shell.h"
@@ -165,10 +166,7 @@ void IncreseDiamond(const std::string& decimal) {
 }
 
 void UpgradePriceChange(const std::string& number) {
-    director().post([increase = toInt(number)] {
-        store().setInt("RemoteUpdatePriceIncUD", increase);
-        store().flush();
-    });
+    director().post([increase = toInt(number)] { setRemotePriceIncrease(increase); });
 }
 
 void TimeDifficulty(const std::string& number) {

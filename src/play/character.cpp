@@ -40,14 +40,15 @@ constexpr const char* kMaleGreetings[] = {"male_hi.mp3", "male_hey.mp3", "male_h
 } // namespace
 
 Character::Character(int characterIndex) : characterIndex_(characterIndex) {
-    body_ = add<Skeleton>({.depth = 1}, format("%s.json", characterKind(characterIndex).stem));
+    skeleton_ = add<Skeleton>({.depth = 1}, format("%s.json", characterKind(characterIndex).stem));
     performerNotes_ = addEffect("CustomerMusicParticle2.plist", kNotesAt, 0);
     dancerNotes_ = addEffect("CustomerMusicParticle.plist", kNotesAt, 0);
     autoServePuff_ = addEffect("AutoServeHideEffect.plist", kAutoServeAt, 2);
     autoServeStars_ = addEffect("AutoServeAfterHideStar.plist", kAutoServeAt, 2);
     patienceBoost_ = addEffect("CharProgressBoostEffect.plist", kPatienceBoostAt, 5);
-    bubble_ = add<OrderBubble>({.at = Vec2{runningOrFirstRestaurant().orderBubbleOffset, kBubbleHeight}, .depth = 2});
-    patience_ = bubble_->patienceBar();
+    orderBubble_ =
+        add<OrderBubble>({.at = Vec2{runningOrFirstRestaurant().orderBubbleOffset, kBubbleHeight}, .depth = 2});
+    progressBar_ = orderBubble_->patienceBar();
     deactivate();
 }
 
@@ -65,13 +66,13 @@ void Character::ActivateChar(const Order& order, int likeFlag) {
     for (ParticleSystem* effect : {performerNotes_, dancerNotes_, autoServePuff_, autoServeStars_})
         effect->stop();
 
-    type_ = getCustomerTypeGL(characterIndex_);
-    mood_ = Mood::Content;
-    place_ = earnCoin_ = earnTips_ = 0;
-    holdsPlace_ = entering_ = tappable_ = angry_ = musicPlaying_ = false;
+    customerType_ = getCustomerTypeGL(characterIndex_);
+    moodState_ = Mood::Content;
+    characterPlace_ = earnCoin_ = earnTips_ = 0;
+    holdsPlace_ = isEntering_ = touchEnable_ = isAngry_ = isMusicPlaying_ = false;
     endlesslyPatient_ = is(CustomerType::White);
     likeWanted_ = likeShown_ = likeFlag != kGivesNoLike;
-    active_ = true;
+    isActive_ = true;
 
     order_ = order;
     if (isComboHint && order_.size() >= 3)
@@ -79,21 +80,21 @@ void Character::ActivateChar(const Order& order, int likeFlag) {
     if (is(CustomerType::QuestionMark) && order_.size() >= 3)
         order_.pop_back();
 
-    bubble_->reset();
+    orderBubble_->reset();
     if (likeShown_)
-        bubble_->raiseLike();
-    patience_->set(isCandyHint ? kCandyLessonPatience : 100);
-    patience_->setSmiley(is(CustomerType::Red) ? "RedCharSmiley1.png" : "");
+        orderBubble_->raiseLike();
+    progressBar_->set(isCandyHint ? kCandyLessonPatience : 100);
+    progressBar_->setSmiley(is(CustomerType::Red) ? "RedCharSmiley1.png" : "");
     changeProgressTexture();
     scheduleUpdate();
 }
 
 void Character::enter(int place, float seconds, std::function<void()> onArrival) {
-    place_ = place;
-    CounterStateGL[place] = holdsPlace_ = entering_ = true;
+    characterPlace_ = place;
+    CounterStateGL[place] = holdsPlace_ = isEntering_ = true;
     const Vec2 spot = CustomerPOSGL[place];
     const auto arrive = [this] {
-        entering_ = false;
+        isEntering_ = false;
         setDepth(kWaitingDepth);
         RandomAnimation();
         showQueMark();
@@ -108,7 +109,7 @@ void Character::enter(int place, float seconds, std::function<void()> onArrival)
 
 void Character::freePlace() {
     if (std::exchange(holdsPlace_, false))
-        CounterStateGL[place_] = false;
+        CounterStateGL[characterPlace_] = false;
 }
 
 void Character::leaveCounter(Depth depth) {
@@ -132,11 +133,11 @@ Action Character::walkAway(float distance, float seconds) {
 }
 
 void Character::deactivate() {
-    active_ = false;
+    isActive_ = false;
     freePlace();
     stopTimers();
     unscheduleUpdate();
-    bubble_->reset();
+    orderBubble_->reset();
     setPosition(kParked);
     hide();
 }
@@ -155,20 +156,20 @@ const char* Character::nextGreeting() {
 }
 
 bool Character::isBubbleUp() const {
-    return bubble_->isUp();
+    return orderBubble_->isUp();
 }
 
 bool Character::isOrderShown() const {
-    return bubble_->isOrderShown();
+    return orderBubble_->isOrderShown();
 }
 
 void Character::DeleteActivity(int dish) {
     if (order_.size() >= 2)
         setProgressFull(false);
-    if (!bubble_->shows(dish))
+    if (!orderBubble_->shows(dish))
         return;
     DeleteActivityDirect(dish);
-    bubble_->tickOff(dish);
+    orderBubble_->tickOff(dish);
 }
 
 void Character::DeleteActivityDirect(int dish) {
@@ -177,38 +178,38 @@ void Character::DeleteActivityDirect(int dish) {
 }
 
 void Character::hideThinkingPopup() {
-    bubble_->shrinkAway();
+    orderBubble_->shrinkAway();
 }
 
 Vec2 Character::getPopupPosition() const {
-    return bubble_->worldPosition() + kPopupOffset;
+    return orderBubble_->worldPosition() + kPopupOffset;
 }
 
 void Character::AddLikeToTarget(Vec2 target) {
     if (!likeShown_)
         return;
     likeShown_ = likeWanted_ = false;
-    flyLike(*parent(), bubble_->takeLike(), target);
+    flyLike(*parent(), orderBubble_->takeLike(), target);
 }
 
 bool Character::covers(Vec2 point) const {
-    return body_->isHit(point) || bubble_->isHit(point);
+    return skeleton_->isHit(point) || orderBubble_->isHit(point);
 }
 
 Node* Character::body() const {
-    return body_;
+    return skeleton_;
 }
 
 Node* Character::orderBubble() const {
-    return bubble_;
+    return orderBubble_;
 }
 
 void Character::CharacterTapEffectStart() {
-    body_->setTint(kPressedTint);
+    skeleton_->setTint(kPressedTint);
 }
 
 void Character::CharacterTapEffectEnd() {
-    body_->setTint(kWhite);
+    skeleton_->setTint(kWhite);
 }
 
 void Character::AutoServeAction() {
@@ -217,45 +218,49 @@ void Character::AutoServeAction() {
 }
 
 void Character::WalkAnimation() {
-    walking_ = true;
+    isWalking_ = true;
     if (is(CustomerType::Sleep)) {
         HappyAnimation();
-        body_->queueAnimation(0, "Walk", true);
+        skeleton_->queueAnimation(0, "Walk", true);
     } else {
-        body_->setAnimation(0, "Walk", true);
+        skeleton_->setAnimation(0, "Walk", true);
     }
 }
 
 void Character::RandomAnimation() {
-    walking_ = false;
-    body_->setAnimation(0, "Idle");
+    isWalking_ = false;
+    skeleton_->setAnimation(0, "Idle");
 }
 
 void Character::HappyAnimation() {
-    body_->setAnimation(0, "When_All_Item_Serve");
+    skeleton_->setAnimation(0, "When_All_Item_Serve");
+}
+
+void Character::AngryCharTalkAnimation() {
+    skeleton_->setAnimation(0, "Talk");
 }
 
 void Character::perform(const char* animation) {
     performerNotes_->restart();
-    body_->clearTracks();
-    body_->setAnimation(0, animation);
-    body_->queueAnimation(0, animation, true);
+    skeleton_->clearTracks();
+    skeleton_->setAnimation(0, animation);
+    skeleton_->queueAnimation(0, animation, true);
 }
 
 void Character::IdleAnimation() {
-    if (!body_->hasQueued(0))
-        body_->queueAnimation(0, idleAnimationName());
+    if (!skeleton_->hasQueued(0))
+        skeleton_->queueAnimation(0, idleAnimationName());
 }
 
 const char* Character::idleAnimationName() const {
-    if (walking_)
+    if (isWalking_)
         return "Walk";
     if (is(CustomerType::Sleep) && order_.empty())
         return "Sleeping";
-    if (mood_ == Mood::Content)
-        return is(CustomerType::Musician) && musicPlaying_ ? "Playing_Guitar" : "Idle";
+    if (moodState_ == Mood::Content)
+        return is(CustomerType::Musician) && isMusicPlaying_ ? "Playing_Guitar" : "Idle";
     if (is(CustomerType::Red))
-        return angry_ ? "Idle" : "Talk";
+        return isAngry_ ? "Idle" : "Talk";
     return "SadAngry";
 }
 

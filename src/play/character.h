@@ -26,9 +26,9 @@ public:
     explicit Character(int characterIndex);
 
     int getCharacterIndex() const { return characterIndex_; }
-    CustomerType getCustomerType() const { return type_; }
-    bool is(CustomerType type) const { return type_ == type; }
-    int getCharacterPlace() const { return place_; }
+    CustomerType getCustomerType() const { return customerType_; }
+    bool is(CustomerType type) const { return customerType_ == type; }
+    int getCharacterPlace() const { return characterPlace_; }
 
     // A visit
 
@@ -50,10 +50,10 @@ public:
     void deactivate();
 
     /// In play: from activation to the end of the walk out.
-    bool isActive() const { return active_; }
+    bool isActive() const { return isActive_; }
     /// In play and not settled. It may still be walking in.
-    bool isUnsettled() const { return active_ && opacity() == 255; }
-    bool isEntering() const { return entering_; }
+    bool isUnsettled() const { return isActive_ && opacity() == 255; }
+    bool isEntering() const { return isEntering_; }
     /// From `leaveCounter` on.
     bool isLeaving() const;
 
@@ -91,8 +91,8 @@ public:
     // Taps
 
     /// Set when the bubble has popped up.
-    bool isEnableTouch() const { return tappable_; }
-    void setTouchEnable(bool enabled) { tappable_ = enabled; }
+    bool isEnableTouch() const { return touchEnable_; }
+    void setTouchEnable(bool enabled) { touchEnable_ = enabled; }
     /// Whether a point of the design space lies on the body or the bubble.
     bool covers(Vec2 point) const;
     Node* body() const;
@@ -105,7 +105,7 @@ public:
 
     /// 100 to 0.
     float getCustomerProgress() const;
-    Mood mood() const { return mood_; }
+    Mood mood() const { return moodState_; }
     /// Counts down from the present value.
     void startProgress();
     void INCProgressBy(float points);
@@ -120,7 +120,7 @@ public:
     void EnableAngryMode();
     void DisableAngryMode();
     /// The musician strikes up.
-    void startPlaying() { musicPlaying_ = true; }
+    void startPlaying() { isMusicPlaying_ = true; }
     void AffectCharByMusicianChar();
     void ReleaseCharByMusicianChar();
     /// Dances.
@@ -144,7 +144,9 @@ private:
 
     void showQueMark();
     void showItem();
+    void showThinkingPopup();
     const char* nextGreeting();
+    void AngryCharTalkAnimation();
     void IdleAnimation();
     const char* idleAnimationName() const;
     void perform(const char* animation);
@@ -161,29 +163,29 @@ private:
     void changeProgressTexture();
 
     const int characterIndex_;
-    Skeleton* body_;
-    OrderBubble* bubble_;
-    PatienceBar* patience_;
+    Skeleton* skeleton_;
+    OrderBubble* orderBubble_;
+    PatienceBar* progressBar_;
     ParticleSystem* performerNotes_;
     ParticleSystem* dancerNotes_;
     ParticleSystem* autoServePuff_;
     ParticleSystem* autoServeStars_;
     ParticleSystem* patienceBoost_;
 
-    CustomerType type_ = CustomerType::Plain;
-    Mood mood_ = Mood::Content;
+    CustomerType customerType_ = CustomerType::Plain;
+    Mood moodState_ = Mood::Content;
     Order order_;
-    int place_ = 0;
+    int characterPlace_ = 0;
     int earnCoin_ = 0;
     int earnTips_ = 0;
     int greetings_ = 0;
-    bool active_ = false;
+    bool isActive_ = false;
     bool holdsPlace_ = false;
-    bool entering_ = false;
-    bool walking_ = false;
-    bool tappable_ = false;
-    bool angry_ = false;
-    bool musicPlaying_ = false;
+    bool isEntering_ = false;
+    bool isWalking_ = false;
+    bool touchEnable_ = false;
+    bool isAngry_ = false;
+    bool isMusicPlaying_ = false;
     /// White, or a sleeper made so: he keeps his type.
     bool endlesslyPatient_ = false;
     bool likeWanted_ = false;

@@ -17,6 +17,11 @@ using Types = std::vector<CustomerType>;
 
 constexpr int kChoicesBetweenSpecials = 5;
 
+// The patience of everybody at the counter, in percent.
+constexpr float kRelaxedFrom = 70;
+constexpr float kTenseUpTo = 50;
+constexpr float kDesperateUpTo = 20;
+
 /// Special types by what they mean for the player.
 enum class Group { Positive, Mixed, Negative };
 
@@ -33,6 +38,10 @@ Types unlockedMembers(Group group) {
     if (group == Group::Positive)
         return unlocked({Blue, Musician, Funny, Singer, SlowMeter, VIP});
     return unlocked(group == Group::Mixed ? Types{Sleep, QuestionMark, VIP} : Types{Red, Inspector});
+}
+
+int getTotalUnlockedSpecialChar() {
+    return static_cast<int>(unlockedSpecialTypes().size());
 }
 
 bool isUnlockedCharAvail(CustomerType type) {
@@ -89,16 +98,17 @@ void readViewCondition(const Customers& inPlay) {
         least = std::min(least, customer->getCustomerProgress());
         most = std::max(most, customer->getCustomerProgress());
     }
-    if (least >= 70)
+    if (least >= kRelaxedFrom)
         ViewCondition = ViewConditionCode::Relaxed;
-    else if (most <= 20)
+    else if (most <= kDesperateUpTo)
         ViewCondition = ViewConditionCode::Desperate;
-    else if (most <= 50)
+    else if (most <= kTenseUpTo)
         ViewCondition = ViewConditionCode::Tense;
 }
 
-bool isSpecial(const Character* customer) {
-    return customer->getCharacterIndex() >= kFirstSpecialCharacter;
+bool isSpecialCharAvail(const Customers& inPlay) {
+    return std::ranges::any_of(
+        inPlay, [](const Character* customer) { return customer->getCharacterIndex() >= kFirstSpecialCharacter; });
 }
 
 } // namespace
@@ -110,14 +120,14 @@ void resetCharacterChoice() {
 }
 
 int getSpecialCharCount() {
-    return std::max(1, LevelTotalCustomer) / std::max(1, static_cast<int>(unlockedSpecialTypes().size()));
+    return std::max(1, LevelTotalCustomer) / std::max(1, getTotalUnlockedSpecialChar());
 }
 
 int getNextCharacterGL(const Node& customerLayer) {
     const Customers inPlay = activeCustomers(customerLayer);
     const int plain = drawPlainCharacter(inPlay);
     const bool specialIsDue = SpecialCharDelay++ >= kChoicesBetweenSpecials;
-    if (specialIsDue && std::ranges::any_of(inPlay, isSpecial))
+    if (specialIsDue && isSpecialCharAvail(inPlay))
         return plain;
     readViewCondition(inPlay);
     const int special = specialIsDue ? newCustomerEntryGL() : kNoCharacter;

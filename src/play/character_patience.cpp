@@ -46,7 +46,7 @@ struct BubbleLook {
     bool pulsing = false;
 };
 
-BubbleLook lookOf(CustomerType type, Mood mood) {
+BubbleLook getProgressTexture(CustomerType type, Mood mood) {
     static constexpr BubbleLook kByMood[] = {
         {"CustomerThinkingProgressGreen.png", "CommonThinkingNewGreen.png"},
         {"CustomerThinkingProgressOrange.png", "CommonThinkingNewOrange.png"},
@@ -72,18 +72,22 @@ BubbleLook lookOf(CustomerType type, Mood mood) {
 
 void Character::showItem() {
     if (!endlesslyPatient_) {
-        patience_->show();
+        progressBar_->show();
         startProgress();
     }
+    showThinkingPopup();
+}
+
+void Character::showThinkingPopup() {
     Sound_CustomerThinking();
-    bubble_->popUp(order_, [this] { tappable_ = true; });
+    orderBubble_->popUp(order_, [this] { touchEnable_ = true; });
     if (is(CustomerType::QuestionMark))
         scheduleOnce(kHideOrderTimer, kFirstLookSeconds, [this] { HideShowOrderItem(); });
 }
 
 void Character::HideShowOrderItem() {
-    bubble_->setOrderHidden(!bubble_->isOrderHidden());
-    if (bubble_->isOrderHidden())
+    orderBubble_->setOrderHidden(!orderBubble_->isOrderHidden());
+    if (orderBubble_->isOrderHidden())
         unschedule(kHideOrderTimer);
     else
         scheduleOnce(kHideOrderTimer, kReminderSeconds, [this] { HideShowOrderItem(); });
@@ -92,23 +96,23 @@ void Character::HideShowOrderItem() {
 void Character::stopTimers() {
     unschedule(kBlueTimer);
     unschedule(kHideOrderTimer);
-    patience_->hold();
+    progressBar_->hold();
 }
 
 float Character::getCustomerProgress() const {
-    return patience_->percentage();
+    return progressBar_->percentage();
 }
 
 bool Character::mayCountDown() const {
     const bool inLesson = isFirstPlayRunning() || WhichLevel < 2 || isComboHint || isCandyHint;
-    return !inLesson && !endlesslyPatient_ && !entering_;
+    return !inLesson && !endlesslyPatient_ && !isEntering_;
 }
 
 void Character::countDown(float from, float seconds) {
     if (mayCountDown())
-        patience_->drain(from, seconds);
+        progressBar_->drain(from, seconds);
     else
-        patience_->set(from);
+        progressBar_->set(from);
 }
 
 void Character::startProgress() {
@@ -134,7 +138,7 @@ void Character::setProgressFull(bool withEffect) {
 }
 
 void Character::stopCustomerProgress() {
-    patience_->hold();
+    progressBar_->hold();
 }
 
 void Character::update(float) {
@@ -149,40 +153,40 @@ void Character::update(float) {
 }
 
 void Character::updateRedCustomer() {
-    mood_ = Mood::Upset;
+    moodState_ = Mood::Upset;
     // One who is already on his way out would never take the anger back.
-    if (angry_ || getCustomerProgress() >= kRedRagesBelow || !isUnsettled())
+    if (isAngry_ || getCustomerProgress() >= kRedRagesBelow || !isUnsettled())
         return;
-    angry_ = true;
-    patience_->setSmiley("RedCharSmiley2.png");
-    body_->setAnimation(0, "Talk");
+    isAngry_ = true;
+    progressBar_->setSmiley("RedCharSmiley2.png");
+    AngryCharTalkAnimation();
     AffectAllCharByRedCharGL(*parent());
 }
 
 void Character::updateMusician() {
-    if (!is(CustomerType::Musician) || !musicPlaying_ || getCustomerProgress() >= kMusicianStopsBelow)
+    if (!is(CustomerType::Musician) || !isMusicPlaying_ || getCustomerProgress() >= kMusicianStopsBelow)
         return;
-    musicPlaying_ = false;
+    isMusicPlaying_ = false;
     ReleaseAllCharByMusicianCharGL(*parent());
 }
 
 void Character::updateMood() {
-    const Mood mood = angry_ ? Mood::Upset : moodAt(getCustomerProgress());
-    if (mood == mood_)
+    const Mood mood = isAngry_ ? Mood::Upset : moodAt(getCustomerProgress());
+    if (mood == moodState_)
         return;
-    mood_ = mood;
+    moodState_ = mood;
     changeProgressTexture();
-    if (!angry_ && mood != Mood::Content)
+    if (!isAngry_ && mood != Mood::Content)
         showDispleasure();
 }
 
 void Character::showDispleasure() {
-    if (mood_ == Mood::Upset && characterKind(characterIndex_).voice == Voice::Female)
+    if (moodState_ == Mood::Upset && characterKind(characterIndex_).voice == Voice::Female)
         audio().playEffect("female_angry.mp3");
     if (is(CustomerType::QuestionMark))
         HideShowOrderItem();
     if (!is(CustomerType::Sleep) && !order_.empty())
-        body_->setAnimation(0, "SadAngry");
+        skeleton_->setAnimation(0, "SadAngry");
 }
 
 void Character::updateLike() {
@@ -191,29 +195,29 @@ void Character::updateLike() {
         return;
     likeShown_ = deserved;
     if (deserved)
-        bubble_->raiseLike();
+        orderBubble_->raiseLike();
     else
-        bubble_->dropLike();
+        orderBubble_->dropLike();
 }
 
 void Character::changeProgressTexture() {
-    const BubbleLook look = lookOf(type_, mood_);
-    bubble_->setTexture(look.bubble);
-    patience_->setFill(look.fill);
-    patience_->setPulsing(look.pulsing);
+    const BubbleLook look = getProgressTexture(customerType_, moodState_);
+    orderBubble_->setTexture(look.bubble);
+    progressBar_->setFill(look.fill);
+    progressBar_->setPulsing(look.pulsing);
 }
 
 void Character::convertCharacterToBlueCharacter() {
     if (!isBubbleUp())
         return;
     if (!is(CustomerType::Sleep))
-        type_ = CustomerType::Blue;
+        customerType_ = CustomerType::Blue;
     changeProgressTexture();
-    patience_->refill(kBlueRefillSeconds);
-    bubble_->sparkle();
+    progressBar_->refill(kBlueRefillSeconds);
+    orderBubble_->sparkle();
     scheduleOnce(kBlueTimer, kBlueSeconds, [this] {
         if (is(CustomerType::Blue))
-            type_ = CustomerType::Plain;
+            customerType_ = CustomerType::Plain;
         startProgress();
     });
 }
@@ -222,36 +226,36 @@ void Character::convertCharacterToWhiteCharacter() {
     if (!isBubbleUp())
         return;
     unschedule(kHideOrderTimer);
-    bubble_->setOrderHidden(false);
+    orderBubble_->setOrderHidden(false);
     if (!is(CustomerType::Sleep))
-        type_ = CustomerType::White;
+        customerType_ = CustomerType::White;
     endlesslyPatient_ = true;
-    patience_->set(100);
-    patience_->hide();
+    progressBar_->set(100);
+    progressBar_->hide();
 }
 
 void Character::EnableAngryMode() {
     if (!isBubbleUp())
         return;
-    angry_ = true;
+    isAngry_ = true;
     const float patience = getCustomerProgress();
     countDown(patience, secondsFor(patience) / 2);
 }
 
 void Character::DisableAngryMode() {
-    if (!angry_)
+    if (!isAngry_)
         return;
-    angry_ = false;
+    isAngry_ = false;
     const float patience = getCustomerProgress();
     countDown(patience, secondsFor(patience + kCalmingBonus));
-    mood_ = moodAt(patience);
+    moodState_ = moodAt(patience);
     changeProgressTexture();
 }
 
 void Character::AffectCharByMusicianChar() {
     if (!isBubbleUp())
         return;
-    musicPlaying_ = true;
+    isMusicPlaying_ = true;
     if (is(CustomerType::Musician)) {
         INCProgressBy(0);
         perform("Playing_Guitar");
@@ -264,7 +268,7 @@ void Character::AffectCharByMusicianChar() {
 void Character::ReleaseCharByMusicianChar() {
     if (!isBubbleUp())
         return;
-    musicPlaying_ = false;
+    isMusicPlaying_ = false;
     if (is(CustomerType::Musician)) {
         performerNotes_->stop();
         RandomAnimation();
@@ -279,9 +283,9 @@ void Character::PlayMusicParticleForAll() {
         return;
     constexpr const char* kDance = "Music_Time";
     dancerNotes_->restart();
-    body_->setAnimation(0, kDance);
-    for (int encores = static_cast<int>(3 * GetAnimationDuration(body_, kDance)); encores > 0; --encores)
-        body_->queueAnimation(0, kDance);
+    skeleton_->setAnimation(0, kDance);
+    for (int encores = static_cast<int>(3 * GetAnimationDuration(skeleton_, kDance)); encores > 0; --encores)
+        skeleton_->queueAnimation(0, kDance);
 }
 
 void Character::PlayMusicParticleForMusician() {

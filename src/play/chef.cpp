@@ -40,12 +40,12 @@ float naturalWalkFactor() {
 std::vector<Vec2> ChefPOS;
 
 ChefClass::ChefClass()
-    : body_(add<Skeleton>({}, kChefSkeleton)),
+    : skeleton_(add<Skeleton>({}, kChefSkeleton)),
       handCapacity_(getReachLevel(RunningCountry, RunningTruck) >= kBigHandLevel ? 4 : 2),
-      hands_(std::make_unique<ChefHands>(*body_, handCapacity_)), walkFactor_(naturalWalkFactor()),
+      hands_(std::make_unique<ChefHands>(*skeleton_, handCapacity_)), walkFactor_(naturalWalkFactor()),
       defaultHair_(getSelectedDressUp(kHairPart) == 0) {
-    HideAllSlots(*body_);
-    ShowNeededSlots(*body_);
+    HideAllSlots(*skeleton_);
+    ShowNeededSlots(*skeleton_);
     showCharacterAngle(Facing::DownLeft);
     refreshItemsInHand();
     schedule("fidget", 0, [this] { Animation_Random(); });
@@ -54,16 +54,16 @@ ChefClass::ChefClass()
 ChefClass::~ChefClass() = default;
 
 Node* ChefClass::body() const {
-    return body_;
+    return skeleton_;
 }
 
 void ChefClass::showCharacterAngle(Facing facing) {
     const bool left = facing == Facing::DownLeft || facing == Facing::UpLeft;
-    body_->setScale(left ? kBodyScale : -kBodyScale, kBodyScale);
+    skeleton_->setScale(left ? kBodyScale : -kBodyScale, kBodyScale);
     hands_->setMirrored(left);
-    HideSlot(body_, left ? "G2" : "G1");
+    HideSlot(skeleton_, left ? "G2" : "G1");
     if (defaultHair_)
-        ShowSlot(body_, left ? "G1" : "G2");
+        ShowSlot(skeleton_, left ? "G1" : "G2");
 }
 
 void ChefClass::turnTowards(Vec2 target) {
@@ -79,7 +79,7 @@ void ChefClass::MoveTowards(MSSprite* station) {
         ChefReach(station);
         return;
     }
-    busy_ = true;
+    isBusy_ = true;
     lastStation_ = station->getIdentity();
     const Vec2 target = ChefPOS.at(lastStation_);
     Animation_Walk();
@@ -93,7 +93,7 @@ void ChefClass::MoveTowards(MSSprite* station) {
 }
 
 void ChefClass::ChefReach(MSSprite* station) {
-    busy_ = false;
+    isBusy_ = false;
     after(kArrivalSeconds, [this, station] {
         if (FoodTruckLayer* restaurant = FoodTruckLayer::of(*this))
             restaurant->ChefReachCallback(station);
@@ -105,7 +105,7 @@ void ChefClass::boostSpeed() {
 }
 
 bool ChefClass::holds(int item) const {
-    return std::ranges::count(hand_, HeldItem{item}) > 0;
+    return std::ranges::count(handItems_, HeldItem{item}) > 0;
 }
 
 void ChefClass::setItemInChefHand(int item, bool burnt) {
@@ -113,76 +113,79 @@ void ChefClass::setItemInChefHand(int item, bool burnt) {
         Animation_WrongItem();
         return;
     }
-    hand_.push_back({item, burnt});
+    handItems_.push_back({item, burnt});
     refreshItemsInHand();
 }
 
 void ChefClass::removeItemFromChefHand(int item, bool unburntOnly) {
     const auto copy = std::ranges::find_if(
-        hand_, [&](const HeldItem& held) { return held.id == item && !(unburntOnly && held.burnt); });
-    removeItemFromChefHandAtIndex(static_cast<int>(copy - hand_.begin()));
+        handItems_, [&](const HeldItem& held) { return held.id == item && !(unburntOnly && held.burnt); });
+    removeItemFromChefHandAtIndex(static_cast<int>(copy - handItems_.begin()));
 }
 
 void ChefClass::removeItemFromChefHandAtIndex(int position) {
-    if (position >= 0 && position < std::ssize(hand_))
-        hand_.erase(hand_.begin() + position);
+    if (position >= 0 && position < std::ssize(handItems_))
+        handItems_.erase(handItems_.begin() + position);
     refreshItemsInHand();
 }
 
 void ChefClass::removeAllItemFromChefHand() {
-    hand_.clear();
+    handItems_.clear();
     refreshItemsInHand();
 }
 
 void ChefClass::refreshItemsInHand() {
-    hands_->show(hand_);
-    Animation_Idle();
+    hands_->show(handItems_);
+    // A station takes effect a moment after she has reached it, when she may be on her way to the next.
+    if (!isBusy_)
+        Animation_Idle();
 }
 
 void ChefClass::Animation_Idle() {
-    walking_ = false;
-    body_->setAnimation(0, "Idle");
+    isWalking_ = false;
+    skeleton_->setAnimation(0, "Idle");
 }
 
 void ChefClass::Animation_Walk() {
-    walking_ = true;
-    body_->setAnimation(0, "Walk", true);
+    isWalking_ = true;
+    skeleton_->setAnimation(0, "Walk", true);
 }
 
 void ChefClass::Animation_WrongItem() {
-    body_->setAnimation(0, "Wrong_Itme");
+    skeleton_->setAnimation(0, "Wrong_Itme");
     Sound_WrongTap();
 }
 
 void ChefClass::Animation_Win() {
     removeAllItemFromChefHand();
+    isWalking_ = false;
     audio().playEffect("jump.mp3");
-    body_->setAnimation(0, "Jump");
+    skeleton_->setAnimation(0, "Jump");
 }
 
 void ChefClass::Animation_Loose() {
     removeAllItemFromChefHand();
     audio().playEffect("cry.mp3");
-    body_->setAnimation(0, "LevelFailed_1");
-    body_->queueAnimation(0, "LevelFailed_2", true);
+    skeleton_->setAnimation(0, "LevelFailed_1");
+    skeleton_->queueAnimation(0, "LevelFailed_2", true);
 }
 
 void ChefClass::Animation_Random() {
-    if (walking_ || body_->hasQueued(0))
+    if (isWalking_ || skeleton_->hasQueued(0))
         return;
     if (randomBelow(2) == 0) {
-        body_->queueAnimation(0, "Idle");
-        body_->queueAnimation(0, "Idle");
+        skeleton_->queueAnimation(0, "Idle");
+        skeleton_->queueAnimation(0, "Idle");
     } else {
-        body_->queueAnimation(0, drawFidget());
+        skeleton_->queueAnimation(0, drawFidget());
     }
-    body_->queueAnimation(0, "Idle_EB");
+    skeleton_->queueAnimation(0, "Idle_EB");
 }
 
 const char* ChefClass::drawFidget() const {
-    if (hand_.empty())
+    if (handItems_.empty())
         return kFreeHandedFidgets[randomBelow(std::size(kFreeHandedFidgets))];
-    const bool oneHandFree = hand_.size() <= handCapacity_ / 2;
+    const bool oneHandFree = handItems_.size() <= handCapacity_ / 2;
     return kCarryingFidgets[randomBelow(std::size(kCarryingFidgets) - (oneHandFree ? 0 : 1))];
 }
 

@@ -33,17 +33,17 @@ public:
     /// Walks to the station, unless it is the one she last walked to. The restaurant hears of it 0.1 s after arrival.
     void MoveTowards(MSSprite* station);
     /// A walk is under way.
-    bool getIsChefBusy() const { return busy_; }
+    bool getIsChefBusy() const { return isBusy_; }
     /// The speed booster, for the rest of the level. It never slows her down.
     void boostSpeed();
 
     /// In the order of picking up.
-    const std::vector<HeldItem>& hand() const { return hand_; }
+    const std::vector<HeldItem>& hand() const { return handItems_; }
     /// Whether she holds an unburnt copy.
     bool holds(int item) const;
     std::size_t handCapacity() const { return handCapacity_; }
     /// There is room for one more item.
-    bool isChefHandFree() const { return hand_.size() < handCapacity_; }
+    bool isChefHandFree() const { return handItems_.size() < handCapacity_; }
     /// A full hand refuses the item with the wrong-item animation.
     void setItemInChefHand(int item, bool burnt = false);
     /// Drops the first copy, if there is one.
@@ -68,16 +68,16 @@ private:
     void Animation_Random();
     const char* drawFidget() const;
 
-    Skeleton* body_;
-    std::vector<HeldItem> hand_;
+    Skeleton* skeleton_;
+    std::vector<HeldItem> handItems_;
     std::size_t handCapacity_;
     std::unique_ptr<ChefHands> hands_;
     /// The seconds that 200 points of walk take.
     float walkFactor_;
     int lastStation_ = 0;
     bool defaultHair_;
-    bool busy_ = false;
-    bool walking_ = false;
+    bool isBusy_ = false;
+    bool isWalking_ = false;
 };
 
 } // namespace quillan

@@ -18,7 +18,7 @@ struct HandRig {
     float rotation;
     const char* carryingSlot;
     /// The arm's poses while it carries nothing.
-    std::array<const char*, 7> freeSlots;
+    std::array<const char*, 7> handPoses;
     float singleItemX;
     Vec2 plateAt;
     std::array<Vec2, 2> platedItemsAt;
@@ -28,14 +28,14 @@ constexpr HandRig kRigs[] = {
     {.bone = "for_developer_R2",
      .rotation = -40,
      .carryingSlot = "for_developer_R",
-     .freeSlots = {"UpHand2", "R_Hand_2", "UpHand1", "UpHand3", "R_Hand_3", "Thinking_Hand", "R_ClapHand"},
+     .handPoses = {"UpHand2", "R_Hand_2", "UpHand1", "UpHand3", "R_Hand_3", "Thinking_Hand", "R_ClapHand"},
      .singleItemX = 10,
      .plateAt = {15, 5},
      .platedItemsAt = {Vec2{-10, -5}, Vec2{40, -5}}},
     {.bone = "for_developer_L2",
      .rotation = 50,
      .carryingSlot = "For_developer_L",
-     .freeSlots = {"L_Hand_1", "L_Hand_2", "L_Hand_3", "NiceHand_l", "NiceHand", "hand (2)", "BackHand"},
+     .handPoses = {"L_Hand_1", "L_Hand_2", "L_Hand_3", "NiceHand_l", "NiceHand", "hand (2)", "BackHand"},
      .singleItemX = -10,
      .plateAt = {-10, 5},
      .platedItemsAt = {Vec2{10, -5}, Vec2{-30, -5}}},
@@ -55,7 +55,7 @@ BoneSprite* attachItem(Skeleton& body, const HandRig& rig, Vec2 offset) {
 
 void poseArm(Skeleton& body, const HandRig& rig, bool carrying) {
     (carrying ? ShowSlot : HideSlot)(&body, rig.carryingSlot);
-    for (const char* slot : rig.freeSlots)
+    for (const char* slot : rig.handPoses)
         (carrying ? HideSlot : ShowSlot)(&body, slot);
 }
 

@@ -8,13 +8,13 @@
 namespace quillan {
 namespace {
 
-/// By part: what the names of its slots contain, followed by the outfit's number from 1.
-constexpr const char* kClothes[] = {"Pant", "T-Shirt"};
-constexpr const char* kHair[] = {"Hair", "BH", "Cap"};
-constexpr const char* kApron[] = {"Apron"};
-constexpr const char* kShoes[] = {"Shoes"};
-constexpr const char* kEarrings[] = {"Earing"};
-constexpr std::span<const char* const> kSlotStems[kOutfitPartCount] = {kClothes, kHair, kApron, kShoes, kEarrings};
+/// By part: what the names of its slots contain. Outfits are numbered from 1.
+constexpr const char* kClothes[] = {"Pant%d", "T-Shirt%d"};
+constexpr const char* kHair[] = {"Hair%d", "BH%d", "Cap%d"};
+constexpr const char* kApron[] = {"Apron%d"};
+constexpr const char* kShoes[] = {"Shoes%d"};
+constexpr const char* kEarrings[] = {"Earing%d"};
+constexpr std::span<const char* const> kSlotNames[kOutfitPartCount] = {kClothes, kHair, kApron, kShoes, kEarrings};
 
 /// Named in full, because the tenth set's names contain the first's.
 constexpr const char* kFirstClothes[] = {"Pant1", "T-Shirt1", "T-Shirt1_BackSlive", "T-Shirt1_UpSlive"};
@@ -29,14 +29,14 @@ void HideAllSlots(Skeleton& chef) {
 }
 
 void wearOutfit(Skeleton& chef, int part, int outfit) {
-    for (const char* stem : kSlotStems[part])
-        HideSlotSubStr(&chef, stem);
+    for (const std::string_view pattern : kSlotNames[part])
+        HideSlotSubStr(&chef, pattern.substr(0, pattern.find('%')));
     if (part == kClothesPart && outfit == 0) {
         for (const char* slot : kFirstClothes)
             ShowSlot(&chef, slot);
     } else if (outfit != kNoOutfit) {
-        for (const char* stem : kSlotStems[part])
-            ShowSlotSubStr(&chef, format("%s%d", stem, outfit + 1));
+        for (const char* pattern : kSlotNames[part])
+            ShowSlotSubStr(&chef, format(pattern, outfit + 1));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "play/character_choice.h"
 #include "play/food_truck_layer.h"
 #include "play/tutorial_state.h"
+#include "records/once_flags.h"
 #include "records/running.h"
 
 namespace quillan {
@@ -18,16 +19,11 @@ constexpr float kFirstCustomerDawdle = 0.5f;
 constexpr Vec2 kIntroductionSpot{10, -45};
 constexpr std::size_t kComboLessonDishes = 3;
 constexpr int kFirstAutoServeHintLevel = 5;
+constexpr float kAutoServeHintDelay = 2;
+constexpr float kCandyReminderDelay = 3;
+constexpr float kSulkSeconds = 1;
+constexpr float kWayOut = 1400;
 constexpr const char* kAutoServeHintKey = "isAutoServeHint";
-
-/// True the first time that it is asked for a key.
-bool claimOnce(std::string_view key) {
-    if (store().getBool(key))
-        return false;
-    store().setBool(key, true);
-    store().flush();
-    return true;
-}
 
 bool introduceIfNew(FoodTruckLayer& restaurant, const Character& customer) {
     const CustomerType type = customer.getCustomerType();
@@ -55,7 +51,7 @@ void offerAutoServeHint(FoodTruckLayer& restaurant) {
     const auto isHungry = [](const Character* customer) { return customer->getRemainingActCount() > 0; };
     if (std::ranges::count_if(activeCustomers(*restaurant.getCustomerLayer()), isHungry) < 2)
         return;
-    restaurant.after(2, [&restaurant] {
+    restaurant.after(kAutoServeHintDelay, [&restaurant] {
         if (claimOnce(kAutoServeHintKey))
             restaurant.showAutoServeHint("Use Auto Serve Booster To Serve All Customers.");
     });
@@ -70,7 +66,7 @@ void showArrivalHint(FoodTruckLayer& restaurant, const Character& customer) {
         collectComboLessonDishes(customer);
     } else if (isCandyHint) {
         restaurant.showWalkThroughStep();
-        restaurant.after(3, [&restaurant] { restaurant.showWalkThroughStep(); });
+        restaurant.after(kCandyReminderDelay, [&restaurant] { restaurant.showWalkThroughStep(); });
     } else {
         offerAutoServeHint(restaurant);
     }
@@ -162,7 +158,8 @@ void removeUnsatisfiedCustomerGL(Character& customer) {
     };
     customer.settle();
     customer.hideThinkingPopup();
-    customer.run(act::sequence({act::delay(1), act::call(turnAway), Character::stepBack(), customer.walkAway(1400)}));
+    customer.run(act::sequence(
+        {act::delay(kSulkSeconds), act::call(turnAway), Character::stepBack(), customer.walkAway(kWayOut)}));
 }
 
 } // namespace quillan

@@ -135,7 +135,7 @@ int getHintActivity() {
             break;
         }
     }
-    if (SelectedHintActivity == 0 || !canTeachDish(SelectedHintActivity))
+    if (!canTeachDish(SelectedHintActivity))
         SelectedHintActivity = kNoDish;
     return SelectedHintActivity;
 }

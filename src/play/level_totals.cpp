@@ -92,6 +92,8 @@ int sumOver(std::span<const int> dishes, Value valueOf) {
 }
 
 void addSpareOrders() {
+    // A long timed level can outlast the spares, and must not meet what an earlier level, or restaurant, left there.
+    std::fill(CustActivity.begin() + LevelTotalCustomer, CustActivity.end(), Order{});
     int ordinal = LevelTotalCustomer;
     if (WhichLevel == 1) {
         for (const int source : kFirstLevelSpares)

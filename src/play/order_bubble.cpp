@@ -54,35 +54,36 @@ OrderBubble::OrderBubble() : Sprite("CommonThinkingNewGreen.png") {
     setAnchor({0, 0.7f});
     dishes_ = add<Node>({});
     for (Slot& slot : slots_)
-        slot.picture = dishes_->add<Sprite>({.anchor = kStanding});
+        slot.itemPicture = dishes_->add<Sprite>({.anchor = kStanding});
     questionMark_ = add<Sprite>({.anchor = kStanding}, "CommonQueMarkNew.png");
-    bar_ = add<PatienceBar>({.at = isFirstPlayRunning() ? kParked : kBarAt});
+    progressBar_ = add<PatienceBar>({.at = isFirstPlayRunning() ? kParked : kBarAt});
     constexpr auto kStopped = ParticleSystem::Start::Stopped;
-    sparkles_ = {add<ParticleSystem>({.at = Vec2{width() / 2 + 15, 10}}, "ProgressFillBToT.plist", kStopped),
-                 bar_->add<ParticleSystem>({.at = bar_->centre(), .depth = 2}, "ProgressFill.plist", kStopped)};
-    like_ = add<Sprite>({.depth = 10}, getGoalIconImageName(Goal::Likes));
+    sparkles_ = {
+        add<ParticleSystem>({.at = Vec2{width() / 2 + 15, 10}}, "ProgressFillBToT.plist", kStopped),
+        progressBar_->add<ParticleSystem>({.at = progressBar_->centre(), .depth = 2}, "ProgressFill.plist", kStopped)};
+    likeIcon_ = add<Sprite>({.depth = 10}, getGoalIconImageName(Goal::Likes));
     reset();
 }
 
 void OrderBubble::reset() {
     stopActions();
     setScale(0);
-    up_ = orderShown_ = false;
+    up_ = isOrderShown_ = false;
     for (Slot& slot : slots_) {
         slot.dish = kNoDish;
-        slot.picture->stopActions();
-        slot.picture->setScale(0);
+        slot.itemPicture->stopActions();
+        slot.itemPicture->setScale(0);
     }
     setOrderHidden(false);
     stopSparkles();
-    bar_->hide();
-    like_->hide();
+    progressBar_->hide();
+    likeIcon_->hide();
 }
 
 void OrderBubble::popUp(const Order& order, std::function<void()> onUp) {
     for (std::size_t i = 0; i < std::min(order.size(), slots_.size()); ++i) {
         slots_[i].dish = order[i];
-        showDish(*slots_[i].picture, order[i]);
+        showDish(*slots_[i].itemPicture, order[i]);
     }
     placeDishes();
     stopActions();
@@ -95,7 +96,7 @@ void OrderBubble::popUp(const Order& order, std::function<void()> onUp) {
 }
 
 void OrderBubble::shrinkAway() {
-    up_ = orderShown_ = false;
+    up_ = isOrderShown_ = false;
     stopActions();
     dishes_->stopActions();
     run(act::ease(Ease::BackIn, act::scaleTo(0.2f, 0)));
@@ -109,7 +110,7 @@ void OrderBubble::placeDishes() {
     const float* height = kLayouts[dishCount()].heights;
     for (const Slot& slot : slots_)
         if (slot.dish != kNoDish)
-            slot.picture->setPosition({kDishColumn, *height++});
+            slot.itemPicture->setPosition({kDishColumn, *height++});
 }
 
 void OrderBubble::popDishesIn() {
@@ -119,19 +120,19 @@ void OrderBubble::popDishesIn() {
         if (slot.dish == kNoDish)
             continue;
         wait += kStagger;
-        slot.picture->run(act::sequence({act::delay(wait), growTo(kGrowSeconds, fittedScale(slot)), act::call([&slot] {
-                                             if (animateDish(*slot.picture, slot.dish))
-                                                 slot.picture->setPosition(slot.picture->position() +
-                                                                           kAnimatedDishShift);
-                                         })}));
+        slot.itemPicture->run(
+            act::sequence({act::delay(wait), growTo(kGrowSeconds, fittedScale(slot)), act::call([&slot] {
+                               if (animateDish(*slot.itemPicture, slot.dish))
+                                   slot.itemPicture->setPosition(slot.itemPicture->position() + kAnimatedDishShift);
+                           })}));
     }
     // Not on the bubble itself, whose running actions lock its tap effect.
-    dishes_->after(wait + kGrowSeconds, [this] { orderShown_ = true; });
+    dishes_->after(wait + kGrowSeconds, [this] { isOrderShown_ = true; });
 }
 
 float OrderBubble::fittedScale(const Slot& slot) const {
     const Dish* dish = findRunningDish(slot.dish);
-    return getAdjustScale1(slot.picture, kLayouts[dishCount()].pictureSize + (dish ? dish->extraSizeInOrder : 0));
+    return getAdjustScale1(slot.itemPicture, kLayouts[dishCount()].pictureSize + (dish ? dish->extraSizeInOrder : 0));
 }
 
 bool OrderBubble::shows(int dish) const {
@@ -143,7 +144,7 @@ void OrderBubble::tickOff(int dish) {
     if (slot == slots_.end())
         return;
     slot->dish = kNoDish;
-    Sprite* picture = slot->picture;
+    Sprite* picture = slot->itemPicture;
     const auto becomeTick = [picture] {
         picture->setTexture("NewDRightMark.png");
         AdjustScale1(picture, kTickSize);
@@ -157,7 +158,7 @@ void OrderBubble::ArrangeItem() {
     placeDishes();
     for (const Slot& slot : slots_)
         if (slot.dish != kNoDish)
-            slot.picture->setScale(fittedScale(slot));
+            slot.itemPicture->setScale(fittedScale(slot));
 }
 
 void OrderBubble::setOrderHidden(bool hidden) {
@@ -183,22 +184,22 @@ void OrderBubble::stopSparkles() {
 }
 
 void OrderBubble::raiseLike() {
-    like_->stopActions();
-    like_->setOpacity(255);
-    like_->setScale(1);
-    like_->setPosition(kLikeAt);
-    like_->show();
+    likeIcon_->stopActions();
+    likeIcon_->setOpacity(255);
+    likeIcon_->setScale(1);
+    likeIcon_->setPosition(kLikeAt);
+    likeIcon_->show();
 }
 
 void OrderBubble::dropLike() {
-    like_->stopActions();
-    like_->run(
+    likeIcon_->stopActions();
+    likeIcon_->run(
         act::together({act::jumpBy(0.5f, {0, -100}, 50), act::scaleTo(0.2f, 1.25f, -1.25f), act::fadeOut(0.9f)}));
 }
 
 Vec2 OrderBubble::takeLike() {
-    like_->hide();
-    return like_->worldPosition();
+    likeIcon_->hide();
+    return likeIcon_->worldPosition();
 }
 
 } // namespace quillan

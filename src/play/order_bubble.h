@@ -21,7 +21,7 @@ public:
     void popUp(const Order& order, std::function<void()> onUp);
     void shrinkAway();
     bool isUp() const { return up_; }
-    bool isOrderShown() const { return orderShown_; }
+    bool isOrderShown() const { return isOrderShown_; }
 
     bool shows(int dish) const;
     /// Turns the dish into a tick; the others then close ranks.
@@ -31,7 +31,7 @@ public:
     void setOrderHidden(bool hidden);
     bool isOrderHidden() const { return questionMark_->isVisible(); }
 
-    PatienceBar* patienceBar() const { return bar_; }
+    PatienceBar* patienceBar() const { return progressBar_; }
     /// The sparkles of a bar that refills.
     void sparkle();
 
@@ -42,7 +42,7 @@ public:
 
 private:
     struct Slot {
-        Sprite* picture;
+        Sprite* itemPicture;
         int dish = kNoDish;
     };
 
@@ -57,11 +57,11 @@ private:
     Node* dishes_;
     std::array<Slot, 3> slots_;
     Sprite* questionMark_;
-    PatienceBar* bar_;
+    PatienceBar* progressBar_;
     std::array<ParticleSystem*, 2> sparkles_;
-    Sprite* like_;
+    Sprite* likeIcon_;
     bool up_ = false;
-    bool orderShown_ = false;
+    bool isOrderShown_ = false;
 };
 
 } // namespace quillan

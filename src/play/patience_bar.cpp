@@ -6,37 +6,37 @@
 namespace quillan {
 
 PatienceBar::PatienceBar() : Sprite("CustomerThinkingProgressBackNew.png") {
-    fill_ = add<ProgressTimer>({.at = centre(), .depth = 1}, "CustomerThinkingProgressGreen.png",
-                               ProgressTimer::Fill::FromBottom);
-    fill_->setPercentage(100);
-    smiley_ = add<Sprite>({.at = centre(), .depth = 10});
+    progressTimer_ = add<ProgressTimer>({.at = centre(), .depth = 1}, "CustomerThinkingProgressGreen.png",
+                                        ProgressTimer::Fill::FromBottom);
+    progressTimer_->setPercentage(100);
+    redSmiley_ = add<Sprite>({.at = centre(), .depth = 10});
 }
 
 float PatienceBar::percentage() const {
-    return fill_->percentage();
+    return progressTimer_->percentage();
 }
 
 void PatienceBar::set(float percentage) {
     hold();
-    fill_->setPercentage(percentage);
+    progressTimer_->setPercentage(percentage);
 }
 
 void PatienceBar::hold() {
-    fill_->stopActions();
+    progressTimer_->stopActions();
 }
 
 void PatienceBar::drain(float from, float seconds) {
     set(from);
-    fill_->run(act::progressFromTo(seconds, from, 0));
+    progressTimer_->run(act::progressFromTo(seconds, from, 0));
 }
 
 void PatienceBar::refill(float seconds) {
     hold();
-    fill_->run(act::progressTo(seconds, 100));
+    progressTimer_->run(act::progressTo(seconds, 100));
 }
 
 void PatienceBar::setFill(std::string_view picture) {
-    fill_->setTexture(picture);
+    progressTimer_->setTexture(picture);
 }
 
 void PatienceBar::setPulsing(bool pulsing) {
@@ -49,7 +49,7 @@ void PatienceBar::setPulsing(bool pulsing) {
 }
 
 void PatienceBar::setSmiley(std::string_view picture) {
-    smiley_->setTexture(picture);
+    redSmiley_->setTexture(picture);
 }
 
 } // namespace quillan

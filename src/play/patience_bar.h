@@ -27,8 +27,8 @@ public:
     void setSmiley(std::string_view picture);
 
 private:
-    ProgressTimer* fill_;
-    Sprite* smiley_;
+    ProgressTimer* progressTimer_;
+    Sprite* redSmiley_;
 };
 
 } // namespace quillan

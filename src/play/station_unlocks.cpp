@@ -5,8 +5,8 @@
 #include "catalogue/item_ids.h"
 #include "catalogue/kitchen_upgrades.h"
 #include "engine/format.h"
-#include "engine/store.h"
 #include "records/items.h"
+#include "records/once_flags.h"
 #include "records/running.h"
 
 namespace quillan {
@@ -20,12 +20,7 @@ int getUnlockSpace(int item) {
 }
 
 bool isAvailUnlockParticleFor(const std::string& station) {
-    const std::string key = format("UnlockOnce_%s", station.c_str());
-    if (store().getBool(key))
-        return false;
-    store().setBool(key, true);
-    store().flush();
-    return true;
+    return claimOnce(format("UnlockOnce_%s", station.c_str()));
 }
 
 } // namespace quillan

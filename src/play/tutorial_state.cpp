@@ -1,5 +1,6 @@
 #include "play/tutorial_state.h"
 
+#include "catalogue/restaurant.h"
 #include "engine/store.h"
 #include "records/lessons.h"
 #include "records/running.h"
@@ -30,11 +31,12 @@ void setFirstPlayOver() {
 }
 
 bool isFirstPlayRunning() {
-    return RunningTruck == kTutorialTruck && !isFirstPlayOver();
+    return runningOrFirstRestaurant().isTutorial && !isFirstPlayOver();
 }
 
 bool isPatienceLessonDue() {
-    return RunningTruck == kTutorialTruck && WhichLevel == kPatienceLessonLevel && !isLessonSeen(Lesson::Patience);
+    return runningOrFirstRestaurant().isTutorial && WhichLevel == kPatienceLessonLevel &&
+           !isLessonSeen(Lesson::Patience);
 }
 
 } // namespace quillan

@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "engine/store.h"
+#include "records/once_flags.h"
 
 namespace quillan {
 namespace {
@@ -53,9 +54,8 @@ void setFGlaimCounter() {
 }
 
 void drawFreeGift() {
-    if (store().getBool(kDrawnKey))
+    if (!claimOnce(kDrawnKey))
         return;
-    store().setBool(kDrawnKey, true);
     if (getFGlaimCounter() == kChefCapTurn)
         offer(Currency::ChefCaps, 2, 5);
     else if (getFGType() == Currency::Coins)

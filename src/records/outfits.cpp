@@ -2,6 +2,7 @@
 
 #include "engine/format.h"
 #include "engine/store.h"
+#include "records/once_flags.h"
 
 namespace quillan {
 namespace {
@@ -49,9 +50,8 @@ std::string selectedOutfitKey(int part) {
 }
 
 void setDressUpConfig() {
-    if (store().getBool("SetupDressupOnce"))
+    if (!claimOnce("SetupDressupOnce"))
         return;
-    store().setBool("SetupDressupOnce", true);
     for (int part = 0; part < kOutfitPartCount; ++part) {
         const PartDefaults& defaults = kPartDefaults[part];
         for (int outfit = 0; outfit < kOutfitsPerPart; ++outfit) {

@@ -103,8 +103,9 @@ TEST(Catalogues, NamesAndPicturesFollowTheRunningRestaurant) {
     EXPECT_EQ(getKitchenStoragePlace(), 1004);
     setRecipeLoopValue();
     setDecorationLoop();
-    EXPECT_EQ(FinalRecipeEnd, 512);
-    EXPECT_EQ(DecorEnd, 11011);
+    setMachineLoop();
+    setFoodLoop();
+    EXPECT_THAT((std::vector{FinalRecipeEnd, DecorEnd, MachineEnd, FoodEnd}), ElementsAre(512, 11011, 1004, 60));
 }
 
 TEST(Catalogues, RecipeBookGroupsItsDishes) {

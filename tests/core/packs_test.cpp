@@ -62,6 +62,7 @@ TEST_F(Packs, APackCountsOnlyWhenWhole) {
 TEST_F(Packs, OnlyOneRestaurantsSheetsStayLoaded) {
     install(1);
     install(13, "/data/");
+    addTruckSheets(1); // as the first loading overlay does
     EXPECT_TRUE(isTruckDownloaded(13, 13));
     EXPECT_THAT(loaded, ElementsAre("/data/TruckRes13_13-1.plist", "/data/TruckRes13_13-2.plist"));
 

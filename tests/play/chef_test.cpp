@@ -63,6 +63,16 @@ TEST_F(Chef, WalksToAStationOnceAndReportsEveryArrival) {
     EXPECT_THAT(kitchen->stationsReached, ElementsAre(1, 1));
 }
 
+TEST_F(Chef, KeepsWalkingWhenTheLastStationFillsHerHand) {
+    ChefClass& chef = hire();
+    chef.MoveTowards(farStation());
+    chef.setItemInChefHand(kCake);
+    const auto& body = *static_cast<Skeleton*>(chef.body());
+    EXPECT_EQ(body.currentAnimation(0), "Walk");
+    secondsUntil([&] { return !chef.getIsChefBusy(); });
+    EXPECT_EQ(body.currentAnimation(0), "Idle");
+}
+
 TEST_F(Chef, TheSpeedBoosterNeverSlowsHerDown) {
     for (const auto& [outfitBenefit, seconds] : {std::pair{0, 0.2}, {3, 0.02}}) {
         setDressUpBenefit(DressUpBenefitCode::ChefSpeed, outfitBenefit);

@@ -86,12 +86,13 @@ TEST(LevelTotals, ATimedLevelShrinksWithReach) {
     EXPECT_EQ(LevelTotalSeconds, 18 + 12);
 }
 
-TEST(LevelTotals, SpareCustomersRepeatTheOrders) {
+TEST(LevelTotals, SpareCustomersRepeatTheOrdersAndNothingOfAnEarlierLevelFollows) {
+    CustActivity.fill({519});
     prepare(5, 21, 20);
     generateFinalActivitySteps();
     for (int ordinal = 0; ordinal < 3 + kSpareOrdinals; ++ordinal)
         EXPECT_EQ(std::ssize(CustActivity[ordinal]), ordinal % 3 + 1) << ordinal;
-    EXPECT_TRUE(CustActivity[3 + kSpareOrdinals].empty());
+    EXPECT_THAT(std::span(CustActivity).subspan(3 + kSpareOrdinals), testing::Each(testing::IsEmpty()));
 }
 
 TEST(LevelTotals, AReplayEndsWhereBetterPricesHaveEarnedTheTotal) {
