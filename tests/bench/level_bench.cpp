@@ -21,7 +21,7 @@ struct Worst {
         if (value > milliseconds)
             *this = {value, RunningTruck};
     }
-    void print(const char* what, double budget) const {
+    void print(const char* what, std::optional<double> budget = {}) const {
         report(format("%s (worst: restaurant %d)", what, truck), milliseconds, "ms", budget);
     }
 };
@@ -29,10 +29,12 @@ struct Worst {
 /// The first minute of each last level, fully upgraded. The bot's own thinking is not timed.
 void measureLevels() {
     Game game;
-    Worst building, logic, slowLogic, drawing;
+    Worst building, firstDrawing, logic, slowLogic, drawing;
     for (int truck : existingRestaurants()) {
         prepare(game, {.truck = truck, .level = kLevelCount, .upgraded = true, .taught = true});
         building.note(timeEach(1, [&] { enter(game); }).mean());
+
+        firstDrawing.note(timeEach(1, [&] { game.draw(); }).mean());
 
         Bot bot(game);
         Timings steps, drawings;
@@ -51,6 +53,7 @@ void measureLevels() {
         drawing.note(drawings.mean());
     }
     building.print("building level 50", 30);
+    firstDrawing.print("painting its pictures for the first frame");
     logic.print("a frame's logic, mean", 0.1);
     slowLogic.print("a frame's logic, 99th percentile", 0.5);
     drawing.print("drawing a frame", 10);

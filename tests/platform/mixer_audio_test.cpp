@@ -63,6 +63,14 @@ TEST_F(MixerAudioTest, ForgottenEffectsDoNotUseUpTheChannels) {
     EXPECT_TRUE(audio.isEffectPlaying(audio.playEffect("beep.mp3", true)));
 }
 
+TEST_F(MixerAudioTest, MakingRoomForOtherSoundsSparesThoseThatPlay) {
+    MixerAudio& audio = open();
+    const SoundId hum = audio.playEffect("beep.mp3", true);
+    for (int number = 0; number < 500; ++number)
+        audio.preloadEffect(std::to_string(number) + ".mp3");
+    EXPECT_TRUE(audio.isEffectPlaying(hum));
+}
+
 TEST_F(MixerAudioTest, IsSilentWithoutADevice) {
     MixerAudio& audio = open("none at all");
     audio.playMusic("beep.mp3", true);

@@ -13,6 +13,7 @@ namespace {
 constexpr int kMusicChannel = MixerAudio::kEffectChannels;
 constexpr int kSpeakers = 2;
 constexpr int kSamplesPerBuffer = 1024;
+constexpr std::size_t kMostEffectsKept = 64;
 
 bool openDevice() {
     // SDL converts for a device that wants another format, so the generated sounds can be played as they are.
@@ -58,6 +59,7 @@ public:
     }
 
     bool play(int channel, bool loop) { return chunk_ && Mix_PlayChannel(channel, chunk_.get(), loop ? -1 : 0) >= 0; }
+    bool isOn(int channel) const { return Mix_Playing(channel) && Mix_GetChunk(channel) == chunk_.get(); }
 
 private:
     Pcm generated_;
@@ -153,10 +155,20 @@ SoundId MixerAudio::startEffect(std::string_view name, bool loop) {
 }
 
 MixerAudio::Clip& MixerAudio::effect(std::string_view name) {
-    auto found = effects_.find(name);
-    if (found == effects_.end())
-        found = effects_.emplace(name, std::make_unique<Clip>(name, art_)).first;
-    return *found->second;
+    const auto found = effects_.find(name);
+    if (found != effects_.end())
+        return *found->second;
+    if (effects_.size() >= kMostEffectsKept)
+        forgetSilentEffects();
+    return *effects_.emplace(name, std::make_unique<Clip>(name, art_)).first->second;
+}
+
+void MixerAudio::forgetSilentEffects() {
+    std::erase_if(effects_, [this](const auto& entry) {
+        bool heard = false;
+        forEachEffectChannel([&](int channel) { heard |= entry.second->isOn(channel); });
+        return !heard;
+    });
 }
 
 int MixerAudio::channelOf(SoundId id) const {

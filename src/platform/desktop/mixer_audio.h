@@ -40,6 +40,8 @@ private:
 
     SoundId startEffect(std::string_view name, bool loop) override;
     Clip& effect(std::string_view name);
+    /// Every restaurant brings its own sounds, so those that are silent make room when there are many.
+    void forgetSilentEffects();
     /// -1 for a stale id.
     int channelOf(SoundId id) const;
     int channelForNewEffect() const;
