@@ -10,6 +10,7 @@
 #include "engine/store.h"
 #include "records/difficulty.h"
 #include "records/language.h"
+#include "records/outfit_benefits.h"
 #include "records/running.h"
 #include "records/wallet.h"
 
@@ -92,6 +93,8 @@ void mergeGlobalDocument(const DataSave::Keys& keys, const DataSave::Values& val
     globalDocumentRead = true;
     DifficultyMode = store().getInt("DifficultyMode");
     LanguageID = store().getInt("LanguageID");
+    // The outfits travel, but the benefits that they add up to do not.
+    calculateDressBenefitsT1();
     DataSave::SaveGlobalData();
 }
 

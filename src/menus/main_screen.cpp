@@ -61,6 +61,8 @@ void completeFirstCloudLoad() {
 
 void leaveMenu() {
     if (isFirstPlayOver() || getReachLevel(RunningCountry, RunningTruck) > kLastFirstPlayLevel) {
+        // The progress may have come from the cloud just now, and the cloud does not carry this flag.
+        setFirstPlayOver();
         navigation.worldMap.go();
         return;
     }

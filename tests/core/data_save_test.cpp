@@ -10,6 +10,7 @@
 #include "records/difficulty.h"
 #include "records/items.h"
 #include "records/language.h"
+#include "records/outfits.h"
 #include "records/running.h"
 #include "records/wallet.h"
 #include "support/game.h"
@@ -94,6 +95,13 @@ TEST_F(CloudSave, AMergeReloadsTheSettingsAndTellsTheMenus) {
     callback::LoadData();
     settle();
     EXPECT_EQ(shell.count("readDataFromDocument"), 2);
+}
+
+TEST_F(CloudSave, AMergedOutfitBringsItsBenefits) {
+    setDressUpConfig();
+    global() = {{"DS_Purchase_3_1", 1}, {"DS_Selected_3", 1}};
+    signIn();
+    EXPECT_EQ(getDressUpBenefit(DressUpBenefitCode::ChefSpeed), 2);
 }
 
 TEST_F(CloudSave, MergedUpgradesSurviveTheFirstConfiguration) {

@@ -5,6 +5,7 @@
 #include "app/default_configuration.h"
 #include "core/data_save.h"
 #include "core/navigation.h"
+#include "play/tutorial_state.h"
 #include "records/language.h"
 #include "records/progress.h"
 #include "records/running.h"
@@ -68,6 +69,7 @@ TEST_F(MainMenu, SigningInLoadsTheCloudAndMakesPlayWaitForIt) {
     setReachLevel(1, 1, 9);
     EXPECT_NEAR(play(), 9.2, 0.1);
     EXPECT_EQ(destinations, "world map");
+    EXPECT_TRUE(isFirstPlayOver()) << "level 9 would have no patience bars and no pause button";
 }
 
 TEST_F(MainMenu, BackLeavesTheAppButNotInTheFirstSecondOrWhileLoading) {
