@@ -8,7 +8,7 @@ namespace {
 
 const LevelOptions kFullKitchen{.truck = 8, .level = 48, .upgraded = true};
 
-TEST(Truck08, TheCabbageGoesOnTheLatestPickUp) {
+TEST(Truck08Bangkok, TheCabbageGoesOnTheLatestPickUp) {
     LevelPlay play(kFullKitchen);
     play.use({kSausageTray, kIsawTray});
     play.secondsUntilReady(kGrillSlot + 1);
@@ -16,7 +16,7 @@ TEST(Truck08, TheCabbageGoesOnTheLatestPickUp) {
     EXPECT_EQ(play.hand(), (std::vector<int>{kSausage, kDressedIsaw}));
 }
 
-TEST(Truck08, TheJugPoursAtOnceAndCallsTheChefToo) {
+TEST(Truck08Bangkok, TheJugPoursAtOnceAndCallsTheChefToo) {
     LevelPlay play(kFullKitchen);
     play.tapStation(kJug);
     EXPECT_TRUE(play.station(kJug).getIsBusy());
@@ -29,7 +29,7 @@ TEST(Truck08, TheJugPoursAtOnceAndCallsTheChefToo) {
     EXPECT_EQ(play.hand(), std::vector<int>{kJuice});
 }
 
-TEST(Truck08, TheBoxAndThePotCookByThemselvesTimeAfterTime) {
+TEST(Truck08Bangkok, TheBoxAndThePotCookByThemselvesTimeAfterTime) {
     LevelPlay play;
     for (const auto& [station, dish] : {std::pair{kRiceCakeBox, kRiceCake}, {kSoupPot, kTomYum}}) {
         play.start(kFullKitchen);

@@ -11,7 +11,7 @@ bool takesTaps(const Station& station) {
     return station.takesTapAt(station.worldBox().centre());
 }
 
-TEST(Berlin, ASandwichLeavesItsPlateOnlyWithSaladAndEachPortionOfMeatIsCutAfresh) {
+TEST(Truck04Berlin, ASandwichLeavesItsPlateOnlyWithSaladAndEachPortionOfMeatIsCutAfresh) {
     LevelPlay play({.truck = 4, .level = 26, .upgraded = true});
     play.use(kSaladBowl);
     EXPECT_TRUE(play.station(kSandwichPlate).isFree());
@@ -26,7 +26,7 @@ TEST(Berlin, ASandwichLeavesItsPlateOnlyWithSaladAndEachPortionOfMeatIsCutAfresh
     EXPECT_NEAR(play.secondsUntilReady(kMeatBowl), 1.1, 0.05);
 }
 
-TEST(Berlin, ABerlinerWaitsInItsBasketForAPlateAndCanBeTakenThereOnlyWhenBurnt) {
+TEST(Truck04Berlin, ABerlinerWaitsInItsBasketForAPlateAndCanBeTakenThereOnlyWhenBurnt) {
     LevelPlay play({.truck = 4, .level = 30, .items = {{kDoughItem, 1}, {kFryer, 1}, {kBunLiquid, 1}}});
     const auto fryUntilReady = [&](int identity) {
         play.use(kDoughTray);

@@ -11,7 +11,7 @@ LevelOptions oneOven() {
     return {.truck = 3, .level = 34, .items = {{kOvens, 1}, {kVegetableItem, 1}, {kZaatarItem, 1}}};
 }
 
-TEST(Dubai, TheDoughTakesOneToppingAndBakesOnlyWithIt) {
+TEST(Truck03Dubai, TheDoughTakesOneToppingAndBakesOnlyWithIt) {
     LevelPlay play(oneOven());
     play.use(kDoughPlate);
     EXPECT_TRUE(play.station(kOven).isFree());
@@ -23,7 +23,7 @@ TEST(Dubai, TheDoughTakesOneToppingAndBakesOnlyWithIt) {
     EXPECT_EQ(play.hand(), std::vector<int>{kZaatarManakish});
 }
 
-TEST(Dubai, AManakishWithNoPlateBurnsInTheOvenAndComesOutBurnt) {
+TEST(Truck03Dubai, AManakishWithNoPlateBurnsInTheOvenAndComesOutBurnt) {
     LevelPlay play(oneOven());
     play.use({kZaatar, kDoughPlate});
     play.secondsUntilReady(kServingPlate);
@@ -35,7 +35,7 @@ TEST(Dubai, AManakishWithNoPlateBurnsInTheOvenAndComesOutBurnt) {
     EXPECT_TRUE(play.station(kOven).isFree());
 }
 
-TEST(Dubai, TheJugStandsForTheFirstCupExceptWhileItPours) {
+TEST(Truck03Dubai, TheJugStandsForTheFirstCupExceptWhileItPours) {
     constexpr Vec2 kOnTheJug{1090, 70};
     LevelPlay play({.truck = 3, .level = 50, .upgraded = true});
     const Kitchen& kitchen = play.truck().kitchen();

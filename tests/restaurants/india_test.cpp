@@ -9,14 +9,14 @@ namespace {
 
 const LevelOptions kFullKitchen{.truck = 2, .level = 50, .upgraded = true};
 
-TEST(India, SamosasAreReadyWhenTheSkimmerHasThemAndBurnOnIt) {
+TEST(Truck02India, SamosasAreReadyWhenTheSkimmerHasThemAndBurnOnIt) {
     LevelPlay play({.truck = 2, .level = 1, .items = {{kFryer, 1}}});
     play.use(kSamosaPlate);
     EXPECT_NEAR(play.secondsUntilReady(kFryingKadai), 4.8, 0.05);
     EXPECT_NEAR(play.secondsUntilBurnt(kFryingKadai), 13, 0.05);
 }
 
-TEST(India, ABoardRollsAgainOnlyWhenAGriddleHasTakenItsRoti) {
+TEST(Truck02India, ABoardRollsAgainOnlyWhenAGriddleHasTakenItsRoti) {
     LevelPlay play({.truck = 2, .level = 9, .items = {{kDoughItem, 1}, {kPan, 1}, {kRoller, 1}}});
     play.use(kRollingBoard);
     EXPECT_TRUE(play.station(kGriddle).isFree()) << "the roti is not rolled yet";
@@ -33,7 +33,7 @@ TEST(India, ABoardRollsAgainOnlyWhenAGriddleHasTakenItsRoti) {
     EXPECT_EQ(play.hand(), std::vector<int>{kRoti});
 }
 
-TEST(India, ACupThatIsStillFillingStandsForTheNextFullOne) {
+TEST(Truck02India, ACupThatIsStillFillingStandsForTheNextFullOne) {
     const struct {
         int cup;
         int drink;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/level_play.h"
+
 namespace quillan {
 namespace {
 
@@ -25,6 +27,21 @@ TEST(Payment, FollowsPatienceDecorationAndRank) {
     };
     for (const auto& [price, patience, vip, terms, expected] : cases)
         EXPECT_EQ(paymentFor(price, patience, vip, terms), expected) << price << " at " << patience;
+}
+
+TEST(Payment, OfTheSecondWaveOnlySingaporeTipsAFiveCoinDish) {
+    LevelPlay play;
+    for (int truck = 7; truck <= 12; ++truck) {
+        SCOPED_TRACE(truck);
+        play.start({.truck = truck, .level = 1});
+        Character& customer = play.awaitCustomer();
+        play.chef().setItemInChefHand(customer.getActivityList().front());
+
+        play.serve(customer);
+
+        ASSERT_EQ(customer.getEarnCoin(), 5);
+        EXPECT_EQ(customer.getEarnTips(), truck == 7 ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -57,6 +57,21 @@ TEST(Truck07Singapore, AGlassTakenDuringARunIsRefilledByTheBarrelButNotByTheBuck
     }
 }
 
+TEST(Truck07Singapore, AWalkThroughHurriesTheShakerButNeverBelowNoTime) {
+    LevelPlay play({.truck = 7, .level = 50, .upgraded = true, .teaches = kNitroCocktail});
+    play.secondsUntil([&] { return play.hintStep() == kNitroBase; });
+    std::vector<float> pours;
+    for (int glass : {0, 1, 2})
+        play.station(kNitroGlass + glass).on(Event::Started, [&](const Cooking& pour) {
+            pours.push_back(pour.readyAfter);
+        });
+
+    play.use(kNitroBase);
+    play.secondsUntilReady(kNitroGlass + 2);
+
+    EXPECT_THAT(pours, testing::AllOf(testing::Each(testing::Ge(0.0f)), testing::Contains(0.0f)));
+}
+
 TEST(Truck07Singapore, EvenTheCheapestDrinkIsTipped) {
     LevelPlay play({.truck = 7, .level = 1, .orders = {{kSling}}});
     play.use(kSlingBottles);

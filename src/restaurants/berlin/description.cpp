@@ -106,7 +106,11 @@ void installSandwiches(Kitchen& kitchen) {
     const Assembly plates{
         .plates = {kSandwichPlate, kSandwichPlate + 1},
         .parts = {{.identity = kBunBowl, .makes = kBunItem, .unfinished = true},
-                  {.identity = kSaladBowl, .onto = kBunItem, .makes = kSandwich, .sound = kToppingSound}},
+                  {.identity = kSaladBowl,
+                   .onto = kBunItem,
+                   .makes = kSandwich,
+                   .sound = kToppingSound,
+                   .alwaysSounds = true}},
         .noSpaceAt = {950, 246},
         .takeSound = "burger pick_germany berlin restaurant.mp3",
         .needsFreeHand = true,

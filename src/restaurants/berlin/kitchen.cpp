@@ -197,9 +197,7 @@ void buildKitchen(Kitchen& kitchen) {
     createHotDog(kitchen);
     createCommonStove(kitchen);
     createBun(kitchen);
-    // These ticks belong to the back counter, behind the chef.
-    for (int identity : {5, 6, 7, 8, 12, 26})
-        kitchen.station(identity).tickMark()->setDepth(16);
+    drawTicksBehindChef(kitchen, {kPastry, kCapersSauce});
 }
 
 } // namespace quillan::berlin

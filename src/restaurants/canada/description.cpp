@@ -25,40 +25,40 @@ constexpr HouseRules kRules = amend(kFirstGeneration, [](HouseRules& rules) {
 });
 
 constexpr StationRow kStations[] = {
-    {.id = 25, .chef = {343, 29}, .tick = {48, 229}, .bar = {37, 234}, .step = kCoffeeCup},
-    {.id = 24, .chef = {343, 29}, .tick = {93, 287}, .bar = {81, 275}, .step = kCoffeeCup},
-    {.id = 23, .chef = {343, 29}, .tick = {135, 342}, .bar = {117, 339}},
-    {.id = 38, .chef = {661, 38}, .tick = {1108, 311}, .bar = {1091, 309}, .step = kLiqueurGlass},
-    {.id = 37, .chef = {661, 38}, .tick = {1003, 337}, .bar = {1000, 347}, .step = kLiqueurGlass},
-    {.id = 36, .chef = {661, 38}, .tick = {976, 371}, .bar = {973, 376}},
-    {.id = 11, .chef = {343, -20}, .tick = {96, 82}},
-    {.id = 12, .chef = {343, -20}, .tick = {186, 52}},
-    {.id = 26, .chef = {343, 29}, .tick = {229, 239}, .bar = {221, 250}, .answers = Answers::UnlessBusy},
-    {.id = 27, .chef = {343, 29}, .tick = {193, 191}, .bar = {185, 204}, .answers = Answers::UnlessBusy},
-    {.id = 28, .chef = {343, 29}, .tick = {155, 137}, .bar = {146, 149}, .answers = Answers::UnlessBusy},
-    {.id = 10, .chef = {343, 38}, .tick = {259, 338}},
-    {.id = 13, .chef = {343, -20}, .tap = OnTap::Direct},
-    {.id = 29, .chef = {488, -20}, .tick = {431, 47}, .bar = {438, 93}},
-    {.id = 30, .chef = {488, -20}, .tick = {543, 42}, .bar = {535, 89}},
-    {.id = 14, .chef = {661, -20}, .tick = {648, 37}},
-    {.id = 15, .chef = {661, -20}, .tick = {640, 108}},
-    {.id = 16, .chef = {661, -20}, .tick = {732, 69}},
-    {.id = 17, .chef = {661, -20}, .tap = OnTap::Direct},
-    {.id = 18, .chef = {661, -20}, .tap = OnTap::Direct},
-    {.id = 19, .chef = {661, -20}, .tap = OnTap::Direct},
-    {.id = 33, .chef = {661, -20}, .tap = OnTap::Direct},
-    {.id = 34, .chef = {661, -20}, .tap = OnTap::Direct},
-    {.id = 35, .chef = {661, -20}, .tap = OnTap::Direct},
-    {.id = 31, .chef = {661, -20}, .tick = {863, 256}},
-    {.id = 32, .chef = {661, -20}, .tick = {1056, 256}},
-    {.id = 21, .chef = {661, 38}, .tick = {885, 320}},
-    {.id = 22, .chef = {661, 38}, .tick = {787, 317}},
-    {.id = 5, .chef = {475, 38}, .tick = {410, 182}},
-    {.id = 6, .chef = {399, 38}, .tick = {376, 305}},
-    {.id = 7, .chef = {528, 38}, .tick = {511, 305}},
-    {.id = 8, .chef = {632, 38}, .tick = {640, 305}},
-    {.id = 39, .chef = {661, -20}, .bar = {869, 206}, .tap = OnTap::None},
-    {.id = 40, .chef = {661, -20}, .bar = {1059, 206}, .tap = OnTap::None},
+    {.id = kCoffeeCup + 2, .chef = {343, 29}, .tick = {48, 229}, .bar = {37, 234}, .step = kCoffeeCup},
+    {.id = kCoffeeCup + 1, .chef = {343, 29}, .tick = {93, 287}, .bar = {81, 275}, .step = kCoffeeCup},
+    {.id = kCoffeeCup, .chef = {343, 29}, .tick = {135, 342}, .bar = {117, 339}},
+    {.id = kLiqueurGlass + 2, .chef = {661, 38}, .tick = {1108, 311}, .bar = {1091, 309}, .step = kLiqueurGlass},
+    {.id = kLiqueurGlass + 1, .chef = {661, 38}, .tick = {1003, 337}, .bar = {1000, 347}, .step = kLiqueurGlass},
+    {.id = kLiqueurGlass, .chef = {661, 38}, .tick = {976, 371}, .bar = {973, 376}},
+    {.id = kConeStand, .chef = {343, -20}, .tick = {96, 82}},
+    {.id = kCupStand, .chef = {343, -20}, .tick = {186, 52}},
+    {.id = kSpoon, .chef = {343, 29}, .tick = {229, 239}, .bar = {221, 250}, .answers = Answers::UnlessBusy},
+    {.id = kSpoon + 1, .chef = {343, 29}, .tick = {193, 191}, .bar = {185, 204}, .answers = Answers::UnlessBusy},
+    {.id = kSpoon + 2, .chef = {343, 29}, .tick = {155, 137}, .bar = {146, 149}, .answers = Answers::UnlessBusy},
+    {.id = kMarshmallowBowl, .chef = {343, 38}, .tick = {259, 338}},
+    {.id = kDonutButton, .chef = {343, -20}, .tap = OnTap::Direct},
+    {.id = kFryerSlot, .chef = {488, -20}, .tick = {431, 47}, .bar = {438, 93}},
+    {.id = kFryerSlot + 1, .chef = {488, -20}, .tick = {543, 42}, .bar = {535, 89}},
+    {.id = kChocolateBowl, .chef = {661, -20}, .tick = {648, 37}},
+    {.id = kStrawberryBowl, .chef = {661, -20}, .tick = {640, 108}},
+    {.id = kToppingBowl, .chef = {661, -20}, .tick = {732, 69}},
+    {.id = kBaseButton, .chef = {661, -20}, .tap = OnTap::Direct},
+    {.id = kPepperoniButton, .chef = {661, -20}, .tap = OnTap::Direct},
+    {.id = kBasilButton, .chef = {661, -20}, .tap = OnTap::Direct},
+    {.id = kRawPizza, .chef = {661, -20}, .tap = OnTap::Direct},
+    {.id = kRawPizza + 1, .chef = {661, -20}, .tap = OnTap::Direct},
+    {.id = kRawPizza + 2, .chef = {661, -20}, .tap = OnTap::Direct},
+    {.id = kPizzaPlate, .chef = {661, -20}, .tick = {863, 256}},
+    {.id = kPizzaPlate + 1, .chef = {661, -20}, .tick = {1056, 256}},
+    {.id = kBbqTray, .chef = {661, 38}, .tick = {885, 320}},
+    {.id = kLemonBowl, .chef = {661, 38}, .tick = {787, 317}},
+    {.id = kDustbin, .chef = {475, 38}, .tick = {410, 182}},
+    {.id = kFirstStoragePlate, .chef = {399, 38}, .tick = {376, 305}},
+    {.id = kFirstStoragePlate + 1, .chef = {528, 38}, .tick = {511, 305}},
+    {.id = kFirstStoragePlate + 2, .chef = {632, 38}, .tick = {640, 305}},
+    {.id = kPizzaOven, .chef = {661, -20}, .bar = {869, 206}, .tap = OnTap::None},
+    {.id = kPizzaOven + 1, .chef = {661, -20}, .bar = {1059, 206}, .tap = OnTap::None},
 };
 
 constexpr WalkThrough kWalkThroughs[] = {
@@ -133,7 +133,7 @@ void repairIceCreamLevels() {
 }
 
 void installPizza(Kitchen& kitchen) {
-    const std::vector<int> rawPizzas{33, 34, 35};
+    const std::vector<int> rawPizzas{kRawPizza, kRawPizza + 1, kRawPizza + 2};
     install(kitchen,
             Assembly{
                 .plates = rawPizzas,
@@ -143,13 +143,13 @@ void installPizza(Kitchen& kitchen) {
                 .noSpaceAt = {958, 93},
             });
 
-    Cooker ovens{.machine = kOven, .slots = {39, 40}, .noSpaceAt = {959, 163}};
+    Cooker ovens{.machine = kOven, .slots = {kPizzaOven, kPizzaOven + 1}, .noSpaceAt = {959, 163}};
     for (int slot : rawPizzas)
         ovens.sources.push_back({.identity = slot,
                                  .sound = {.name = "pizza put_chicago restaurant.mp3", .loops = true},
                                  .timedAs = kPizza});
     install(kitchen, HoldingOven{.oven = ovens,
-                                 .shelves = {31, 32},
+                                 .shelves = {kPizzaPlate, kPizzaPlate + 1},
                                  .shelvesBurntFood = true,
                                  .shelfSound = "pizza plate pick_chicago restaurant.mp3"});
 }
@@ -185,18 +185,18 @@ void installToppings(Kitchen& kitchen) {
 void setupPlayArea(Kitchen& kitchen) {
     grantConesAndCups(RunningTruck);
     buildKitchen(kitchen);
-    install(kitchen, SelfRefiller{.slots = {23, 24, 25},
+    install(kitchen, SelfRefiller{.slots = {kCoffeeCup, kCoffeeCup + 1, kCoffeeCup + 2},
                                   .dish = kCoffee,
                                   .sound = {.name = "tea pour_chicago restaurant.mp3", .after = {0, 1}},
                                   .takeSound = "tea cup pick_chicago restaurant.mp3"});
-    install(
-        kitchen,
-        SelfRefiller{.slots = {36, 37, 38}, .dish = kLiqueur, .takeSound = "juice glass pick_chicago restaurant.mp3"});
+    install(kitchen, SelfRefiller{.slots = {kLiqueurGlass, kLiqueurGlass + 1, kLiqueurGlass + 2},
+                                  .dish = kLiqueur,
+                                  .takeSound = "juice glass pick_chicago restaurant.mp3"});
     install(kitchen, Dispenser{{kBbqTray}, kBbq, kPutSound});
     install(kitchen,
             Cooker{
                 .machine = kFryer,
-                .slots = {29, 30},
+                .slots = {kFryerSlot, kFryerSlot + 1},
                 .sources = {{.identity = kDonutButton, .dish = kDonut, .sound = {"deep fry_chicago restaurant.mp3"}}},
                 .noSpaceAt = {380, 32},
                 .takeSound = "donut plate take_chicago restaurant.mp3",

@@ -1,6 +1,7 @@
 #include "restaurants/canada/description.h"
 
 #include "catalogue/recipes.h"
+#include "core/sounds.h"
 #include "records/items.h"
 #include "records/running.h"
 #include "restaurants/shared/bottle_pour.h"
@@ -14,7 +15,6 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
 constexpr float kPlatedPizzaSize = 105;
 
 /// It sparkles if it is there on the first visit.
@@ -156,8 +156,10 @@ void addPizzaPlate(Kitchen& kitchen, int index, Vec2 at) {
                                         hasSlot(kOven, index));
     AdjustScale1(plate, kPlatedPizzaSize);
     reveal(plate, kWhileReady, plate);
-    plate->on(Event::Cooked,
-              [plate](const Cooking& pizza) { plate->setTexture(getItemImageName(pizza.dish, plate->getIsBurned())); });
+    plate->on(Event::Cooked, [plate](const Cooking& pizza) {
+        plate->setTexture(getItemImageName(pizza.dish, plate->getIsBurned()));
+        Sound_ItemPrepared();
+    });
 }
 
 void createPizza(Kitchen& kitchen) {
@@ -296,9 +298,7 @@ void buildKitchen(Kitchen& kitchen) {
     createPizza(kitchen);
     createDonut(kitchen);
     createIceCream(kitchen);
-    // These ticks belong to the back counter, behind the chef.
-    for (int identity : {5, 6, 7, 8, 10, 22})
-        kitchen.station(identity).tickMark()->setDepth(16);
+    drawTicksBehindChef(kitchen, {kMarshmallowBowl, kLemonBowl});
 }
 
 } // namespace quillan::canada

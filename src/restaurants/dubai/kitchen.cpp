@@ -4,6 +4,7 @@
 #include "play/station_feedback.h"
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -13,13 +14,6 @@ namespace {
 using namespace act;
 
 constexpr const char* kSteam = "SteamFrenchFries.plist";
-
-/// For ever by `first` and back, up and back, right and back.
-Action jiggle(Vec2 first, float reach, float spread) {
-    const auto nudge = [spread](Vec2 by) { return moveBy(vary(0.1f, spread), by); };
-    return loop({ease(Ease::BackIn, nudge(first)), nudge(first * -1), nudge({0, reach}), nudge({0, -reach}),
-                 ease(Ease::BackOut, nudge({reach, 0})), nudge({-reach, 0})});
-}
 
 /// A bowl of three layers, of which the upper two jump when it is used.
 void addToppingBowl(Kitchen& kitchen, int identity, int item, const char* pattern, const Placement& placement,
@@ -34,11 +28,11 @@ void addToppingBowl(Kitchen& kitchen, int identity, int item, const char* patter
 /// The ball sinks in pale, comes up and browns.
 void showFalafel(Station* basket, Sprite* oil, Vec2 at) {
     Food* ball = addFood(oil, "UAT1FalafelImg%d.png", 1, {.at = at, .opacity = 150});
-    showFood(basket, {.pieces = {ball}, .brownsFrom = {0.5f}, .motion = [ball](int, float t) {
-                          ball->setDepth(1);
-                          return together({jiggle({2, 2}, 2, 0.1f),
-                                           sequence({fadeIn(0.5f * t), call([ball] { ball->setDepth(6); })})});
-                      }});
+    showFood(basket,
+             {.pieces = {ball}, .brownsFrom = {0.5f}, .motion = [ball](int, float t) {
+                  ball->setDepth(1);
+                  return together({tremble(2), sequence({fadeIn(0.5f * t), call([ball] { ball->setDepth(6); })})});
+              }});
 }
 
 void addFryer(Kitchen& kitchen) {
@@ -90,7 +84,7 @@ void addGrillPlace(Kitchen& kitchen, int index, float x, std::initializer_list<V
     if (grill.station->isOpen())
         kitchen.add<ParticleSystem>({.at = {x, 58}, .depth = 67}, kSteam);
 
-    FoodLook look{.motion = [](int, float) { return jiggle({0.5, 0}, 0.5f, 0.05f); }};
+    FoodLook look{.motion = [](int, float) { return tremble(0.5f, 0.1f, 0.05f); }};
     for (Vec2 at : skewers)
         look.pieces.push_back(addFood(&kitchen, "UAT1ShishKebabImg%d.png", 1, {.at = at, .depth = 66}));
     showFood(grill.station, look);
@@ -205,9 +199,7 @@ void buildKitchen(Kitchen& kitchen) {
     createShishkebab(kitchen);
     createChichenKabsa(kitchen);
     createMankish(kitchen);
-    // These ticks belong to the back counter, behind the chef.
-    for (int identity : {5, 6, 7, 8})
-        kitchen.station(identity).tickMark()->setDepth(16);
+    drawTicksBehindChef(kitchen);
 }
 
 } // namespace quillan::dubai

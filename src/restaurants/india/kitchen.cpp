@@ -219,9 +219,7 @@ void buildKitchen(Kitchen& kitchen) {
     createRoti(kitchen);
     createDahi(kitchen);
     createFish(kitchen);
-    // These ticks belong to the back counter, behind the chef.
-    for (int identity : {5, 6, 7, 8, 10, 11, 19})
-        kitchen.station(identity).tickMark()->setDepth(16);
+    drawTicksBehindChef(kitchen, {kRedChutney, kGreenChutney, kPaanPlate});
 }
 
 } // namespace quillan::india

@@ -1,7 +1,7 @@
 #include "restaurants/seoul/description.h"
 
 #include "restaurants/shared/bottle_pour.h"
-#include "restaurants/shared/fittings.h"
+#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
@@ -11,68 +11,66 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
-
 ParticleSystem* addBubbles(Sprite* wine) {
     return addParticles(wine, "BeerBubbleGlass.plist", wine->centre() + Vec2{13, -10}, 1);
 }
 
 void createDrink(Kitchen& kitchen) {
-    const Stack machine = addStack(kitchen, kWineBottle, "KOT1WineMachine%d.png", 2,
-                                   {.at = {1021, 286}, .depth = 10, .anchor = kFoot}, hasSlot(kWineMachine));
-    sparkleOnce(machine[0], "WineMachine_KOT1S");
+    const Stack wineMachine = addStack(kitchen, kWineBottle, "KOT1WineMachine%d.png", 2,
+                                       {.at = {1021, 286}, .depth = 10, .anchor = kFoot}, hasSlot(kWineMachine));
+    sparkleOnce(wineMachine[0], "WineMachine_KOT1S");
 
-    std::vector<Station*> glasses;
+    std::vector<Station*> wineGlasses;
     for (int index = 0; Vec2 at : {Vec2{851, 293}, {887, 263}, {948, 254}}) {
         const Stack glass = addStack(kitchen, kWineGlass + index, "KOT1DrinkGalss%d.png", 4,
                                      {.at = at, .depth = 13, .anchor = kFoot}, hasSlot(kWineMachine, index));
         ParticleSystem* bubbles = addBubbles(glass[2]);
         bubbles->setScale(1, 0.9f);
         bubbles->restart();
-        glasses.push_back(glass.station);
+        wineGlasses.push_back(glass.station);
         ++index;
     }
 
     const Sprites pourGlass =
         addLayers(&kitchen, "KOT1DrinkGalss%d.png", 0, 4, {.at = {915, 292}, .depth = 12, .anchor = kFoot});
     constexpr Vec2 kStandsAt{1044, 379};
-    showBottlePour(
-        glasses, {.resting = machine[1],
-                  .open = addSprite(&kitchen, "KOT1WineMachine1_1.png", {.at = kStandsAt, .depth = 11, .hidden = true}),
-                  .standsAt = kStandsAt,
-                  .poursAt = {1006, 391},
-                  .tilt = -90,
-                  .glass = pourGlass,
-                  .drink = pourGlass[2],
-                  .rising = {0.6f},
-                  .stream = addParticles(pourGlass[3], "KOT1WinePour.plist", {67, 99}, -1),
-                  .bubbles = addBubbles(pourGlass[2]),
-                  .sound = "wine pour_korea food truck.mp3",
-                  .soundLasts = {0.5f}});
+    showBottlePour(wineGlasses, {.resting = wineMachine[1],
+                                 .open = addSprite(&kitchen, "KOT1WineMachine1_1.png",
+                                                   {.at = kStandsAt, .depth = 11, .hidden = true}),
+                                 .standsAt = kStandsAt,
+                                 .poursAt = {1006, 391},
+                                 .tilt = -90,
+                                 .glass = pourGlass,
+                                 .drink = pourGlass[2],
+                                 .rising = {0.6f},
+                                 .stream = addParticles(pourGlass[3], "KOT1WinePour.plist", {67, 99}, -1),
+                                 .bubbles = addBubbles(pourGlass[2]),
+                                 .sound = "wine pour_korea food truck.mp3",
+                                 .soundLasts = {0.5f}});
 }
 
 void addCakeOven(Kitchen& kitchen) {
     enum Layer { kGlow = 1, kTray, kBatter, kBaked, kBurnt, kTrayFront, kDoor };
-    const Stack oven =
+    const Stack cakeOven =
         addStack(kitchen, kCakeOven, "KOT1CakeOven%d.png", kDoor, {.at = {94, 43}, .depth = 59}, hasSlot(kOven));
-    Station* slot = oven.station;
-    oven.place(kTray, kTrayFront, {100, -26});
-    for (Sprite* layer : oven.range(kTray, kDoor))
+    Station* slot = cakeOven.station;
+    cakeOven.place(kTray, kTrayFront, {100, -26});
+    for (Sprite* layer : cakeOven.range(kTray, kDoor))
         layer->setAnchor(kFoot);
     for (int layer : {kGlow, kBaked, kBurnt})
-        oven[layer]->setOpacity(0);
+        cakeOven[layer]->setOpacity(0);
     for (int layer : {kTray, kBatter, kTrayFront})
-        reveal(slot, kWhileFull, oven[layer]);
+        reveal(slot, kWhileFull, cakeOven[layer]);
 
-    animate(slot, kWhileCooking, oven[kGlow], [](float t) {
+    animate(slot, kWhileCooking, cakeOven[kGlow], [](float t) {
         return sequence({fadeIn(0.2f * t), delay(0.5f * t), fadeOut(0.2f * t)});
     });
-    animate(slot, kWhileFull, oven[kBatter], [](float t) { return later(0.02f, scaleTo(0.3f * t, 1, 1.2f)); });
-    animate(slot, kWhileFull, oven[kBaked], [](float t) { return later(0.3f * t, fadeIn(0.6f * t)); });
-    animate(slot, kWhileBurning, oven[kBurnt], [slot](float) { return fadeIn(slot->cooking().burnSeconds); });
+    animate(slot, kWhileFull, cakeOven[kBatter], [](float t) { return later(0.02f, scaleTo(0.3f * t, 1, 1.2f)); });
+    animate(slot, kWhileFull, cakeOven[kBaked], [](float t) { return later(0.3f * t, fadeIn(0.6f * t)); });
+    animate(slot, kWhileBurning, cakeOven[kBurnt], [slot](float) { return fadeIn(slot->cooking().burnSeconds); });
     emit(slot, kWhileCooking, addParticles(slot, "KOT1OvenSteam.plist", slot->centre() - Vec2{0, 20}));
 
-    Sprite* door = oven[kDoor];
+    Sprite* door = cakeOven[kDoor];
     door->setPosition({slot->width() / 2, 0});
     door->setDepth(2);
     slot->on(Event::Emptied, [door] { door->run(sequence({scaleTo(0, 1, 0.5f), delay(0.1f), scaleTo(0, 1)})); });
@@ -159,9 +157,10 @@ void addFryer(Kitchen& kitchen, int index, Vec2 at) {
 
 void createChicken(Kitchen& kitchen) {
     addSprite(&kitchen, "KOT1ChickenFryerBase.png", {872, 129}, 1);
-    const Stack raw = addTray(kitchen, {kRawChicken, kChickenItem, "KOT1ChickenRaw%d.png", 2, {1063, 247}, 11});
-    sparkleOnce(raw.station, "ChickenSpace_KOT1");
-    swellWhenTapped(raw.station, 0.2f, {{raw[1], later(0.3f, together({bump({1.1, 1.1}, 0.15f), hop(0.15f, 2)}))}});
+    const Stack rawChicken = addTray(kitchen, {kRawChicken, kChickenItem, "KOT1ChickenRaw%d.png", 2, {1063, 247}, 11});
+    sparkleOnce(rawChicken.station, "ChickenSpace_KOT1");
+    swellWhenTapped(rawChicken.station, 0.2f,
+                    {{rawChicken[1], later(0.3f, together({bump({1.1, 1.1}, 0.15f), hop(0.15f, 2)}))}});
 
     addFryer(kitchen, 0, {811, 218});
     addFryer(kitchen, 1, {932, 218});
@@ -171,15 +170,15 @@ void createChicken(Kitchen& kitchen) {
 
 void addSoftyMachine(Kitchen& kitchen) {
     enum Layer { kCupBack = 3, kCream, kCupFront, kLever };
-    const Stack machine = addStack(kitchen, kSoftyLever, "KOT1SoftyMachine%d.png", kLever,
-                                   {.at = {1081, -7}, .depth = 65, .anchor = kFoot}, hasSlot(kSoftyMachine));
-    Station* station = machine.station;
-    Sprite* cream = machine[kCream];
-    Sprite* lever = machine[kLever];
-    machine.place(kCupBack, kCupFront, {67, 57});
-    for (Sprite* layer : machine.range(kCupBack, kCupFront))
+    const Stack softyMachine = addStack(kitchen, kSoftyLever, "KOT1SoftyMachine%d.png", kLever,
+                                        {.at = {1081, -7}, .depth = 65, .anchor = kFoot}, hasSlot(kSoftyMachine));
+    Station* station = softyMachine.station;
+    Sprite* cream = softyMachine[kCream];
+    Sprite* lever = softyMachine[kLever];
+    softyMachine.place(kCupBack, kCupFront, {67, 57});
+    for (Sprite* layer : softyMachine.range(kCupBack, kCupFront))
         layer->setRotation(10);
-    for (Sprite* layer : machine.range(kCream, kLever))
+    for (Sprite* layer : softyMachine.range(kCream, kLever))
         layer->setDepth(1);
     cream->setAnchor(kFoot);
     cream->setPosition({65, 67});
@@ -192,12 +191,13 @@ void addSoftyMachine(Kitchen& kitchen) {
         if (!station->getIsBusy())
             station->squash();
     });
-    ParticleSystem* stream = addParticles(station, "KOT1SoftyPour.plist", {71, 111});
+    ParticleSystem* softyPourParticle = addParticles(station, "KOT1SoftyPour.plist", {71, 111});
     animate(station, kWhileCooking, station, [](float t) { return repeat(3, bump({1, 0.96}, t / 8)); });
     animate(station, kWhileCooking, cream, [](float t) { return later(0.3f * t, scaleTo(0.6f * t, 1, 0.8f)); });
-    animate(station, kWhileCooking, lever, [stream](float t) {
-        return sequence({rotateTo(0.1f * t, 255), call([stream] { stream->restart(); }), delay(0.7f * t),
-                         call([stream] { stream->stop(); }), rotateTo(0.1f * t, 300)});
+    animate(station, kWhileCooking, lever, [softyPourParticle](float t) {
+        return sequence({rotateTo(0.1f * t, 255), call([softyPourParticle] { softyPourParticle->restart(); }),
+                         delay(0.7f * t), call([softyPourParticle] { softyPourParticle->stop(); }),
+                         rotateTo(0.1f * t, 300)});
     });
 }
 
@@ -245,19 +245,20 @@ void addGrillSlot(Kitchen& kitchen, int index, const GrillHalf& at, ParticleSyst
 }
 
 void createBeef(Kitchen& kitchen) {
-    const Sprites stove =
+    const Sprites beefStove =
         addSpriteStack(&kitchen, "KOT1BeefStove%d.png", 2, {.at = {505, 114}, .depth = 60, .hidden = !hasSlot(kGrill)});
-    stove[2]->setDepth(1);
-    stove[0]->add<ParticleSystem>({.at = stove[0]->centre() + Vec2{0, 5}}, "KOT1BeefStoveFire.plist");
-    ParticleSystem* steam = addParticles(&kitchen, "KOT1BeefSteam.plist", {514, 107}, 66);
-    addGrillSlot(kitchen, 0, {{558, 125}, {556, 126}, {{{564, 149}, {571, 119}, {549, 96}}}}, steam);
-    addGrillSlot(kitchen, 1, {{448, 125}, {450, 120}, {{{457, 150}, {440, 115}, {463, 94}}}}, steam);
+    beefStove[2]->setDepth(1);
+    beefStove[0]->add<ParticleSystem>({.at = beefStove[0]->centre() + Vec2{0, 5}}, "KOT1BeefStoveFire.plist");
+    ParticleSystem* beefSteamParticle = addParticles(&kitchen, "KOT1BeefSteam.plist", {514, 107}, 66);
+    addGrillSlot(kitchen, 0, {{558, 125}, {556, 126}, {{{564, 149}, {571, 119}, {549, 96}}}}, beefSteamParticle);
+    addGrillSlot(kitchen, 1, {{448, 125}, {450, 120}, {{{457, 150}, {440, 115}, {463, 94}}}}, beefSteamParticle);
 
     const Action stretch = later(0.15f, bump({1, 1.1}, 0.15f));
-    const Stack beef = addTray(kitchen, {kRawBeef, kBeefItem, "KOT1RollBeefRaw%d.png", 3, {678, 116}, 65});
-    const Stack pork = addTray(kitchen, {kRawPork, kPorkItem, "KOT1CubeBeefRaw%d.png", 2, {338, 115}, 65});
-    swellWhenTapped(beef.station, 0.5f, {{beef[1], stretch}});
-    swellWhenTapped(pork.station, 0.5f, {{pork[1], stretch}, {pork[2], later(0.17f, bump({1, 1.1}, 0.14f))}});
+    const Stack rawRollBeef = addTray(kitchen, {kRawBeef, kBeefItem, "KOT1RollBeefRaw%d.png", 3, {678, 116}, 65});
+    const Stack rawCubeBeef = addTray(kitchen, {kRawPork, kPorkItem, "KOT1CubeBeefRaw%d.png", 2, {338, 115}, 65});
+    swellWhenTapped(rawRollBeef.station, 0.5f, {{rawRollBeef[1], stretch}});
+    swellWhenTapped(rawCubeBeef.station, 0.5f,
+                    {{rawCubeBeef[1], stretch}, {rawCubeBeef[2], later(0.17f, bump({1, 1.1}, 0.14f))}});
 
     kitchen.addStation(kLettuce, "KOT1BeefToppingVeg.png", {.at = {504, -4}, .depth = 67, .anchor = kFoot},
                        owns(kLettuceItem));

@@ -19,7 +19,7 @@ Action swing(float cookSeconds, Vec2 to, float tilt) {
     return together({rotateTo(0.1f * cookSeconds, tilt), moveTo(0.1f * cookSeconds, to)});
 }
 
-void tip(const BottlePourLook& look, float seconds) {
+void DrinkActionStart(const BottlePourLook& look, float seconds) {
     look.resting->hide();
     setGlassVisible(look, true);
     look.drink->hide();
@@ -37,7 +37,7 @@ void tip(const BottlePourLook& look, float seconds) {
                   })}));
 }
 
-void putBack(const BottlePourLook& look, float seconds) {
+void DrinkActionEnd(const BottlePourLook& look, float seconds) {
     look.stream->stop();
     look.bubbles->stop();
     setGlassVisible(look, false);
@@ -55,8 +55,8 @@ void showBottlePour(const std::vector<Station*>& glasses, const BottlePourLook& 
         hopWhenReady(glass, 0.15f);
     }
     whileAnyFills(
-        glasses, [look](const Cooking& drink) { tip(look, drink.seconds); },
-        [look, first = glasses.front()] { putBack(look, first->cooking().seconds); });
+        glasses, [look](const Cooking& drink) { DrinkActionStart(look, drink.seconds); },
+        [look, first = glasses.front()] { DrinkActionEnd(look, first->cooking().seconds); });
 }
 
 } // namespace quillan

@@ -21,6 +21,14 @@ Stack addStackFromOne(Kitchen& kitchen, int identity, const char* pattern, int l
     return {station, layers};
 }
 
+void drawTicksBehindChef(Kitchen& kitchen, std::initializer_list<int> identities) {
+    constexpr int kBehindChef = 16;
+    for (int identity : {kDustbin, kFirstStoragePlate, kFirstStoragePlate + 1, kFirstStoragePlate + 2})
+        kitchen.station(identity).tickMark()->setDepth(kBehindChef);
+    for (int identity : identities)
+        kitchen.station(identity).tickMark()->setDepth(kBehindChef);
+}
+
 void hopInTurn(Station* plate, Sprites pieces, float wait) {
     plate->on(Event::Used,
               [pieces = std::move(pieces), wait] { runInTurn(pieces, 0.05f, later(wait, act::hop(0.2f, 5))); });

@@ -14,6 +14,9 @@ Sprites addPieces(Node* parent, std::string_view picture, std::initializer_list<
 /// A stack whose pictures count from 1: the station is layer 1, and layers 2 to `last` are centred on it.
 Stack addStackFromOne(Kitchen& kitchen, int identity, const char* pattern, int last, const Placement& placement,
                       bool open);
+/// The chef passes in front of the tick marks of the dustbin, the storage plates and these other stations.
+void drawTicksBehindChef(Kitchen& kitchen, std::initializer_list<int> identities = {});
+
 /// The pieces on a plate jump one after another whenever it is used, the first after `wait` seconds.
 void hopInTurn(Station* plate, Sprites pieces, float wait = 0);
 /// A cup jumps when it is full.

@@ -12,8 +12,6 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
-
 struct Pop {
     int layer;
     float wait;

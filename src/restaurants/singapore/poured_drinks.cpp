@@ -11,7 +11,6 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
 constexpr Vec2 kShakerHome{80, 165};
 
 PourLook::Stop addPinkGlass(Kitchen& kitchen, int index, Vec2 at, Vec2 spoonAt) {

@@ -35,6 +35,9 @@ public:
             for (const Assembly::Part& part : assembly_.parts)
                 if (part.identity == station.getIdentity() && fits(part, *plate))
                     return put(part, station, *plate);
+        for (const Assembly::Part& part : assembly_.parts)
+            if (part.identity == station.getIdentity() && part.alwaysSounds)
+                audio().playEffect(part.sound);
         return station.duty().pairs.front().base == 0 ? kitchen_.noSpace(assembly_.noSpaceAt) : kitchen_.wrongMove();
     }
 

@@ -16,6 +16,8 @@ struct Assembly {
         /// What it makes is not fit to leave the plate yet.
         bool unfinished = false;
         const char* sound = "";
+        /// It is heard even when no plate takes it.
+        bool alwaysSounds = false;
     };
 
     std::vector<int> plates;
