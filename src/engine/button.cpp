@@ -9,25 +9,43 @@ Button::Button(std::string_view picture, std::function<void()> onTap) : Sprite(p
     setSwallowsTouches(true);
 }
 
+void Button::setPressedPicture(std::string_view picture) {
+    restingPicture_ = pictureName();
+    pressedPicture_ = picture;
+}
+
+void Button::showPressed(bool pressed) {
+    if (!pressedPicture_.empty())
+        setTexture(pressed ? pressedPicture_ : restingPicture_);
+}
+
+bool Button::wouldTap(const Touch& touch) const {
+    const ScrollView* view = ancestor<ScrollView>();
+    return isHit(touch.location) && !(view && view->isDragging());
+}
+
 bool Button::onTouchesBegan(const Touch& touch) {
     if (!isShown() || !isHit(touch.location))
         return false;
     // The view refuses a touch on the part of the button that it clips away.
-    ScrollView* view = ancestor<ScrollView>();
-    return !view || view->onTouchesBegan(touch);
+    if (ScrollView* view = ancestor<ScrollView>(); view && !view->onTouchesBegan(touch))
+        return false;
+    showPressed(true);
+    return true;
 }
 
 void Button::onTouchesMoved(const Touch& touch) {
     if (ScrollView* view = ancestor<ScrollView>())
         view->onTouchesMoved(touch);
+    showPressed(wouldTap(touch));
 }
 
 void Button::onTouchesEnded(const Touch& touch) {
-    ScrollView* view = ancestor<ScrollView>();
-    const bool dragged = view && view->isDragging();
-    if (view)
+    const bool tapped = wouldTap(touch);
+    if (ScrollView* view = ancestor<ScrollView>())
         view->onTouchesEnded(touch);
-    if (!dragged && isHit(touch.location) && onTap_)
+    showPressed(false);
+    if (tapped && onTap_)
         onTap_();
 }
 

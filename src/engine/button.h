@@ -11,13 +11,20 @@ public:
     explicit Button(std::string_view picture, std::function<void()> onTap = {});
 
     void setOnTap(std::function<void()> onTap) { onTap_ = std::move(onTap); }
+    /// Shown for as long as lifting the finger would be a tap.
+    void setPressedPicture(std::string_view picture);
 
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
 
 private:
+    bool wouldTap(const Touch& touch) const;
+    void showPressed(bool pressed);
+
     std::function<void()> onTap_;
+    std::string restingPicture_;
+    std::string pressedPicture_;
 };
 
 } // namespace quillan

@@ -7,6 +7,7 @@
 #include "catalogue/kitchen_achievements.h"
 #include "core/data_save.h"
 #include "core/menu_bar.h"
+#include "core/scroll_bar.h"
 #include "engine/button.h"
 #include "engine/format.h"
 #include "engine/scroll_view.h"
@@ -21,6 +22,7 @@ constexpr ClaimLesson kLesson{
     .seenKey = "isAchivmentOpenForFirstTime", .closeText = "Tap On Button To Close", .closeSpotScale = 0.5f};
 
 constexpr Size kListSize{638, 362};
+constexpr float kScrollBarMargin = 5;
 constexpr float kRowStep = 110;
 constexpr Vec2 kLowestRow{11, 55};
 constexpr Vec2 kButtonFromRow{533, -18};
@@ -95,6 +97,7 @@ AchievementScreen::AchievementScreen()
             lowestButton_ = button;
         at.y += kRowStep;
     }
+    addScrollBar(list_, kScrollBarMargin);
     addSprite(inner(), "NewPopupShadow.png", {574, 156});
 }
 
@@ -118,17 +121,20 @@ Node* AchievementScreen::addRow(AchievementId id, Vec2 at) {
     }
 
     Node* button = nullptr;
-    if (claimable)
-        button = addListButton(list_->content(), "NewAchvClamBTNEnable.png", at + kButtonFromRow,
-                               [this, id, row] { claim(id, row); });
-    else
+    if (claimable) {
+        Button* enabled = addListButton(list_->content(), "NewAchvClamBTNEnable.png", at + kButtonFromRow,
+                               [this, id, row] { ClaimButtonPressed(id, row); });
+        enabled->setPressedPicture("NewAchvClamBTNPress.png");
+        button = enabled;
+    } else {
         button = addSprite(list_->content(), "NewAchvClamBTNDisable.png", at + kButtonFromRow);
+    }
     button->setTag(id);
     addCaption(button, "Claim", 40, {30, 24}, {1, 4});
     return button;
 }
 
-void AchievementScreen::claim(AchievementId id, const Row& row) {
+void AchievementScreen::ClaimButtonPressed(AchievementId id, const Row& row) {
     list_->content()->childByTag(id)->hide();
     row.showAsClaimed();
     setClaimed(RunningTruck, id);

@@ -18,7 +18,7 @@ private:
     struct Row;
 
     Node* addRow(AchievementId id, Vec2 at);
-    void claim(AchievementId id, const Row& row);
+    void ClaimButtonPressed(AchievementId id, const Row& row);
     void beginLesson() override;
 
     ScrollView* list_;

@@ -1,6 +1,7 @@
 #include "rewards/booster_screen.h"
 
 #include "core/menu_bar.h"
+#include "core/scroll_bar.h"
 #include "engine/button.h"
 #include "engine/format.h"
 #include "engine/scroll_view.h"
@@ -26,6 +27,7 @@ static_assert(std::size(kOffers) == kBoosters.size());
 
 constexpr Vec2 kListAt{256, 150};
 constexpr Size kListSize{630, 357};
+constexpr float kScrollBarMargin = 5;
 constexpr float kRowStep = 113;
 constexpr Vec2 kLowestRow{kListSize.width / 2 - 1, 58};
 constexpr Vec2 kButtonFromRow{224, -15};
@@ -60,6 +62,7 @@ BoosterScreen::BoosterScreen(std::string_view opener) : MenuPopup("NewUIPopupBG3
                                           Size{kListSize.width, kRowStep * kBoosters.size()});
     for (const BoosterId booster : kBoosters)
         addRow(list->content(), booster);
+    addScrollBar(list, kScrollBarMargin);
     addSprite(inner(), "NewPopupShadow.png", {572, 160});
 
     // Running up from the last row shows that there are more than fit.
@@ -75,11 +78,15 @@ void BoosterScreen::addRow(Node* list, BoosterId booster) {
     addTexts(row, offer);
     addStock(row, booster);
 
-    Button* buy = addListButton(list, "NewBS_Button.png", at + kButtonFromRow, [this, booster, &offer] {
-        add<BoosterCnfrm>({.depth = kConfirmationDepth, .tag = kConfirmationTag}, booster, offer.name, offer.diamonds);
-    });
+    Button* buy = addListButton(list, "NewBS_Button.png", at + kButtonFromRow, [this, booster] { PurchaseBTNPressed(booster); });
+    buy->setPressedPicture("NewBS_Button2.png");
     addSprite(buy, "NewUI_TP_BoxItem_1.png", {.at = {34, 35}, .scale = 0.8f});
     createLabelTTF(buy, format("%d", offer.diamonds), {.size = 55, .box = {90, 45}, .at = {94, buy->centre().y + 4}});
+}
+
+void BoosterScreen::PurchaseBTNPressed(BoosterId booster) {
+    const BoosterOffer& offer = kOffers[boosterIndex(booster)];
+    add<BoosterCnfrm>({.depth = kConfirmationDepth, .tag = kConfirmationTag}, booster, offer.name, offer.diamonds);
 }
 
 void BoosterScreen::close() {

@@ -15,6 +15,7 @@ public:
 
 private:
     void addRow(Node* list, BoosterId booster);
+    void PurchaseBTNPressed(BoosterId booster);
 };
 
 } // namespace quillan

@@ -14,6 +14,10 @@
 namespace quillan {
 namespace {
 
+constexpr Vec2 kPreviewAt{549, 204};
+constexpr Vec2 kUnlockBesidePreview{775, 203};
+constexpr Vec2 kUnlockAlone{678, 203};
+constexpr int kShortageDepth = 10;
 constexpr float kUnlockAfter = 0.5f;
 constexpr int kOpen = 1;
 
@@ -50,11 +54,12 @@ void EarlyUnlock::addStarsNeeded() {
 void EarlyUnlock::addButtons() {
     addCloseButton("NewUIPopupClose6.png", {906, 552}, {.delay = 0});
 
-    MSSprite* preview = addSprite(inner(), "NEwPreviewBTN1.png", {549, 204});
+    const bool hasPreview = !offer_.previewLink.empty();
+    MSSprite* preview = addSprite(inner(), "NEwPreviewBTN1.png", {.at = kPreviewAt, .hidden = !hasPreview});
     addCaption(preview, "Preview", 40, {30, 25}, {0, 4});
     onTap(preview, [this] { openUrl(offer_.previewLink); });
 
-    MSSprite* unlock = addSprite(inner(), "NewSSEUButton.png", {775, 203});
+    MSSprite* unlock = addSprite(inner(), "NewSSEUButton.png", hasPreview ? kUnlockBesidePreview : kUnlockAlone);
     MSSprite* diamond = addSprite(unlock, "NewSSEUBigDiamond.png", {.at = {48, 52}, .scale = 0.85f});
     createLabelTTF(unlock, "Early Unlock", {.size = 30, .box = {140, 30}, .at = {157, 32}});
     createLabelTTF(unlock, format("%d", offer_.diamondPrice), {.size = 40, .box = {130, 40}, .at = {157, 68}});
@@ -63,7 +68,7 @@ void EarlyUnlock::addButtons() {
 
 void EarlyUnlock::buy(const Node* diamond) {
     if (getDiamond() < offer_.diamondPrice) {
-        add<InsufficentScreen>({.depth = 10}, Currency::Diamonds);
+        add<InsufficentScreen>({.depth = kShortageDepth}, Currency::Diamonds);
         return;
     }
     DiamondDeductEffect(diamond, this, offer_.diamondPrice);

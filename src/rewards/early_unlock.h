@@ -13,7 +13,7 @@ struct EarlyUnlockOffer {
     int starsNeeded = 0;
     int diamondPrice = 0;
     int truck = 0;
-    /// An empty one opens nothing.
+    /// Without one there is no Preview button.
     std::string previewLink;
 };
 

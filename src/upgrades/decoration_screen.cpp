@@ -1,10 +1,7 @@
 #include "upgrades/decoration_screen.h"
 
-#include <algorithm>
-
 #include "core/info_bubble.h"
 #include "core/navigation.h"
-#include "engine/actions.h"
 #include "engine/audio.h"
 #include "hud/level_complete_screen.h"
 #include "records/language.h"
@@ -27,12 +24,6 @@ constexpr float kBackLockSeconds = 1;
 constexpr float kPressedSeconds = 0.1f;
 constexpr float kLeaveDelay = 0.4f;
 constexpr float kMarkDelay = 0.5f;
-
-bool showsShop(const MenuBar* bar) {
-    return bar && std::any_of(bar->children().begin(), bar->children().end(), [](const auto& child) {
-               return child->name() == "ShopScreen" || child->name() == "HeartShopScreen";
-           });
-}
 
 } // namespace
 
@@ -108,7 +99,7 @@ void NewDecorationScreen::startUp() {
 }
 
 bool NewDecorationScreen::acceptsTaps() const {
-    return !leaving_ && !upgrade_ && !isScheduled("upgrade") && !showsShop(ownBar_);
+    return !leaving_ && !upgrade_ && !isScheduled("upgrade");
 }
 
 bool NewDecorationScreen::areTagsLocked() const {
@@ -116,7 +107,7 @@ bool NewDecorationScreen::areTagsLocked() const {
 }
 
 bool NewDecorationScreen::isLocked() const {
-    return Screen::isLocked() || leaving_ || showsShop(ownBar_);
+    return Screen::isLocked() || leaving_;
 }
 
 void NewDecorationScreen::HideAllPopup() {

@@ -28,7 +28,7 @@ public:
     void ShowInfoPopup(Vec2 point, std::string_view text);
     void HideInfoPopup();
 
-    /// False while a popup or a shop lies over the room, or the screen is closing.
+    /// False while a popup lies over the room, or the screen is closing.
     bool acceptsTaps() const;
     /// The tutorial needs its tag to stay open.
     bool areTagsLocked() const;

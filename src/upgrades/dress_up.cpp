@@ -14,7 +14,7 @@
 #include "hud/insufficent_screen.h"
 #include "records/language.h"
 #include "records/outfit_benefits.h"
-#include "records/video_cooldown.h"
+#include "rewards/video_offer.h"
 #include "upgrades/dress_up_model.h"
 #include "upgrades/outfit_list.h"
 #include "upgrades/outfit_offer.h"
@@ -38,6 +38,8 @@ constexpr float kListMargin = 6;
 constexpr Vec2 kFirstTabAt{552, 197};
 constexpr float kTabOverlap = 16;
 constexpr Vec2 kFlippedBubbleTextOffset{-10, 0};
+constexpr float kMusicStopsAfter = 0.2f;
+constexpr float kPressedSeconds = 0.1f;
 constexpr float kPurchaseLockSeconds = 1;
 constexpr float kLeavingLockSeconds = 5;
 
@@ -57,7 +59,7 @@ void wearIfAllowed(int part, int outfit) {
 } // namespace
 
 DressUp::DressUp() {
-    after(0.2f, [] { audio().stopMusic(); });
+    after(kMusicStopsAfter, [] { audio().stopMusic(); });
     addSprite(this, "NewDressUPBG.png", kScreenCentre);
     model_ = add<DressUpModel>(kModelPlace);
     totals_ =
@@ -111,7 +113,7 @@ void DressUp::addButtons() {
         lockFor(kPurchaseLockSeconds);
         requestVideo(VideoPurpose::DressupVideo);
     };
-    onTap(offer_->videoButton(), watch, {.delay = 0, .when = [this] { return !offer_->isCoolingDown(); }});
+    onTap(offer_->videoButton(), watch, {.delay = 0, .when = isVideoOnOffer});
     onTap(totals_->toggle(), [this] { totals_->slide(); },
           {.delay = 0, .when = [this] { return !totals_->toggle()->hasActions(); }});
 }
@@ -198,18 +200,17 @@ void DressUp::buy() {
 }
 
 void DressUp::lend() {
-    SetVideoTime("Video");
+    startVideoCooldown();
     const int outfit = previewedOutfit();
     if (!isOutfitOwned(openPart_, outfit))
         setDressUpOneTime(openPart_, outfit, 1);
     ChangeScroll(openPart_, outfit);
-    offer_->showCooldown();
 }
 
 void DressUp::leave(Sprite* closeButton) {
     lockFor(kLeavingLockSeconds);
     closeButton->setTexture("DressupClose2.png");
-    lockThen(0.1f, [closeButton] {
+    lockThen(kPressedSeconds, [closeButton] {
         closeButton->setTexture("DressupClose1.png");
         isNavigateToLevelScreen = false;
         DataSave::SaveGlobalData();

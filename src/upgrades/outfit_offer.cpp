@@ -4,7 +4,7 @@
 #include "engine/format.h"
 #include "records/language.h"
 #include "records/outfit_benefits.h"
-#include "records/video_cooldown.h"
+#include "rewards/video_offer.h"
 #include "upgrades/outfit_totals.h"
 
 namespace quillan {
@@ -24,12 +24,8 @@ OutfitOffer::OutfitOffer()
                                                                                  addBenefitBox(kBenefitsAt[1])} {
     addSprite(buyButton_, "DU_PrizeCap.png", {45, 36});
     price_ = createLabelTTF(buyButton_, "", {.size = 40, .box = {150, 50}, .at = buyButton_->centre() + Vec2{20, 3}});
-    const LabelStyle onVideo{
-        .size = 45, .box = {155, 85}, .at = videoButton_->centre() + Vec2{37, 3}, .lineSpacing = -8};
-    videoOffer_ = createLabelTTF(videoButton_, "Watch Video AD For 1 Time Free", onVideo);
-    countdown_ = createLabelTTF(videoButton_, "", onVideo);
-    showCooldown();
-    scheduleUpdate();
+    addVideoCaption(videoButton_, "Watch Video AD For 1 Time Free",
+        {.size = 45, .box = {155, 85}, .at = videoButton_->centre() + Vec2{37, 3}, .lineSpacing = -8});
 }
 
 OutfitOffer::BenefitBox OutfitOffer::addBenefitBox(Vec2 at) {
@@ -57,19 +53,6 @@ void OutfitOffer::ChangePurchaseBTN(int part, int outfit) {
     price_->setText(owned ? MultiLanguage("Owned") : std::to_string(getDressUpPrice(part, outfit)));
     buyButton_->setOpacity(owned ? kOwnedOpacity : 255);
     videoButton_->setVisible(!owned);
-}
-
-void OutfitOffer::showCooldown() {
-    const int seconds = static_cast<int>(getVideoTime("Video", 0));
-    videoOffer_->setVisible(seconds < 1);
-    countdown_->setVisible(seconds >= 1);
-    countdown_->setText(
-        format("%s %.2d:%.2d", MultiLanguage("Ad Will Be Available In").c_str(), seconds / 60, seconds % 60));
-}
-
-void OutfitOffer::update(float) {
-    if (isCoolingDown())
-        showCooldown();
 }
 
 } // namespace quillan

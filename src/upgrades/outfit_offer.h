@@ -14,11 +14,8 @@ public:
 
     void ChangeBenefitIcon(int part, int outfit);
     void ChangePurchaseBTN(int part, int outfit);
-    /// Puts a countdown on the video button for as long as videos are cooling down.
-    void showCooldown();
 
     bool isOnSale() const { return videoButton_->isVisible(); }
-    bool isCoolingDown() const { return countdown_->isVisible(); }
     Node* buyButton() const { return buyButton_; }
     Node* videoButton() const { return videoButton_; }
     /// The identity of each is the code of the benefit beside it.
@@ -32,14 +29,11 @@ private:
     };
 
     BenefitBox addBenefitBox(Vec2 at);
-    void update(float seconds) override;
 
     MSSprite* buyButton_;
     MSSprite* videoButton_;
     std::array<BenefitBox, 2> benefits_;
     Label* price_;
-    Label* videoOffer_;
-    Label* countdown_;
 };
 
 } // namespace quillan

@@ -16,6 +16,8 @@ struct Deal {
     Purse (*open)(RewardsTest&);
     const char* button;
     bool needsVideo = false;
+    /// It acts only after the tap effect, and then sells again.
+    bool sellsAgain = false;
 };
 
 Purse purseOf(Prize prize) {
@@ -50,6 +52,10 @@ const Deal kDeals[] = {
      "NewSPVideoBTN.png", true},
     {"EnergyRefill", [](RewardsTest& t) { return t.openShop(Currency::Energy), Purse{.diamonds = -100, .energy = 7}; },
      "Full Energy"},
+    {"BoosterPack", [](RewardsTest& t) { return t.openBoosterOffer("25"), Purse{.diamonds = -25, .patienceBombs = 3}; },
+     "New_BoostBuy.png", false, true},
+    {"BoosterVideo", [](RewardsTest& t) { return t.openBoosterOffer("25"), Purse{.patienceBombs = 1}; },
+     "Get 1 Free", true},
     {"DailyClaim", [](RewardsTest& t) { return t.openDailyReward(), Purse{.coins = 50}; }, "Claim"},
     {"DailyDouble", [](RewardsTest& t) { return t.openDailyReward(), Purse{.coins = 100}; }, "NewSPVideoBTN.png", true},
     {"EarlyUnlock", [](RewardsTest& t) { return t.openEarlyUnlock(7), Purse{.diamonds = -714}; }, "Early Unlock"},
@@ -107,11 +113,14 @@ TEST_P(PaidOnce, Whatever) {
         watchVideo();
 
     if (then == Then::TapsAgain) {
-        for (const double pause : {0.0, 0.1, 0.25, 0.15}) {
+        for (const double pause : deal.sellsAgain ? std::vector{0.0, 0.2} : std::vector{0.0, 0.1, 0.25, 0.15}) {
             game.wait(pause);
             game.tap(button);
         }
     } else {
+        if (deal.sellsAgain) {
+            ASSERT_TRUE(game.waitUntil([this] { return gains() != Purse{}; }, 1));
+        }
         if (then == Then::Leaves)
             game.show<Layer>();
         else

@@ -6,6 +6,8 @@
 #include "records/challenges.h"
 #include "rewards/gift_bowl.h"
 #include "rewards/rewards_fixture.h"
+#include "support/bot/bot.h"
+#include "support/level_setup.h"
 #include "support/temporary_folder.h"
 
 namespace quillan {
@@ -136,6 +138,31 @@ TEST_F(RewardPrizes, ABowlIsPickedOnceAndOnceMoreForAVideo) {
     press("NewUIPopupClose1.png");
     EXPECT_FALSE(game.hasPopup("FreeBowlGift"));
     EXPECT_NE(gains(), Purse{}) << "an uncollected prize is paid on closing";
+}
+
+TEST(RewardBowls, WinningAFifthLevelBringsThemOnceAndTheResultGoesOnAfterwards) {
+    Game game;
+    const auto win = [&game] {
+        prepare(game, {.truck = 1, .level = 10, .upgraded = true, .taught = true});
+        enter(game);
+        return Bot(game).play().won;
+    };
+    ASSERT_TRUE(win());
+    ASSERT_TRUE(game.waitForPopup("FreeBowlGift"));
+    game.wait(4);
+    const Purse before = Purse::now();
+    game.tap("NewFBGBowlTop.png");
+    game.wait(1.6);
+    game.tap("NewBigBowlBack.png");
+    game.wait(1.5);
+    EXPECT_NE(Purse::now(), before);
+    game.tap("NewUIPopupClose1.png");
+    game.wait(1);
+    game.tap("LCNextBTN.png");
+    EXPECT_TRUE(game.waitForScreen("NewCountrySceen"));
+
+    ASSERT_TRUE(win());
+    EXPECT_FALSE(game.waitForPopup("FreeBowlGift"));
 }
 
 TEST_F(RewardPrizes, TheBowlsGrowWithTheLevel) {

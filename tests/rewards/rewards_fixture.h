@@ -10,6 +10,7 @@
 #include "hud/level_complete_screen.h"
 #include "menus/new_country_sceen.h"
 #include "play/tutorial_state.h"
+#include "records/boosters.h"
 #include "records/progress.h"
 #include "records/running.h"
 #include "records/wallet.h"
@@ -24,14 +25,15 @@ struct Purse {
     int diamonds = 0;
     int energy = 0;
     int chefCaps = 0;
+    int patienceBombs = 0;
 
-    static Purse now() { return {getCoin(), getDiamond(), getTools(), getChefCap()}; }
+    static Purse now() { return {getCoin(), getDiamond(), getTools(), getChefCap(), getBooster(BoosterId::PatienceBomb)}; }
     Purse operator-(const Purse& other) const {
-        return {coins - other.coins, diamonds - other.diamonds, energy - other.energy, chefCaps - other.chefCaps};
+        return {coins - other.coins, diamonds - other.diamonds, energy - other.energy, chefCaps - other.chefCaps, patienceBombs - other.patienceBombs};
     }
     bool operator==(const Purse&) const = default;
     friend void PrintTo(const Purse& purse, std::ostream* out) {
-        *out << testing::PrintToString(std::tuple(purse.coins, purse.diamonds, purse.energy, purse.chefCaps));
+        *out << testing::PrintToString(std::tuple(purse.coins, purse.diamonds, purse.energy, purse.chefCaps, purse.patienceBombs));
     }
 };
 
@@ -72,6 +74,11 @@ public:
         showMap();
         press("1. USA");
         openFromSideMenu("NewUI_TP_SP_BTN_2.png");
+    }
+    void openBoosterOffer(std::string_view price) {
+        showMap();
+        openFromSideMenu("NewUI_TP_SP_BTN_0.png");
+        press(price);
     }
     void openDailyReward() {
         DailyRewardAfterLevel = true;

@@ -1,7 +1,9 @@
+#include "engine/button.h"
 #include "engine/progress_timer.h"
 #include "hud/second_chance.h"
 #include "records/boosters.h"
 #include "records/free_gifts.h"
+#include "rewards/early_unlock.h"
 #include "rewards/rewards_fixture.h"
 #include "rewards/shop_screen.h"
 
@@ -56,9 +58,7 @@ TEST_F(RewardShops, ACurrencyNumberChoosesTheTab) {
 }
 
 TEST_F(RewardShops, TheBoosterListShowsWhatItsConfirmationSells) {
-    showMap();
-    openFromSideMenu("NewUI_TP_SP_BTN_0.png");
-    press("60");
+    openBoosterOffer("60");
     press("New_BoostBuy.png");
     press("NewUIPopupClose2.png");
     EXPECT_EQ(gains(), Purse{.diamonds = -60});
@@ -66,6 +66,24 @@ TEST_F(RewardShops, TheBoosterListShowsWhatItsConfirmationSells) {
     EXPECT_TRUE(game.shows("4"));
     press("NewUIPopupClose2.png");
     EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST_F(RewardShops, ABuyButtonLooksPressedUntilItsTouchEndsOrScrollsTheList) {
+    showMap();
+    openFromSideMenu("NewUI_TP_SP_BTN_0.png");
+    EXPECT_TRUE(game.shows("ListScrollBar.png"));
+    Button* button = game.shown("60").front().node->ancestor<Button>();
+    const Vec2 at = button->worldPosition();
+    const Touch dragged{at + Vec2{0, 20}, at, at};
+    ASSERT_TRUE(button->onTouchesBegan({at, at, at}));
+    EXPECT_TRUE(game.shows("NewBS_Button2.png"));
+    button->onTouchesMoved(dragged);
+    EXPECT_FALSE(game.shows("NewBS_Button2.png"));
+    button->onTouchesEnded(dragged);
+
+    press("60");
+    EXPECT_TRUE(game.hasPopup("BoosterCnfrm"));
+    EXPECT_FALSE(game.shows("NewBS_Button2.png"));
 }
 
 TEST_F(RewardShops, TheHeartFillsWithTimeAndFullEnergySellsNothing) {
@@ -103,6 +121,16 @@ TEST_F(RewardShops, AnEarlyUnlockCanBeSavedUpForInTheShopAboveIt) {
     EXPECT_FALSE(game.hasPopup("EarlyUnlock"));
 }
 
+TEST_F(RewardShops, AnEarlyUnlockOffersAPreviewOnlyIfThereIsOne) {
+    game.show<EarlyUnlock>(EarlyUnlockOffer{});
+    EXPECT_FALSE(game.shows("Preview"));
+    game.show<EarlyUnlock>(EarlyUnlockOffer{.previewLink = "video"});
+    game.wait(1);
+    press("Preview");
+    EXPECT_THAT(game.openedUrls(), ElementsAre("video"));
+    EXPECT_TRUE(game.shows("Early Unlock"));
+}
+
 TEST_F(RewardShops, TheParachuteRunsThroughACycleOfTwelveGifts) {
     openFromBar("NewParachuteIMG.png");
     std::string kinds;
@@ -111,7 +139,7 @@ TEST_F(RewardShops, TheParachuteRunsThroughACycleOfTwelveGifts) {
         game.tap("Free Reward");
         watchVideo();
         game.wait(0.5);
-        const auto [coins, diamonds, energy, chefCaps] = gains();
+        const auto [coins, diamonds, energy, chefCaps, patienceBombs] = gains();
         kinds += coins >= 30 && coins <= 50        ? "c"
                  : diamonds >= 8 && diamonds <= 10 ? "d"
                  : chefCaps >= 2 && chefCaps <= 5  ? "H"

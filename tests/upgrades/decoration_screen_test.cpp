@@ -12,7 +12,8 @@
 #include "play/level_state.h"
 #include "records/items.h"
 #include "records/wallet.h"
-#include "support/game.h"
+#include "support/bot/bot.h"
+#include "support/level_setup.h"
 #include "support/level_setup.h"
 #include "upgrades/decoration_tag.h"
 #include "upgrades/interior_offer.h"
@@ -186,6 +187,30 @@ TEST_F(Decoration, OverTheResultScreenItClosesItself) {
     EXPECT_FALSE(game.find<NewDecorationScreen>());
     EXPECT_TRUE(game.find<LevelCompleteScreen>());
     EXPECT_EQ(game.sounds().musicVolume(), music);
+}
+
+TEST_F(Decoration, OverTheResultScreenMissingCoinsAreEarnedInTheShopAndSpent) {
+    prepare(game, {.truck = 2, .level = 10, .upgraded = true, .taught = true});
+    WhichLevel = 9;
+    enter(game);
+    ASSERT_TRUE(Bot(game).play().won);
+    game.wait(6);
+    own(11002, 0);
+    setCoins(0);
+    tap("Interior");
+    screen = game.find<NewDecorationScreen>();
+    openPopupOf(11002);
+    tap(kUpgrade);
+    tap("Store");
+    tap("NewSPPriceBTN_0.png");
+    ASSERT_TRUE(game.waitUntil([] { return canBuyNextLevel(11002); }));
+    game.wait(2);
+    tap(kClose);
+    tap(kUpgrade);
+    EXPECT_EQ(interiorLevel(11002), 1);
+    tap(kClose);
+    tap(kBack);
+    EXPECT_THAT(game.popups(), testing::ElementsAre("LevelCompleteScreen"));
 }
 
 class InteriorLesson : public Decoration {

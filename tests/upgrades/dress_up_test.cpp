@@ -10,7 +10,8 @@
 #include "play/level_generator.h"
 #include "play/level_state.h"
 #include "records/wallet.h"
-#include "support/game.h"
+#include "support/bot/bot.h"
+#include "support/level_play.h"
 #include "upgrades/dress_up_model.h"
 
 namespace quillan {
@@ -31,12 +32,18 @@ protected:
         game.tap(pictureOrText);
         game.wait(1.1);
     }
-    bool modelWears(std::string_view slot) const {
-        const auto* model = game.find<DressUpModel>();
-        for (int index = 0; index < std::ssize(model->data().slots); ++index)
-            if (model->data().slots[index].name == slot)
-                return model->isSlotVisible(index);
+    static bool wears(const Skeleton& figure, std::string_view slot) {
+        for (int index = 0; index < std::ssize(figure.data().slots); ++index)
+            if (figure.data().slots[index].name == slot)
+                return figure.isSlotVisible(index);
         return false;
+    }
+    bool modelWears(std::string_view slot) const { return wears(*game.find<DressUpModel>(), slot); }
+    bool chefWears(std::string_view slot) const {
+        return std::ranges::any_of(sceneNodes(), [slot](const Node* node) {
+            const auto* figure = dynamic_cast<const Skeleton*>(node);
+            return figure && figure->ancestor<ChefClass>() && wears(*figure, slot);
+        });
     }
     static std::vector<int> totals() {
         std::vector<int> values;
@@ -52,7 +59,7 @@ protected:
         return LevelTotalSeconds;
     }
 
-    Game game;
+    LevelPlay game;
 };
 
 TEST_F(Wardrobe, OpensOnTheFreeDressWithNothingToBuy) {
@@ -118,6 +125,32 @@ TEST_F(Wardrobe, AVideoLendsAnOutfitWhichCountsInPlayAndCanStillBeBought) {
     EXPECT_EQ(getChefCap(), 0);
     EXPECT_EQ(getDressUpOneTime(kClothesPart, 3), 0);
     EXPECT_THAT(totals(), ElementsAre(20, 8, 0, 0));
+}
+
+TEST_F(Wardrobe, TheChefCooksInWhatWasBoughtAndForOneLevelInWhatWasLent) {
+    passSplash(game);
+    INCChefCap(100);
+    open();
+    press("NewDU_DressThumb_2.png");
+    press(kBuy);
+    press("NewDUMainThumb_1_0.png");
+    press("NewDU_HairThumb_4.png");
+    press(kVideo);
+    ASSERT_TRUE(game.waitUntilShown("One Time Use"));
+    press("NewDUMainThumb_2_0.png");
+    press("NewDU_ApronThumb_3.png");
+    press("DressupClose1.png");
+
+    game.start({.truck = 2, .level = 3});
+    EXPECT_TRUE(chefWears("Pant3") && chefWears("Hair5") && chefWears("Apron1"));
+    EXPECT_FALSE(chefWears("Pant1") || chefWears("Hair1") || chefWears("Apron4"));
+    Bot(game).play();
+    game.wait(3);
+
+    game.start({.truck = 2, .level = 4});
+    EXPECT_TRUE(chefWears("Pant3") && chefWears("Hair1"));
+    EXPECT_FALSE(chefWears("Hair5"));
+    EXPECT_THAT(totals(), ElementsAre(0, 6, 6, 0));
 }
 
 TEST_F(Wardrobe, TakesNoTapsThroughTheShopAndLeadsBackToTheWorldMap) {

@@ -7,11 +7,13 @@
 #include "catalogue/restaurant.h"
 #include "core/navigation.h"
 #include "engine/assets.h"
+#include "engine/format.h"
 #include "engine/scroll_view.h"
 #include "menus/ui_top_panel.h"
-#include "restaurants/roster.h"
+#include "play/customer_flow.h"
 #include "support/bot/bot.h"
 #include "support/level_play.h"
+#include "upgrades/practice.h"
 
 namespace quillan {
 namespace {
@@ -136,22 +138,37 @@ TEST_F(RecipeBook, EveryGroupOfEveryRestaurantCanBeOpened) {
     EXPECT_THAT(game.missingArt(), IsEmpty());
 }
 
-// A page leaves out a picture that the art lacks, so the art tables' own test cannot notice.
-TEST_F(RecipeBook, EveryPlayableRestaurantHasThePicturesOfItsPages) {
-    for (const Restaurant* restaurant : allRestaurants()) {
-        if (!hasRestaurant(restaurant->truck))
-            continue;
-        for (const int id : restaurant->finalDishIds()) {
-            const Dish* dish = restaurant->findDish(id);
-            assets().picture(dish->picture);
-            for (const int ingredient : dish->recipe)
-                assets().picture(restaurant->findKitchenItem(ingredient)->picture);
-            if (const KitchenItem* cooker = restaurant->findKitchenItem(dish->cookItem))
-                assets().picture(cooker->picture);
-        }
+class Practice : public testing::TestWithParam<int> {
+protected:
+    void playToTheEnd(int dish) {
+        constexpr double kLongestRun = 400;
+        SCOPED_TRACE(dish);
+        prepare(game, {.truck = GetParam(), .level = std::max(findRunningDish(dish)->opensAt, 1), .taught = true});
+        const int coins = getCoin();
+        isLevelOpen = false;
+        startPractice(dish);
+        game.step();
+        Bot bot(game);
+        ASSERT_TRUE(bot.playUntil([] { return isLevelOpen; }, kLongestRun)) << bot.situation();
+        EXPECT_EQ(CustCountGL, 10);
+        EXPECT_EQ(getCoin(), coins);
+        EXPECT_TRUE(game.waitUntil([this] { return !game.find<FoodTruck>(); }));
     }
-    EXPECT_THAT(game.missingArt(), IsEmpty());
+
+    Game game;
+};
+
+TEST_P(Practice, EveryDishOfTheBookIsPlayedToTheEndFromTheLevelThatOpensIt) {
+    prepare(game, {.truck = GetParam()});
+    navigation.worldMap.leadTo(sceneOf<Layer>);
+    for (const DishGroup group : recipeGroups())
+        for (int dish = group.first; dish <= group.first + group.variants; ++dish)
+            if (variantButtonPosition(group, dish) != kParked)
+                playToTheEnd(dish);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Practice, testing::ValuesIn(existingRestaurants()),
+                         [](const auto& truck) { return format("Truck%02d", truck.param); });
 
 } // namespace
 } // namespace quillan

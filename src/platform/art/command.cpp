@@ -112,8 +112,6 @@ void forEachCommand(Passage body, const Scope& scope, const CommandReader& read)
         std::optional<Command> command = readCommand(statement, scope);
         if (!command || !holds(command->take("if").value_or("1")))
             continue;
-        if (command->takeFlag("optional") && !scope.tables->findRow(command->kind.text))
-            continue;
         if (command->kind.text == "for" && !command->kind.quoted)
             runLoop(*command, scope, read);
         else

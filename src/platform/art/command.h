@@ -32,7 +32,7 @@ struct Command {
 
 using CommandReader = std::function<void(Command&, const Scope&)>;
 
-/// Hands over the commands of a body in turn, having dealt with `for`, `if=`, `optional` and `none`.
+/// Hands over the commands of a body in turn, having dealt with `for`, `if=` and `none`.
 void forEachCommand(Passage body, const Scope& scope, const CommandReader& read);
 /// The same, but a command that is none of `kinds` calls a template, and passes its spare options on to what is in it.
 void forEachExpanded(Passage body, const Scope& scope, const std::vector<std::string_view>& kinds,
