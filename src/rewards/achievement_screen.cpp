@@ -123,7 +123,7 @@ Node* AchievementScreen::addRow(AchievementId id, Vec2 at) {
     Node* button = nullptr;
     if (claimable) {
         Button* enabled = addListButton(list_->content(), "NewAchvClamBTNEnable.png", at + kButtonFromRow,
-                               [this, id, row] { ClaimButtonPressed(id, row); });
+                                        [this, id, row] { ClaimButtonPressed(id, row); });
         enabled->setPressedPicture("NewAchvClamBTNPress.png");
         button = enabled;
     } else {

@@ -78,7 +78,8 @@ void BoosterScreen::addRow(Node* list, BoosterId booster) {
     addTexts(row, offer);
     addStock(row, booster);
 
-    Button* buy = addListButton(list, "NewBS_Button.png", at + kButtonFromRow, [this, booster] { PurchaseBTNPressed(booster); });
+    Button* buy =
+        addListButton(list, "NewBS_Button.png", at + kButtonFromRow, [this, booster] { PurchaseBTNPressed(booster); });
     buy->setPressedPicture("NewBS_Button2.png");
     addSprite(buy, "NewUI_TP_BoxItem_1.png", {.at = {34, 35}, .scale = 0.8f});
     createLabelTTF(buy, format("%d", offer.diamonds), {.size = 55, .box = {90, 45}, .at = {94, buy->centre().y + 4}});

@@ -25,7 +25,7 @@ OutfitOffer::OutfitOffer()
     addSprite(buyButton_, "DU_PrizeCap.png", {45, 36});
     price_ = createLabelTTF(buyButton_, "", {.size = 40, .box = {150, 50}, .at = buyButton_->centre() + Vec2{20, 3}});
     addVideoCaption(videoButton_, "Watch Video AD For 1 Time Free",
-        {.size = 45, .box = {155, 85}, .at = videoButton_->centre() + Vec2{37, 3}, .lineSpacing = -8});
+                    {.size = 45, .box = {155, 85}, .at = videoButton_->centre() + Vec2{37, 3}, .lineSpacing = -8});
 }
 
 OutfitOffer::BenefitBox OutfitOffer::addBenefitBox(Vec2 at) {

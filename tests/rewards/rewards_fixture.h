@@ -27,13 +27,17 @@ struct Purse {
     int chefCaps = 0;
     int patienceBombs = 0;
 
-    static Purse now() { return {getCoin(), getDiamond(), getTools(), getChefCap(), getBooster(BoosterId::PatienceBomb)}; }
+    static Purse now() {
+        return {getCoin(), getDiamond(), getTools(), getChefCap(), getBooster(BoosterId::PatienceBomb)};
+    }
     Purse operator-(const Purse& other) const {
-        return {coins - other.coins, diamonds - other.diamonds, energy - other.energy, chefCaps - other.chefCaps, patienceBombs - other.patienceBombs};
+        return {coins - other.coins, diamonds - other.diamonds, energy - other.energy, chefCaps - other.chefCaps,
+                patienceBombs - other.patienceBombs};
     }
     bool operator==(const Purse&) const = default;
     friend void PrintTo(const Purse& purse, std::ostream* out) {
-        *out << testing::PrintToString(std::tuple(purse.coins, purse.diamonds, purse.energy, purse.chefCaps, purse.patienceBombs));
+        *out << testing::PrintToString(
+            std::tuple(purse.coins, purse.diamonds, purse.energy, purse.chefCaps, purse.patienceBombs));
     }
 };
 

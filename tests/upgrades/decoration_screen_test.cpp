@@ -14,7 +14,6 @@
 #include "records/wallet.h"
 #include "support/bot/bot.h"
 #include "support/level_setup.h"
-#include "support/level_setup.h"
 #include "upgrades/decoration_tag.h"
 #include "upgrades/interior_offer.h"
 
