@@ -62,21 +62,8 @@ ParticleSystem* addBubbles(Sprite* liqueur) {
     return addParticles(liqueur, "BeerBubbleGlass.plist", liqueur->centre() - Vec2{5, 12}, 1);
 }
 
-void createDrink(Kitchen& kitchen) {
-    const Sprites dispenser =
-        addLayers(&kitchen, "UST2DrinkPart%d.png", 1, 3,
-                  {.at = {1066, 298}, .depth = 10, .anchor = kFoot, .hidden = !hasSlot(kLiqueurMachine)});
-    sparkleOnce(dispenser[0], "DinrkSpace_CAN_T1_State1");
-
-    std::vector<Station*> glasses;
-    for (int index = 0; Vec2 at : {Vec2{994, 322}, {1020, 291}, {1115, 272}}) {
-        glasses.push_back(kitchen.addStation(kLiqueurGlass + index, format("UST2DrinkGlass%d.png", 1),
-                                             {.at = at, .depth = 13, .anchor = kFoot},
-                                             hasSlot(kLiqueurMachine, index)));
-        addBubbles(addLayers(glasses.back(), "UST2DrinkGlass%d.png", 2, 6, {.depth = 1})[1])->restart();
-        ++index;
-    }
-
+/// One glass under the bottle stands for all that are being filled.
+void showPouring(Kitchen& kitchen, const std::vector<Station*>& glasses, Sprite* bottle) {
     const Sprites filling =
         addLayers(&kitchen, "UST2DrinkGlass%d.png", 1, 6, {.at = {1064, 274}, .depth = 15, .anchor = kFoot});
     // The ice and the garnish belong to the finished glasses.
@@ -88,7 +75,7 @@ void createDrink(Kitchen& kitchen) {
                                        act::animate(frames("UAT2_DrinkSplash%d.png", 2, 19), 0.05f), hide()});
     constexpr Vec2 kPoursAt{1166, 392};
     constexpr float kTilt = -83;
-    showBottlePour(glasses, {.resting = dispenser[1],
+    showBottlePour(glasses, {.resting = bottle,
                              .open = addSprite(&kitchen, "UST2DrinkBottleOpne.png",
                                                {.at = kPoursAt, .depth = 11, .rotation = kTilt, .hidden = true}),
                              .standsAt = {1119, 423},
@@ -104,6 +91,23 @@ void createDrink(Kitchen& kitchen) {
                                  splash->stopActions();
                                  splash->run(splashing);
                              }});
+}
+
+void createDrink(Kitchen& kitchen) {
+    const Sprites dispenser =
+        addLayers(&kitchen, "UST2DrinkPart%d.png", 1, 3,
+                  {.at = {1066, 298}, .depth = 10, .anchor = kFoot, .hidden = !hasSlot(kLiqueurMachine)});
+    sparkleOnce(dispenser[0], "DinrkSpace_CAN_T1_State1");
+
+    std::vector<Station*> glasses;
+    for (int index = 0; Vec2 at : {Vec2{994, 322}, {1020, 291}, {1115, 272}}) {
+        glasses.push_back(kitchen.addStation(kLiqueurGlass + index, format("UST2DrinkGlass%d.png", 1),
+                                             {.at = at, .depth = 13, .anchor = kFoot},
+                                             hasSlot(kLiqueurMachine, index)));
+        addBubbles(addLayers(glasses.back(), "UST2DrinkGlass%d.png", 2, 6, {.depth = 1})[1])->restart();
+        ++index;
+    }
+    showPouring(kitchen, glasses, dispenser[1]);
 }
 
 void createSmokeBBQ(Kitchen& kitchen) {

@@ -106,25 +106,11 @@ void showPotatoes(Station* kadai, Sprite* foam, Sprite* skimmer) {
         return loop({together({moveBy(0.2f, {1, 1}), rotateBy(0.2f, -3)}), moveBy(0.2f, {-1, -1}), rotateBy(0.2f, 3)});
     });
 
-    const Sprites load = addPieces(skimmer, "INT1_PotatoInOil2.png",
-                                   {{65, 28},
-                                    {76, 26},
-                                    {83, 23},
-                                    {89, 17},
-                                    {61, 19},
-                                    {69, 15},
-                                    {79, 11},
-                                    {92, 16},
-                                    {84, 25},
-                                    {64, 30},
-                                    {74, 28},
-                                    {62, 25},
-                                    {72, 18},
-                                    {78, 18},
-                                    {74, 28}},
-                                   {.depth = 1});
-    for (Sprite* piece : load)
-        piece->setRotation(vary(-50, 100));
+    constexpr Vec2 kOnSkimmer[] = {{65, 28}, {76, 26}, {83, 23}, {89, 17}, {61, 19}, {69, 15}, {79, 11}, {92, 16},
+                                   {84, 25}, {64, 30}, {74, 28}, {62, 25}, {72, 18}, {78, 18}, {74, 28}};
+    Sprites load;
+    for (Vec2 at : kOnSkimmer)
+        load.push_back(addSprite(skimmer, "INT1_PotatoInOil2.png", {.at = at, .depth = 1, .rotation = vary(-50, 100)}));
     showScoop(kadai, skimmer, kScoop, load, "INT1_PotatoInOil3.png");
 }
 
