@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <malloc.h>
 
@@ -12,9 +13,14 @@
 namespace quillan {
 namespace {
 
-constexpr int kLevelsPlayed = 200;
-/// Twice round the world fills every cache.
-constexpr int kWarmUpLevels = 2 * kTruckCount;
+/// Twice round the world.
+constexpr int kStretch = 2 * kTruckCount;
+constexpr int kLevelsBetween = 200 - kStretch;
+
+struct Peaks {
+    double resident = 0;
+    double heap = 0;
+};
 
 double heapMegabytes() {
     const auto heap = mallinfo2();
@@ -38,13 +44,21 @@ void measureLongSession() {
     MixerAudio mixer(dynamic_cast<ArtAssets&>(assets()));
     setAudio(&mixer);
 
-    for (int played = 1; played <= kWarmUpLevels + kLevelsPlayed; ++played) {
-        playAndWatch(game, 1 + played % kTruckCount);
-        if (played == kWarmUpLevels || played == kWarmUpLevels + kLevelsPlayed) {
-            report(format("resident memory after %d levels", played), residentMegabytes(), "MB", 150);
-            report("  of which in use on the heap", heapMegabytes(), "MB");
+    // Caches fill and empty in turn, so the peaks of two like stretches are compared.
+    const auto playStretch = [&](int levels) {
+        Peaks peaks;
+        for (int played = 0; played < levels; ++played) {
+            playAndWatch(game, 1 + played % kTruckCount);
+            peaks = {std::max(peaks.resident, residentMegabytes()), std::max(peaks.heap, heapMegabytes())};
         }
-    }
+        return peaks;
+    };
+    const Peaks early = playStretch(kStretch);
+    playStretch(kLevelsBetween);
+    const Peaks late = playStretch(kStretch);
+    report(format("resident memory, peak of the first %d levels", kStretch), early.resident, "MB", 150);
+    report(format("and of as many, %d levels on", kStretch + kLevelsBetween), late.resident, "MB", 150);
+    report("growth of the heap in use", late.heap - early.heap, "MB", 1);
     setAudio(nullptr);
 }
 

@@ -16,6 +16,7 @@ constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoj
 constexpr int kGlyphPixels = 128;
 /// The only size that the emoji font has.
 constexpr int kEmojiPixels = 109;
+constexpr std::size_t kMostEmojiKept = 64;
 /// Every face is scaled to this, so that they mix and a label is as large in any of them.
 constexpr float kCapitalHeight = 0.68f;
 constexpr float kBaseline = (Fonts::kLineHeight - kCapitalHeight) / 2;
@@ -154,6 +155,9 @@ void Fonts::draw(Surface& surface, std::string_view font, std::string_view text,
 const Mipmap* Fonts::emoji(std::string_view text) {
     if (!emojiFace_)
         emojiFace_ = std::make_unique<Face>(kEmojiFont, "", kEmojiPixels);
+    // The game has hundreds, and each screen needs few of them.
+    if (emoji_.size() >= kMostEmojiKept && !emoji_.contains(text))
+        emoji_.clear();
     const auto [entry, isNew] = emoji_.try_emplace(std::string(text));
     if (isNew && emojiFace_->has(decodeUtf8(text).front()))
         if (const Bitmap ink = emojiFace_->render(entry->first); !ink.isEmpty())

@@ -21,7 +21,7 @@ public:
     float width(std::string_view font, std::string_view text);
     /// Draws in white; `toPixels` maps the line's box at font size 1.
     void draw(Surface& surface, std::string_view font, std::string_view text, const Affine& toPixels);
-    /// Null when the emoji font lacks it.
+    /// Valid until the next call. Null when the emoji font lacks it.
     const Mipmap* emoji(std::string_view text);
 
 private:

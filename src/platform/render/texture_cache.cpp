@@ -8,7 +8,7 @@ namespace quillan {
 namespace {
 
 /// At one pixel per point; a denser output gets more.
-constexpr float kBudgetBytes = 40 << 20;
+constexpr float kBudgetBytes = 32 << 20;
 constexpr std::size_t kBytesPerEntry = 256;
 /// Larger things are not worth rasterising at more than their own size.
 constexpr float kMostPointsToMagnify = 400 * 400;
