@@ -1,5 +1,6 @@
 #include "hud/hint_bubble.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/labels.h"
@@ -24,6 +25,11 @@ constexpr Side kLeft{
 constexpr Side kRight{
     .anchor = {0, 0.5f}, .mirrored = true, .guideAt = {458, -5}, .guideScaleX = 1, .textOffset = {-10, 0}};
 
+// How far the guide, arms out, stands out from the bubble: beyond its far end, below its middle and above.
+constexpr float kGuideOverhang = 45;
+constexpr float kGuideBelow = 72;
+constexpr float kGuideAbove = 138;
+
 constexpr std::array kGestures{"Random1", "Random2", "Random7", "Random8"};
 constexpr std::string_view kNextGesture = "PlayAnimation";
 
@@ -39,12 +45,17 @@ void HintBubble::say(std::string_view text) {
     text_->setText(MultiLanguage(text));
 }
 
-void HintBubble::pointAt(const Rect& hole, Vec2 offset) {
-    const bool right = hasRoomOnTheRight(hole);
+void HintBubble::pointAt(const Rect& hole, Vec2 offset, float largestScale) {
+    const bool right = std::round(hole.centre().x) <= kScreenCentre.x;
     const Side& side = right ? kRight : kLeft;
+    const Vec2 tip = Vec2{right ? hole.right() : hole.left(), hole.centre().y} + offset;
+    const float room = right ? kScreen.width - tip.x : tip.x;
+    const float scale = std::min(largestScale, room / (width() + kGuideOverhang));
+
     setAnchor(side.anchor);
     setFlipX(side.mirrored);
-    setPosition(Vec2{right ? hole.right() : hole.left(), hole.centre().y} + offset);
+    setScale(scale);
+    setPosition({tip.x, std::clamp(tip.y, scale * kGuideBelow, kScreen.height - scale * kGuideAbove)});
     guide_->setPosition(side.guideAt);
     guide_->setScale(side.guideScaleX, 1);
     text_->setPosition(centre() + side.textOffset);

@@ -14,8 +14,9 @@ public:
 
     /// Takes an English text.
     void say(std::string_view text);
-    /// Stands beside the spotlight's hole, on the side with more room.
-    void pointAt(const Rect& hole, Vec2 offset);
+    /// Stands beside the spotlight's hole, on the side with more room. It shrinks and slides as far as it must to keep
+    /// the guide on the screen.
+    void pointAt(const Rect& hole, Vec2 offset, float largestScale = 1);
 
 private:
     void PlayAnimation();
@@ -23,10 +24,5 @@ private:
     Label* text_;
     Skeleton* guide_;
 };
-
-/// Whether a bubble goes to the right of that hole.
-inline bool hasRoomOnTheRight(const Rect& hole) {
-    return std::round(hole.centre().x) <= kScreenCentre.x;
-}
 
 } // namespace quillan

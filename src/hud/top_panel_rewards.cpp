@@ -8,7 +8,6 @@
 #include "hud/rising_texts.h"
 #include "hud/top_panel.h"
 #include "play/level_state.h"
-#include "play/tutorial_state.h"
 #include "records/challenges.h"
 #include "records/running.h"
 
@@ -21,7 +20,6 @@ constexpr Vec2 kTipsOffset{0, -30};
 constexpr Vec2 kComboOffset{0, -40};
 /// The level is not judged sooner than this after a reward, however short its flight.
 constexpr float kSettleSeconds = 2;
-constexpr int kFirstPenaltyLevel = 4;
 
 constexpr std::array kComboSounds{"combo 1 quillan brodvex 2.mp3", "combo 2 quillan brodvex 2.mp3",
                                   "combo 3 quillan brodvex 2.mp3"};
@@ -108,8 +106,6 @@ void PATopPanel::payCombo(Vec2 point, int price) {
 }
 
 void PATopPanel::DecCoin(int coins) {
-    if (RunningTruck == kTutorialTruck && WhichLevel < kFirstPenaltyLevel)
-        return;
     if (mainGoal() == Goal::Coins)
         goalMeter_->advance(-coins);
     earnedCoins_ -= coins;

@@ -6,7 +6,6 @@
 #include "core/ms_sprite.h"
 #include "engine/actions.h"
 #include "hud/hint_bubble.h"
-#include "hud/hint_steps.h"
 #include "hud/level_results.h"
 #include "hud/spotlight.h"
 #include "play/food_truck_layer.h"
@@ -24,7 +23,7 @@ constexpr std::string_view kDelayedStep = "ShowHint";
 constexpr float kSelfCloseSeconds = 2;
 
 constexpr Vec2 kPastLastStepSpot{1040, 151};
-constexpr HintStepLook kPastLastStep{.text = "Take the coins & check out the patient", .spotScale = 0.45f};
+constexpr HintLook kPastLastStepLook{.spotScale = 0.45f};
 constexpr float kMessageShift = -20;
 constexpr LabelStyle kTapAnywhere{.size = 80,
                                   .box = {600, 80},
@@ -72,13 +71,12 @@ void WalkThroughHint::ShowHint() {
     unschedule(kDelayedStep);
     ++stepsShown_;
     if (hintSteps_.empty()) {
-        bubble_->say(kPastLastStep.text);
-        showStepAt(kPastLastStepSpot, kPastLastStep);
+        bubble_->say("Take the coins & check out the patient");
+        showStepAt(kPastLastStepSpot, kPastLastStepLook);
     } else {
         showNextStep();
     }
-    // A beginner cannot tap the walk-through away.
-    if (RunningTruck != kTutorialTruck && !isCandyHint)
+    if (!isCompulsory)
         armSoon();
 }
 
@@ -99,21 +97,16 @@ void WalkThroughHint::showNextStep() {
     if (!restaurant)
         return;
     const int step = hintSteps_.front();
-    const HintStepLook look = hintStepLook(step);
-    // With no text at all, the bubble keeps its last.
-    if (const std::string text = look.text ? look.text : restaurant->getHintText(step); !text.empty())
-        bubble_->say(text);
-    showStepAt(toLocal(restaurant->getHintPosition(step)), look);
+    bubble_->say(restaurant->getHintText(step));
+    showStepAt(toLocal(restaurant->getHintPosition(step)), restaurant->getHintLook(step));
     currentHint_ = step;
     hintSteps_.erase(hintSteps_.begin());
 }
 
-void WalkThroughHint::showStepAt(Vec2 spot, const HintStepLook& look) {
+void WalkThroughHint::showStepAt(Vec2 spot, const HintLook& look) {
     spotlight_->moveTo(spot, {look.spotScale, look.spotScale});
     spotlight_->fillRing();
-    const Rect hole = spotlight_->hole();
-    bubble_->setScale(look.bubbleScale);
-    bubble_->pointAt(hole, {0, look.bubbleLift + (hasRoomOnTheRight(hole) ? look.bubbleLiftOnTheRight : 0)});
+    bubble_->pointAt(spotlight_->hole(), {0, look.bubbleLift}, look.bubbleScale);
     show();
 }
 
@@ -134,7 +127,6 @@ void WalkThroughHint::NewCmplsryHint(float spotScaleX, float spotScaleY, std::st
 }
 
 void WalkThroughHint::ShowSingleHint(const SingleHint& hint) {
-    captionHint_ = hint.caption;
     showMessage(hint.text, hint.spot, hint.spotScale, bubbleLiftFor(hint.spot));
     if (hint.caption)
         showLateText(hint.text, 50, {300, 50}, hint.spot - Vec2{0, 100});

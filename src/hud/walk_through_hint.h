@@ -11,7 +11,7 @@ namespace quillan {
 
 class HintBubble;
 class Spotlight;
-struct HintStepLook;
+struct HintLook;
 
 inline constexpr int WalkThroughHintTag = 99999;
 inline constexpr int kHintDepth = 10001;
@@ -40,8 +40,7 @@ public:
 
     explicit WalkThroughHint(std::vector<int> steps);
 
-    // Walk-throughs. The parent, a restaurant, says where each step is and, unless hud/hint_steps.h has
-    // the step's text, what to say.
+    // Walk-throughs. The parent, a restaurant, says where each step is and what to say.
 
     /// Moves on to the first step that is left.
     void ShowHint();
@@ -73,7 +72,9 @@ public:
 
     /// Taps may close the message, and none is swallowed any more.
     bool isArmed() const { return armed_; }
-    bool isCaptionHint() const { return captionHint_; }
+
+    /// Its steps never arm it: the player cannot tap the walk-through away.
+    bool isCompulsory = false;
 
     /// How an armed message answers a tap: play resumes a second later; at once; at once, and the restaurant's storage
     /// hint counts as seen.
@@ -87,7 +88,7 @@ private:
     int remainingStep(std::size_t index) const { return index < hintSteps_.size() ? hintSteps_[index] : kNoHintStep; }
 
     void showNextStep();
-    void showStepAt(Vec2 spot, const HintStepLook& look);
+    void showStepAt(Vec2 spot, const HintLook& look);
     void showMessage(std::string_view text, Vec2 spot, Vec2 spotScale, float bubbleLift);
     void showLateText(std::string_view text, float fontSize, Size box, Vec2 at);
     void showBrokenRule(const SingleHint& hint);
@@ -105,7 +106,6 @@ private:
     int currentHint_ = 0;
     int stepsShown_ = 0;
     bool armed_ = false;
-    bool captionHint_ = false;
 };
 
 } // namespace quillan

@@ -5,6 +5,7 @@
 
 #include "catalogue/goals.h"
 #include "engine/layer.h"
+#include "play/hint_look.h"
 #include "play/level_panel.h"
 #include "records/boosters.h"
 
@@ -46,7 +47,8 @@ public:
     virtual Vec2 getHintPosition(int step) = 0;
     /// In English.
     virtual std::string getHintText(int step) = 0;
-    /// The walk-through's last step is done.
+    virtual HintLook getHintLook(int /*step*/) { return {}; }
+    /// A message has closed.
     virtual void removeWalkThrough() = 0;
     /// One of the first restaurant's single-message lessons was tapped away.
     virtual void PatienceHintOver() {}

@@ -18,7 +18,6 @@ void clearTutorialState() {
     isDustbinHint = isPatienceHint = isTargetHint = isChefHandHint = isCandyHint = false;
     isComboHint = isComboHintStart = false;
     isComboHintRecipe.clear();
-    isComboCustomerCounter = 0;
 }
 
 bool isFirstPlayOver() {

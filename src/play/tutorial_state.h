@@ -20,8 +20,6 @@ inline bool isComboHint = false;
 /// The combo lesson has collected its dishes from the arriving customers.
 inline bool isComboHintStart = false;
 extern std::vector<int> isComboHintRecipe;
-/// How many of those dishes the lesson has pointed out a customer for.
-inline int isComboCustomerCounter = 0;
 
 /// Ends every lesson, so that one that was abandoned does not reach into the next level.
 void clearTutorialState();

@@ -108,13 +108,9 @@ TEST_F(TopPanel, TheComboLessonNeverRunsOutOfTime) {
     EXPECT_EQ(panel->getTotalLikeServed(), 0);
 }
 
-TEST_F(TopPanel, ThePenaltySparesBeginnersAndStopsTheGoalAtZero) {
+TEST_F(TopPanel, ThePenaltyStopsTheGoalAtZeroButNotTheCoins) {
     enterLevelWith({Goal::Coins});
     panel->IncreaseGoalCount(Goal::Coins, 3);
-    WhichLevel = 3;
-    panel->DecCoin(5);
-    EXPECT_EQ(panel->getEarnCoin(), 3);
-    WhichLevel = 4;
     panel->DecCoin(5);
     EXPECT_EQ(panel->getEarnCoin(), -2);
     EXPECT_EQ(panel->getTotalLikeServed(), 0);

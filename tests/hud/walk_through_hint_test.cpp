@@ -1,5 +1,6 @@
 #include "hud/walk_through_hint.h"
 
+#include "engine/skeleton.h"
 #include "engine/store.h"
 #include "hud/hud_fixture.h"
 
@@ -12,11 +13,11 @@ constexpr Vec2 kElsewhere{900, 60};
 
 class Hints : public HudTest {
 protected:
-    void startWalkThrough(int truck, std::vector<int> steps) {
-        setRunningRestaurant(truck);
+    void startWalkThrough(std::vector<int> steps, bool compulsory = false) {
         enter();
         isHintAvailable = true;
         hint = WalkThroughHint::CreateHintFor(*kitchen, std::move(steps));
+        hint->isCompulsory = compulsory;
         hint->ShowHint();
     }
     void showMessage(const SingleHint& message) {
@@ -34,26 +35,26 @@ protected:
     WalkThroughHint* hint = nullptr;
 };
 
-TEST_F(Hints, TheFirstRestaurantOnlyEverLetsTheSpotlightBeTapped) {
-    startWalkThrough(1, {36, 12, 1});
+TEST_F(Hints, ACompulsoryWalkThroughOnlyEverLetsTheSpotlightBeTapped) {
+    startWalkThrough({36, 12, 1}, true);
     game.wait(3);
-    EXPECT_TRUE(game.shows("Tap On The Mayo"));
+    EXPECT_TRUE(game.shows("Station 36"));
     EXPECT_EQ(hint->getCurrentHint(), 36);
     EXPECT_EQ(hint->checkHintFinish(), 12);
     EXPECT_EQ(hint->getNextHint(), 1);
-    const Vec2 mayo = kitchen->getHintPosition(36);
-    EXPECT_TRUE(reachesKitchen(mayo + Vec2{64, 0}));
-    EXPECT_FALSE(reachesKitchen(mayo + Vec2{70, 0}));
+    const Vec2 spot = kitchen->getHintPosition(36);
+    EXPECT_TRUE(reachesKitchen(spot + Vec2{115, 0}));
+    EXPECT_FALSE(reachesKitchen(spot + Vec2{120, 0}));
 
     hint->HideHint();
-    EXPECT_FALSE(reachesKitchen(mayo));
+    EXPECT_FALSE(reachesKitchen(spot));
     hint->ShowHintAgain();
-    EXPECT_TRUE(reachesKitchen(mayo));
+    EXPECT_TRUE(reachesKitchen(spot));
     EXPECT_EQ(hint->getCurrentHint(), 36);
 }
 
-TEST_F(Hints, OtherRestaurantsSayTheirOwnTextsAndLetGoAfterASecond) {
-    startWalkThrough(4, {12});
+TEST_F(Hints, AnyOtherWalkThroughLetsGoAfterASecond) {
+    startWalkThrough({12});
     EXPECT_TRUE(game.shows("Station 12"));
     EXPECT_FALSE(reachesKitchen(kElsewhere));
     game.wait(1);
@@ -65,8 +66,17 @@ TEST_F(Hints, OtherRestaurantsSayTheirOwnTextsAndLetGoAfterASecond) {
     EXPECT_EQ(hint->getCurrentHint(), 12);
 }
 
+TEST_F(Hints, TheGuideStaysOnTheScreenWhereverTheSpotlightIs) {
+    for (Vec2 spot : {Vec2{568, 320}, {570, 320}, {100, 20}, {1000, 530}}) {
+        showMessage({.text = "Lesson", .spot = spot, .spotScale = {1.5, 1.5}});
+        const Rect guide = game.find<Skeleton>()->worldBox();
+        EXPECT_TRUE(guide.left() >= 0 && guide.right() <= kScreen.width) << spot.x;
+        EXPECT_TRUE(guide.bottom() >= 0 && guide.top() <= kScreen.height) << spot.y;
+    }
+}
+
 TEST_F(Hints, ADelayedAdvanceActsOnceAndOnlyOnItsOwnStep) {
-    startWalkThrough(4, {9, 10, 11, 12});
+    startWalkThrough({9, 10, 11, 12});
     hint->ShowHintAfter(0.5f);
     game.wait(0.2);
     hint->ShowHintAfter(0.5f);

@@ -6,7 +6,6 @@
 #include "catalogue/recipes.h"
 #include "catalogue/restaurant.h"
 #include "engine/format.h"
-#include "hud/hint_steps.h"
 #include "hud/spotlight.h"
 #include "platform/art/art_assets.h"
 #include "records/running.h"
@@ -110,7 +109,8 @@ protected:
             return;
         Spotlight light;
         const Vec2 spot = play.truck().getHintPosition(step);
-        light.moveTo(spot, {hintStepLook(step).spotScale, hintStepLook(step).spotScale});
+        const float scale = play.truck().getHintLook(step).spotScale;
+        light.moveTo(spot, {scale, scale});
         EXPECT_TRUE(tapPointOf(play.truck(), station, &light))
             << format("Its spotlight at (%.0f, %.0f) shows no point that reaches it.", spot.x, spot.y);
     }

@@ -9,6 +9,7 @@
 #include "records/wallet.h"
 #include "restaurants/new_york/description.h"
 #include "support/level_play.h"
+#include "support/test_kitchen.h"
 
 namespace quillan {
 namespace {
@@ -108,6 +109,30 @@ TEST_F(NewYork, TheLargerHandWaitsForTheBoosterLesson) {
     tap(level().getHintPosition(kBoosterButton));
     tapMessageAway("From Now Chef Can Hold 4 Items In Hand");
     EXPECT_TRUE(waitUntil([] { return CustCountGL > 2; }, 20));
+}
+
+TEST_F(NewYork, TheBoosterLessonWaitsForABoosterAndNeverVeilsTheSecondChance) {
+    passSplash(*this);
+    setBoosterSelectedFromStartUp(BoosterId::PatienceBomb, true);
+    decBooster(BoosterId::PatienceBomb, getBooster(BoosterId::PatienceBomb));
+    startUntaught(8, {"isCandyHintComplete"});
+    EXPECT_TRUE(waitUntil([] { return CustCountGL > 1; }, 20));
+
+    addBooster(BoosterId::PatienceBomb, 1);
+    selectLevelWith({Goal::Time});
+    startUntaught(WhichLevel, {"isCandyHintComplete"});
+    ASSERT_TRUE(waitUntilShown("Use Booster To Refuel Customer's Patience.", 20));
+    ASSERT_TRUE(waitForPopup("SecondChance", 300));
+    EXPECT_THAT(popups(), ElementsAre("SecondChance"));
+}
+
+TEST_F(NewYork, TheDustbinIsFreeInTheFirstLevels) {
+    for (const auto& [number, coins] : {std::pair{3, 0}, {4, -5}}) {
+        start({.level = number});
+        use({kBun, kDustbin});
+        EXPECT_EQ(panel().getEarnCoin(), coins);
+        EXPECT_EQ(shows("-5"), coins < 0);
+    }
 }
 
 TEST_F(NewYork, TheComboLessonServesThreeDishesEvenFromOneSlot) {

@@ -97,7 +97,7 @@ constexpr HintRow kHints[] = {
     {kBbqTray, "Take Smoke BBQ"},
     {kLemonBowl, "Add Lemon N Sauce"},
     {kCoffeeCup, "Take The Coffee"},
-    {kSpoon, "Add This Ice Cream Flavour"},
+    {.step = kSpoon, .text = "Add This Ice Cream Flavour", .look = {.spotScale = 0.7f}},
     {kSpoon + 1, "Add This Ice Cream Flavour"},
     {kSpoon + 2, "Add This Ice Cream Flavour"},
     {kFryerSlot, "Get It Out", {0, 20}},

@@ -77,7 +77,7 @@ constexpr HintRow kHints[] = {
     {kShakeMachine, "Tap On The Container", {}, 0.5f},
     {kGlass, "Get The Avocado Mint Shake Glass", {}, 0.5f},
     {kFishTray, "Tap On The Fish"},
-    {kChipsBasket, "Now Get The Finger Chips", {0, 20}},
+    {.step = kChipsBasket, .text = "Now Get The Finger Chips", .offset = {0, 20}, .look = {.spotScale = 0.7f}},
     {kKarahiSlot, "Get The Fried Fish"},
     {kGreenSauceBowl, "Add Green Chilli Sauce"},
     {kRedSauceBowl, "Add Red Chilli Sauce"},

@@ -70,10 +70,10 @@ constexpr WalkThrough kWalkThroughs[] = {
 
 constexpr HintRow kHints[] = {
     {kServeStep, "Serve The Customer"},
-    {kSamosaPlate, "Take Samosas", {0, 10}},
+    {.step = kSamosaPlate, .text = "Take Samosas", .offset = {0, 10}, .look = {.spotScale = 0.6f}},
     {kRedChutney, "Add The Red Chutney"},
     {kGreenChutney, "Add The Green Chutney"},
-    {kPotatoDish, "Get The Potatoes", {0, 20}},
+    {.step = kPotatoDish, .text = "Get The Potatoes", .offset = {0, 20}, .look = {.spotScale = 0.6f}},
     {kRawFish, "Take The Fish", {-11, 26}}, // the middle of the display
     {kSalad, "Get The Salad"},
     {kDoughPlate, "Take The Dough"},

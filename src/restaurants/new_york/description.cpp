@@ -15,7 +15,7 @@ constexpr HouseRules kRules = amend(kFirstGeneration, [](HouseRules& rules) {
     rules.dustbinYieldsToCustomers = true;
     rules.toppingAlwaysSounds = true;
     rules.barAdvancesHint = false;
-    rules.blankTapEndsWalkThrough = false;
+    rules.walkThroughIsCompulsory = true;
     rules.announcesStorage = true;
     rules.movesOnAtLastDish = true;
     rules.penaltyFromLevel = 4;
@@ -85,26 +85,31 @@ constexpr WalkThrough kWalkThroughs[] = {
     {kMacaroni, {kPasta, kOvenPlate, kServeStep}},
 };
 
-// The hint overlay holds this restaurant's texts itself.
+constexpr HintLook kBottleLook{.spotScale = 0.5f};
+
 constexpr HintRow kHints[] = {
-    {kDustbin, "", {}, 0.5f},
-    {kCheese, ""},
-    {kPotato, "", {0, 100}},
-    {kSalad, ""},
-    {kRawPatties, "", {10, 20}},
-    {kBun, "", {17, -3}}, // the middle one
-    {kDough, ""},
-    {kPasta, ""},
-    {kGravy, "", {0, 50}},
-    {kCheesecake, "", {0, 50}},
-    {kOvenPlate, ""},
-    {kSoupBowl, ""},
-    {kGrillSlot, ""},
-    {kBasket, "", {0, 10}},
-    {kMayo, "", {0, 30}},
-    {kRedSauce, "", {0, 40}},
-    {kMustard, "", {0, 30}},
-    {kGlass, "", {}, 0.5f},
+    {kServeStep, "Tap On The Customer To Serve"},
+    {kDustbin, "Tap On Dustbin To Remove Item", {}, 0.5f},
+    {kCheese, "Tap On The Cheese"},
+    {kPotato, "Tap On The Potato", {0, 100}},
+    {kSalad, "Tap On The Cabbage"},
+    {kRawPatties, "Tap On The Ham", {10, 20}},
+    {kBun, "Tap On The Bun", {17, -3}}, // the middle one
+    {kDough, "Tap On The Drop Biscuits"},
+    {kPasta, "Tap On The Macaroni & Cheese"},
+    {kGravy, "Tap On The Sausage Gravy", {0, 50}},
+    {kCheesecake, "Tap On The Blueberry Cheesecake", {0, 50}},
+    {kOvenPlate, "Tap On The Oven Plate"},
+    {kSoupBowl, "Tap On The Clam Chowder"},
+    {kGrillSlot, "Tap On The Ham"},
+    {kBasket, "Tap On The French Fries Machine", {0, 10}},
+    {.step = kMayo, .text = "Tap On The Mayo", .offset = {0, 30}, .look = kBottleLook},
+    {.step = kRedSauce, .text = "Tap On The Red Chutney", .offset = {0, 40}, .look = kBottleLook},
+    {.step = kMustard, .text = "Tap On The Musted", .offset = {0, 30}, .look = kBottleLook},
+    {kGlass, "Tap On The Banana Split", {}, 0.5f},
+    {.step = kBoosterButton,
+     .text = "Use Booster To Refuel Customer's Patience.",
+     .look = {.spotScale = 0.7f, .bubbleLift = -80}},
 };
 
 constexpr const char* kSounds[] = {
@@ -143,9 +148,13 @@ void installCookers(Kitchen& kitchen) {
         .flight = kFoodFlight,
         .noSpaceAt = {497, 82},
     };
-    install(kitchen,
-            HoldingOven{
-                .oven = oven, .shelves = {23, 24, 25}, .shelvesBurntFood = true, .shelfSound = "pasta plate put.mp3"});
+    install(kitchen, HoldingOven{
+                         .oven = oven,
+                         .shelves = {23, 24, 25},
+                         .shelvesBurntFood = true,
+                         .shelfSound = "pasta plate put.mp3",
+                         .ringsOnHandOver = true,
+                     });
 }
 
 void installToppings(Kitchen& kitchen) {

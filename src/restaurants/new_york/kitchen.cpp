@@ -285,7 +285,7 @@ void createFrenchFries(Kitchen& kitchen) {
 }
 
 void animateGlass(Station* glass, Sprite* button) {
-    Sprite* stream = addSprite(glass, "NewT1IceCreamLiquidNew.png", {.at = {15, 88}, .anchor = {0, 1}, .hidden = true});
+    Sprite* stream = addSprite(glass, "NewT1IceCreamLiquidNew.png", {.at = {15, 22}, .anchor = {0, 1}, .hidden = true});
     Sprite* fill = addSprite(glass, "NewT1IceCreamGlassFill.png", {.at = {21, 12}, .anchor = {0.5, 0}});
     Sprite* topping = addSprite(glass, "NewT1IceCreamGlassTopping.png", {.at = {22, 50}, .anchor = {0.5, 0}});
     addCentred(glass, "NewT1IceCreamGlassFront.png");

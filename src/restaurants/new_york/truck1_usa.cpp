@@ -33,6 +33,12 @@ void markDone(const char* key) {
     store().flush();
 }
 
+/// Only the booster's button ends this lesson, and an empty one takes no taps.
+bool isCandyLessonDue() {
+    return WhichLevel >= kFirstCandyLessonLevel && !store().getBool(kCandyLessonKey) &&
+           getBoosterSelectedFromStartUp(BoosterId::PatienceBomb) && getBooster(BoosterId::PatienceBomb) > 0;
+}
+
 } // namespace
 
 Truck1_USA::Truck1_USA()
@@ -56,8 +62,7 @@ void Truck1_USA::startPlay() {
     }
     if (WhichLevel == kDustbinLessonLevel && !store().getBool(kDustbinLessonKey))
         return startDustbinLesson();
-    if (WhichLevel >= kFirstCandyLessonLevel && !store().getBool(kCandyLessonKey) &&
-        getBoosterSelectedFromStartUp(BoosterId::PatienceBomb)) {
+    if (isCandyLessonDue()) {
         markDone(kCandyLessonKey);
         isCandyHint = true;
     }
@@ -81,15 +86,23 @@ bool Truck1_USA::mayCustomerEnter() {
 Vec2 Truck1_USA::getHintPosition(int step) {
     if (step == kBoosterButton)
         return getTopPanel()->getBoosterPosition(BoosterId::PatienceBomb);
-    if (step == kServeStep && comboDishesServed_ < isComboHintRecipe.size()) {
+    if (step == kServeStep && isComboCustomerCounter_ < isComboHintRecipe.size()) {
         for (const Character* customer : getCustomerLayer()->customers()) {
             const Order& order = customer->getActivityList();
             if (!customer->isEntering() &&
-                std::count(order.begin(), order.end(), isComboHintRecipe[comboDishesServed_]))
-                return customer->position() + Vec2{20, -50};
+                std::count(order.begin(), order.end(), isComboHintRecipe[isComboCustomerCounter_]))
+                return spotOf(*customer);
         }
     }
     return FoodTruck::getHintPosition(step);
+}
+
+std::string Truck1_USA::getHintText(int step) {
+    if (isCandyHint && step == kServeStep)
+        return "The Customer Has Low Patience.";
+    if (isDustbinHint && step == kGrillSlot)
+        return "Tap On Burn Ham";
+    return FoodTruck::getHintText(step);
 }
 
 // Taps
@@ -234,10 +247,10 @@ void Truck1_USA::onDishServed(bool orderComplete) {
     FoodTruck::onDishServed(orderComplete);
     if (!isComboHint || !guide_.steps())
         return;
-    if (++comboDishesServed_ == isComboHintRecipe.size())
+    if (++isComboCustomerCounter_ == isComboHintRecipe.size())
         return endComboLesson(orderComplete);
     // Two of the dishes may come from one slot.
-    prepareComboDish(isComboHintRecipe[comboDishesServed_]);
+    prepareComboDish(isComboHintRecipe[isComboCustomerCounter_]);
     showWalkThroughStep();
 }
 

@@ -18,6 +18,7 @@ public:
     bool onTouchesBegan(const Touch& touch) override;
     void useBooster(BoosterId booster) override;
     Vec2 getHintPosition(int step) override;
+    std::string getHintText(int step) override;
     void PatienceHintOver() override;
     void removeWalkThrough() override;
 
@@ -46,7 +47,8 @@ private:
     Node* tutorial_ = nullptr;
     /// The kitchen takes no taps while the combo lesson collects its orders.
     bool comboPending_ = false;
-    std::size_t comboDishesServed_ = 0;
+    /// How many of the combo lesson's dishes have been served.
+    std::size_t isComboCustomerCounter_ = 0;
 };
 
 } // namespace quillan

@@ -100,7 +100,7 @@ constexpr HintRow kHints[] = {
     {.step = kGrillSlot, .text = "Get The BBQ Calamari", .dishes = {kCalamari, kLemonCalamari}},
     {kGrillSlot, "Get The BBQ Kebabs"},
     {kLemonDish, "Now Add Lemon N Coriander"},
-    {kXiaolongbaoBasket, "Tap On Soup Dumplings", {10, 50}},
+    {.step = kXiaolongbaoBasket, .text = "Tap On Soup Dumplings", .offset = {10, 50}, .look = {.spotScale = 0.7f}},
     {kCrabCrate, "Tap On Hairy Crab"},
     {kBoilingBowl, "Tap On The Steamer"},
     {kSauceBowl, "Add Black Bean Sauce"},

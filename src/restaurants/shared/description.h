@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/geometry.h"
+#include "play/hint_look.h"
 #include "restaurants/shared/house_rules.h"
 
 namespace quillan {
@@ -80,6 +81,7 @@ struct HintRow {
     float lift = 0;
     /// If any are given, the row is only for the walk-throughs of these dishes.
     std::initializer_list<int> dishes;
+    HintLook look;
 };
 
 /// All that makes one restaurant's level differ from another's.

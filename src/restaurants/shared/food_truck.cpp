@@ -20,6 +20,14 @@ constexpr int kCustomerDepth = 5;
 constexpr int kKitchenDepth = 10;
 constexpr int kBoosterCustomers = 2;
 
+constexpr float kMusicDelay = 0.2f;
+constexpr float kTargetsDelay = 0.5f;
+constexpr float kOpeningDelay = 0.2f;
+constexpr float kChefInterval = 0.2f;
+constexpr float kEntryAttemptInterval = 0.1f;
+/// The clock waits for the walk-through's customer to leave.
+constexpr float kClockDelayAfterWalkThrough = 4;
+
 constexpr std::string_view kEntrySchedule = "callGenerateCust";
 constexpr std::string_view kReadinessSchedule = "getCustReady";
 
@@ -66,7 +74,7 @@ FoodTruck::FoodTruck(const Description& description) : guide_(*this, description
         audio().setEffectsVolume(0);
     for (const char* sound : description.sounds)
         audio().preloadEffect(sound);
-    after(0.2f, [] { audio().playMusic("play area music.mp3", true); });
+    after(kMusicDelay, [] { audio().playMusic("play area music.mp3", true); });
 
     topPanel_ = add<PATopPanel>({.depth = kTopPanelDepth});
     setUpGoals();
@@ -75,7 +83,7 @@ FoodTruck::FoodTruck(const Description& description) : guide_(*this, description
     kitchen_ = add<Kitchen>({.depth = kKitchenDepth}, description, static_cast<KitchenListener&>(*this));
     service_ = add<Service>({.depth = kCustomerDepth}, rules(), *topPanel_, static_cast<ServiceListener&>(*this));
 
-    after(0.5f, [this] {
+    after(kTargetsDelay, [this] {
         topPanel_->PauseAllActivity();
         add<TodaysTarget>({.depth = kTodaysTargetDepth})->EntryEffect();
     });
@@ -106,11 +114,11 @@ void FoodTruck::restoreBurning() {
 
 void FoodTruck::TargetCallback() {
     topPanel_->ResumeAllActivity();
-    schedule("playChef", 0.2f, [this] {
+    schedule("playChef", kChefInterval, [this] {
         if (!childByTag(LevelEndPopupTag))
             kitchen_->playChef();
     });
-    scheduleOnce("StartView", 0.2f, [this] { StartView(); });
+    scheduleOnce("StartView", kOpeningDelay, [this] { StartView(); });
     restoreVolumes();
     setTouchEnabled(true);
     showRuleHint();
@@ -135,7 +143,7 @@ void FoodTruck::startPlay() {
 void FoodTruck::startCustomers() {
     schedule(kReadinessSchedule, getCustomerEntryInterval() * (isPractice ? rules().practiceEntryShare : 1),
              [] { isCustReadyGL = true; });
-    schedule(kEntrySchedule, 0.1f, [this] { callGenerateCust(); });
+    schedule(kEntrySchedule, kEntryAttemptInterval, [this] { callGenerateCust(); });
 }
 
 void FoodTruck::stopCustomers() {
@@ -173,7 +181,7 @@ void FoodTruck::onDishServed(bool) {
 
 void FoodTruck::onCustomerDone() {
     if (isHintAvailable)
-        endWalkThrough(4);
+        endWalkThrough(kClockDelayAfterWalkThrough);
     else if (service_->customers().size() < 2)
         isCustReadyGL = true;
 }

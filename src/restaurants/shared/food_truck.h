@@ -40,6 +40,7 @@ public:
 
     Vec2 getHintPosition(int step) override;
     std::string getHintText(int step) override;
+    HintLook getHintLook(int step) override;
     void removeWalkThrough() override;
     void showWalkThroughStep() override;
     void introduceCustomer(std::string_view text, Vec2 spot) override;
@@ -60,6 +61,8 @@ protected:
     void onCustomerDone() override;
     void update(float seconds) override;
 
+    /// Where the spotlight stands to show a customer.
+    Vec2 spotOf(const Character& customer) const;
     void startCustomers();
     void stopCustomers();
     /// Food burns again, unless the booster or an early level forbids it.
@@ -85,10 +88,12 @@ private:
     // food_truck_taps.cpp
     void tapStation(Station& tapped);
     void tapCustomer(Character& customer);
+    void workWithoutChef(Station& station);
     bool work(Station& station);
     void workAndGuide(Station& station);
 
     // food_truck_hints.cpp
+    WalkThroughHint& pauseForMessage();
     void showRuleHint();
     void showStorageHint();
     void endWalkThrough(float timerStartsAfter);
@@ -105,6 +110,7 @@ private:
     void breakRule(Goal rule, const char* message, Vec2 spot);
     bool beginFailure();
     void LevelFailed(Goal reason);
+    void haltForPopup();
     void grantExtraCustomers();
 
     const Description& description_;

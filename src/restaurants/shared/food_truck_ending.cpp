@@ -17,13 +17,12 @@ namespace {
 constexpr std::string_view kLevelEndSchedule = "checkLevelDone";
 constexpr Vec2 kLostCustomerSpot{20, -30};
 constexpr int kDustbinPenalty = 5;
+constexpr float kVictorySeconds = 3;
+constexpr float kDefeatSeconds = 2;
+constexpr float kLevelDoneIntervalAfterResume = 0.5f;
+constexpr int kExtraCustomersAtFirstLevel = 2;
 constexpr int kMostExtraCustomers = 8;
 constexpr int kExtraSecondsWithoutOrders = 60;
-
-void silencePlay() {
-    audio().pauseAllEffects();
-    audio().stopEffect(SoundTickSFX);
-}
 
 /// Half as much again as the next orders take to cook.
 int secondsForNextOrders(int count) {
@@ -36,6 +35,15 @@ int secondsForNextOrders(int count) {
 }
 
 } // namespace
+
+void FoodTruck::haltForPopup() {
+    topPanel_->PauseAllActivity();
+    // Sounds that were only paused would come back with the next pause popup's Resume.
+    audio().stopAllEffects();
+    // A hint is drawn over everything, the popup included.
+    guide_.removeMessage();
+    guide_.endSteps();
+}
 
 // The regular end
 
@@ -103,9 +111,8 @@ void FoodTruck::win() {
     kitchen_->chef().Animation_Win();
     if (rules().stopsBarsOnWin)
         kitchen_->stopAllProgress();
-    after(3, [this] {
-        topPanel_->PauseAllActivity();
-        silencePlay();
+    after(kVictorySeconds, [this] {
+        haltForPopup();
         showLevelResult(this, topPanel_->results());
     });
 }
@@ -141,7 +148,8 @@ void FoodTruck::onFoodBurnt(Station& slot) {
 }
 
 void FoodTruck::onThrownAway() {
-    topPanel_->DecCoin(kDustbinPenalty);
+    if (WhichLevel >= rules().penaltyFromLevel)
+        topPanel_->DecCoin(kDustbinPenalty);
     breakRule(Goal::NoDustbin, "Sorry! You Used The Dustbin.",
               kitchen_->station(kDustbin).worldPosition() + Vec2{0, rules().dustbinHintLift});
 }
@@ -167,15 +175,14 @@ bool FoodTruck::beginFailure() {
 
 void FoodTruck::LevelFailed(Goal reason) {
     failReason_ = reason;
-    silencePlay();
+    audio().stopAllEffects();
     if (std::exchange(isFailedOnce_, true))
         return AdvicePopupCallback();
 
     kitchen_->dropEverything();
     kitchen_->chef().Animation_Loose();
-    after(2, [this] {
-        topPanel_->PauseAllActivity();
-        guide_.removeMessage();
+    after(kDefeatSeconds, [this] {
+        haltForPopup();
         offerSecondChance(this, failReason_);
     });
 }
@@ -184,8 +191,7 @@ void FoodTruck::AdvicePopupCallback() {
     if (std::exchange(phase_, Phase::Over) == Phase::Over)
         return;
     kitchen_->dropEverything();
-    guide_.removeMessage();
-    topPanel_->PauseAllActivity();
+    haltForPopup();
     showLevelResult(this, topPanel_->results(), failReason_);
 }
 
@@ -212,7 +218,7 @@ void FoodTruck::resumeAfterBooster() {
     isShopOpenOrCloseGL = true;
     topPanel_->ActivateTopPanel();
     startCustomers();
-    watchForLevelEnd(0.5f);
+    watchForLevelEnd(kLevelDoneIntervalAfterResume);
     isCustReadyGL = true;
     callGenerateCust();
 }
@@ -220,7 +226,7 @@ void FoodTruck::resumeAfterBooster() {
 void FoodTruck::grantExtraCustomers() {
     const int byLevelSize =
         std::clamp(static_cast<int>(LevelTotalCustomer * 0.1 + 1), rules().minimumExtraCustomers, kMostExtraCustomers);
-    const int extra = WhichLevel == 1 ? 2 : byLevelSize;
+    const int extra = WhichLevel == 1 ? kExtraCustomersAtFirstLevel : byLevelSize;
     topPanel_->clearAllCustomersEntered();
     topPanel_->IncCustomerTarget(extra);
     LevelTotalCustomer += extra;

@@ -26,10 +26,16 @@ const char* reminderOf(Goal rule) {
 
 } // namespace
 
+Vec2 FoodTruck::spotOf(const Character& customer) const {
+    return service_->toWorld(customer.position() + kCustomerSpot);
+}
+
 Vec2 FoodTruck::getHintPosition(int step) {
     if (step == kServeStep) {
-        const std::vector<Character*> customers = service_->customers();
-        return customers.empty() ? Vec2{} : service_->toWorld(customers.front()->position() + kCustomerSpot);
+        for (const Character* customer : service_->customers())
+            if (customer->isUnsettled())
+                return spotOf(*customer);
+        return {};
     }
     const HintRow* row = guide_.hintRow(step);
     const Station* station = kitchen_->findStation(step);
@@ -41,6 +47,11 @@ Vec2 FoodTruck::getHintPosition(int step) {
 std::string FoodTruck::getHintText(int step) {
     const HintRow* row = guide_.hintRow(step);
     return row ? row->text : "Tap Here";
+}
+
+HintLook FoodTruck::getHintLook(int step) {
+    const HintRow* row = guide_.hintRow(step);
+    return row ? row->look : HintLook{};
 }
 
 void FoodTruck::showWalkThroughStep() {
@@ -67,9 +78,13 @@ void FoodTruck::removeWalkThrough() {
         guide_.removeMessage();
 }
 
-void FoodTruck::announce(const SingleHint& hint) {
+WalkThroughHint& FoodTruck::pauseForMessage() {
     topPanel_->PauseAllActivity();
-    WalkThroughHint& message = guide_.newMessage();
+    return guide_.newMessage();
+}
+
+void FoodTruck::announce(const SingleHint& hint) {
+    WalkThroughHint& message = pauseForMessage();
     message.isTapAnywhere = true;
     message.ShowSingleHint(hint);
 }
@@ -77,8 +92,7 @@ void FoodTruck::announce(const SingleHint& hint) {
 void FoodTruck::introduceCustomer(std::string_view text, Vec2 spot) {
     if (!isPlaying())
         return;
-    topPanel_->PauseAllActivity();
-    WalkThroughHint& message = guide_.newMessage();
+    WalkThroughHint& message = pauseForMessage();
     message.isInfoHint = true;
     message.ManageTouch();
     message.ShowSingleHint({std::string(text), spot});
@@ -116,8 +130,7 @@ void FoodTruck::showStorageHint() {
         isStorageHintSeen(RunningCountry, RunningTruck) ||
         getItemUnlockLevel(RunningCountry, RunningTruck, storage, 1) != WhichLevel)
         return;
-    topPanel_->PauseAllActivity();
-    WalkThroughHint& message = guide_.newMessage();
+    WalkThroughHint& message = pauseForMessage();
     message.isStorageHint = true;
     const Vec2 plate = kitchen_->station(kFirstStoragePlate).worldBox().centre();
     message.ShowSingleHint({.text = "Storage Space Unlocked", .spot = plate + Vec2{0, 20}, .spotScale = {0.3, 0.3}});

@@ -29,7 +29,7 @@ void FoodTruck::onTouchesEnded(const Touch& touch) {
     const Target target = targetAt(touch.location);
     if (target.station)
         return tapStation(*target.station);
-    if (isHintAvailable && rules().blankTapEndsWalkThrough && guide_.steps() && guide_.steps()->isArmed())
+    if (isHintAvailable && guide_.steps() && guide_.steps()->isArmed())
         endWalkThrough(0);
     if (target.customer)
         tapCustomer(*target.customer);
@@ -46,14 +46,18 @@ void FoodTruck::tapStation(Station& tapped) {
     station->announce(Event::Tapped);
     onStationTapped(*station);
 
-    if (station->row().tap == OnTap::DirectAndWalk)
+    const bool waitsItsTurn = station->needsChef() || station->row().tap == OnTap::InTurn;
+    if (waitsItsTurn || station->row().tap == OnTap::DirectAndWalk)
         kitchen_->addActionInQ(*station);
-    if (station->needsChef() || station->row().tap == OnTap::InTurn)
-        kitchen_->addActionInQ(*station);
-    else if (rules().directTapDelay > 0)
-        after(rules().directTapDelay, [this, station] { workAndGuide(*station); });
+    if (!waitsItsTurn)
+        workWithoutChef(*station);
+}
+
+void FoodTruck::workWithoutChef(Station& station) {
+    if (rules().directTapDelay > 0)
+        after(rules().directTapDelay, [this, &station] { workAndGuide(station); });
     else
-        workAndGuide(*station);
+        workAndGuide(station);
 }
 
 void FoodTruck::tapCustomer(Character& customer) {

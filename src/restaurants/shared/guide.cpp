@@ -24,6 +24,7 @@ const HintRow* Guide::hintRow(int step) const {
 void Guide::beginSteps(std::vector<int> steps, bool bind) {
     endSteps();
     steps_ = WalkThroughHint::CreateHintFor(restaurant_, std::move(steps));
+    steps_->isCompulsory = description_.rules.walkThroughIsCompulsory;
     binds_ = bind;
 }
 

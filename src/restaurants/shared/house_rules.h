@@ -31,7 +31,9 @@ struct HouseRules {
     bool barAdvancesHint = false;
     /// A slot that passes for another's step when tapped does nothing when the chef gets there.
     bool arrivalNeedsOwnStep = false;
-    bool blankTapEndsWalkThrough = true;
+    /// Only the spotlight takes taps. Elsewhere a tap on nothing ends a walk-through after its first second.
+    bool walkThroughIsCompulsory = false;
+    /// A message points out the first storage plate at the level that unlocks it.
     bool announcesStorage = false;
     /// The walk-through stays on show while the chef walks to any station, and makes way only for the customer.
     bool stationsKeepHint = false;
@@ -43,11 +45,13 @@ struct HouseRules {
     bool movesOnAtLastDish = false;
     /// How long a sleeper who has been woken keeps his place.
     float sleeperLingers = 0;
+    /// A customer whose loss fails the level is pointed out.
     bool mournsLostCustomer = false;
     /// For a dish that the booster serves, whatever the customer's mood.
     int minimumAutoServeTip = 0;
 
     // The dustbin
+    /// Before it a throw costs nothing.
     int penaltyFromLevel = 1;
     /// How far above the dustbin the "-5" starts, and the spotlight of its rule stands.
     float penaltyLift = 60;
@@ -57,7 +61,7 @@ struct HouseRules {
     bool mutesEffectsAtSetUp = false;
     /// In this many opening levels nothing burns and nobody is lost.
     int carefreeLevels = 0;
-    /// The dishes of the customers whom the decoration brings count towards the stars.
+    /// The dishes of the customers whom the booster and the decoration bring count towards the stars.
     bool countsExtraDishes = false;
     /// Too few customers fail the level.
     bool judgesCustomerGoal = false;

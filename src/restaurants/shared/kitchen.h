@@ -55,7 +55,6 @@ public:
     void addActionInQ(Station& station);
     /// Sends her to the station that has waited longest, unless she is walking.
     void playChef();
-    bool hasQueuedStations() const { return !chefQueue_.empty(); }
     /// Empties her queue and her hand.
     void dropEverything();
     /// She protests. Always false, so that a station can return it as having had no effect.

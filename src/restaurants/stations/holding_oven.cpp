@@ -1,5 +1,6 @@
 #include "restaurants/stations/holding_oven.h"
 
+#include "core/sounds.h"
 #include "hud/level_boosters.h"
 #include "restaurants/shared/kitchen.h"
 
@@ -56,7 +57,10 @@ private:
     }
 
     void onCooked(Station& oven) override {
-        if (!shelve(oven) && description_.noShelfAt)
+        const bool shelved = shelve(oven);
+        if (shelved && description_.ringsOnHandOver)
+            Sound_ItemPrepared();
+        if (!shelved && description_.noShelfAt)
             kitchen_.noSpace(*description_.noShelfAt);
     }
 

@@ -24,6 +24,8 @@ struct HoldingOven {
     std::optional<Vec2> stillWaitingAt;
     /// A waiting load moves only at such a tap, and not when a shelf is emptied.
     bool waitsForTap = false;
+    /// A load that goes straight to a shelf rings a bell of its own, besides the bar's.
+    bool ringsOnHandOver = false;
 };
 
 void install(Kitchen& kitchen, HoldingOven oven);
