@@ -5,7 +5,6 @@
 #include "menus/main_screen.h"
 #include "menus/new_country_sceen.h"
 #include "menus/rate_us.h"
-#include "menus/support_popup.h"
 #include "menus/ui_top_panel.h"
 #include "restaurants/roster.h"
 #include "rewards/free_bowl_gift.h"
@@ -31,7 +30,6 @@ void wireNavigation() {
         return map;
     });
     navigation.rateUs.leadTo<RateUS>();
-    navigation.support.leadTo<SupportPopup>();
 }
 
 } // namespace quillan

@@ -130,6 +130,12 @@ struct DataUpdate {
     void (*apply)(int truck);
 };
 
+/// The squares that the pictures on the upgrade cards are fitted to.
+struct CardPictureSides {
+    float food = 130;
+    float kitchen = 150;
+};
+
 /// All that is fixed about one restaurant's items. Each table is in id order.
 struct Restaurant {
     /// Also its country's number.
@@ -144,6 +150,7 @@ struct Restaurant {
     std::span<const KitchenItem> ingredients;
     /// The last one is the storage.
     std::span<const KitchenItem> appliances;
+    CardPictureSides cardPictures;
     std::span<const Dish> dishes;
     /// Dishes after this one are never ordered and are not in the recipe book.
     int lastFinalDish;

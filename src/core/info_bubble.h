@@ -19,7 +19,7 @@ struct BubbleStyle {
 /// Opens to the right of its point.
 inline constexpr BubbleStyle kSideBubble{"NewDUInfoBG.png", {0, 0.2f}, 40, 1 / 1.5f, {10, 0}};
 /// Hangs below its point.
-inline constexpr BubbleStyle kHangingBubble{"LSInfoPopup.png", {0.5f, 1}, 30, 1 / 1.1f, {0, -10}};
+inline constexpr BubbleStyle kHangingBubble{"LSInfoPopup.png", {0.5f, 1}, 36, 0.66f, {0, -6}};
 
 /// A short explanation that pops up for two seconds. A new one replaces the one that shows.
 class InfoBubble : public MSSprite {

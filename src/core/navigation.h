@@ -23,7 +23,6 @@ struct Navigation {
     /// The level map on its food or kitchen tab, as the result screen opens it.
     Route<Node> kitchenUpgrades;
     Route<Node> rateUs;
-    Route<Node> support;
 };
 
 inline Navigation navigation;

@@ -115,8 +115,8 @@ void DownloadPopup::update(float) {
 DownloadComplete::DownloadComplete()
     : Popup({.panel = "DwnldAskPopup.png", .panelAt = kQuestionPanelAt, .entrance = PopupEntrance::Own}) {
     createLabelTTF(panel(), "All Truck Downloaded Successfullly, Please Reload Game to Enjoy Downloaded Trucks!",
-                   {.size = 50, .box = {380, 150}, .at = {254, 189.5f}, .color = kMessageBlue});
-    Node* button = addSprite(inner(), "STP_DowndBTN.png", {568, 239});
+                   {.size = 50, .box = {400, 140}, .at = {254, 194}, .color = kMessageBlue});
+    Node* button = addSprite(inner(), "STP_DowndBTN.png", {568, 246});
     addCaption(button, "Reload", 80, {30, 30}, {0, 5});
     onTap(button, [this] { reload(); }, {.sound = ButtonSound});
 }

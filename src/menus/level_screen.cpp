@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/kitchen_upgrades.h"
+#include "catalogue/restaurant.h"
 #include "core/info_bubble.h"
 #include "core/menu_bar.h"
 #include "core/navigation.h"
@@ -19,7 +20,6 @@
 #include "menus/rate_us.h"
 #include "menus/start_screen.h"
 #include "menus/upgrade_card.h"
-#include "menus/upgrade_picture_sides.h"
 #include "records/language.h"
 #include "records/progress.h"
 #include "records/running.h"
@@ -38,6 +38,8 @@ constexpr int kShortOfCoinsTag = 808;
 constexpr float kStartUpDelay = 0.5f;
 constexpr float kTutorialDelay = 0.5f;
 constexpr float kPickDelay = 0.3f;
+constexpr float kLevelsAfterLesson = 0.3f;
+constexpr float kStartScreenAfterLesson = 0.5f;
 
 constexpr int kLevelsBetweenUpgradeReminders = 3;
 constexpr int kFirstUpgradeReminder = 5;
@@ -47,6 +49,9 @@ constexpr Vec2 kCloseAt{906, 551};
 constexpr Vec2 kDividerAt{759, 336};
 constexpr Vec2 kGridAt{237, 160};
 constexpr Vec2 kListAt{244, 181};
+/// Far enough to the right for the bubble to clear the menu bar's buttons.
+constexpr Vec2 kTabBubbleOffset{22, 0};
+constexpr Vec2 kThumbBubbleOffset{0, -30};
 constexpr LabelStyle kGiftCaption{.size = 50, .box = {70, 28}, .at = {825, 544}};
 
 int reachLevel() {
@@ -71,7 +76,9 @@ bool isRatingDue() {
 LevelScreen1::LevelScreen1() : Popup({.panel = "NewLevel_Popup.png", .panelAt = {574, 360}, .swallows = false}) {
     WhichLevel = std::min(WhichLevel, kLevelCount);
     createBasePopup();
-    createPages();
+    createLevels();
+    createFoodItems();
+    createKitchenItems();
     info_ = createInfo(this, kHangingBubble);
     tutorial_ = add<MapTutorial>({}, tabs_, *food_, *kitchen_);
     showFirstTab();
@@ -87,19 +94,25 @@ void LevelScreen1::createBasePopup() {
                    return !tab(kind).isCurrent();
                }});
     }
+    pages_ = inner()->add<MultiplexLayer>({});
 }
 
-void LevelScreen1::createPages() {
-    pages_ = inner()->add<MultiplexLayer>({});
+void LevelScreen1::createLevels() {
     Layer* levels = pages_->addPage();
     addSprite(levels, "NewLevel_Popup_line.png", kDividerAt);
     createLabelTTF(levels, "Gift", kGiftCaption);
     levels->add<LevelGrid>({.at = kGridAt}, [this](Node* thumb, int level) { LevelThumbPressed(thumb, level); });
+}
 
-    const UpgradePictureSides sides = upgradePictureSides(RunningTruck);
-    food_ = pages_->addPage()->add<UpgradeList>({.at = kListAt}, getUpgradeFoodList(), sides.food,
+void LevelScreen1::createFoodItems() {
+    food_ = pages_->addPage()->add<UpgradeList>({.at = kListAt}, getUpgradeFoodList(),
+                                                runningOrFirstRestaurant().cardPictures.food,
                                                 [this](UpgradeCard& card) { FoodScrollAction(card); });
-    kitchen_ = pages_->addPage()->add<UpgradeList>({.at = kListAt}, getUpgradeAppliancesList(), sides.kitchen,
+}
+
+void LevelScreen1::createKitchenItems() {
+    kitchen_ = pages_->addPage()->add<UpgradeList>({.at = kListAt}, getUpgradeAppliancesList(),
+                                                   runningOrFirstRestaurant().cardPictures.kitchen,
                                                    [this](UpgradeCard& card) { KitchenScrollAction(card); });
 }
 
@@ -207,7 +220,7 @@ void LevelScreen1::tabPressed(const MapTab& pressed) {
     if (pressed.isOpen())
         ShowTab(tutorial_->wantedTab().value_or(pressed.kind()));
     else
-        info_->ShowInfoPopup(pressed.button()->worldPosition() - Vec2{10, 0}, pressed.lockedText());
+        info_->ShowInfoPopup(pressed.button()->worldPosition() + kTabBubbleOffset, pressed.lockedText());
 }
 
 void LevelScreen1::LevelThumbPressed(Node* thumb, int level) {
@@ -216,7 +229,7 @@ void LevelScreen1::LevelThumbPressed(Node* thumb, int level) {
     tutorial_->stop();
     TapEffect(thumb, 1, 1);
     if (getNumberOfStar(RunningCountry, RunningTruck, level) >= kMaxStars)
-        return info_->ShowInfoPopup(thumb->worldPosition() - Vec2{0, 30},
+        return info_->ShowInfoPopup(thumb->worldPosition() + kThumbBubbleOffset,
                                     "You Can't Play This Level. Play Other Levels To Earn Left Stars!");
     WhichLevel = level;
     Sound_TapSound();
@@ -239,8 +252,8 @@ void LevelScreen1::KitchenScrollAction(UpgradeCard& card) {
     tryToBuy(card);
     if (!tutorial_->kitchenBuyTapped())
         return;
-    lockThen(0.3f, [this] { ShowTab(LevelScreenTab::Levels); });
-    lockThen(0.5f, [this] { openStartScreen(); });
+    lockThen(kLevelsAfterLesson, [this] { ShowTab(LevelScreenTab::Levels); });
+    lockThen(kStartScreenAfterLesson, [this] { openStartScreen(); });
 }
 
 bool LevelScreen1::acceptsPurchase() const {

@@ -32,7 +32,11 @@ public:
 
 private:
     void createBasePopup();
-    void createPages();
+    // The pages, in the order of their tabs.
+    void createLevels();
+    void createFoodItems();
+    void createKitchenItems();
+
     void showFirstTab();
     void startUp();
     void addWalletBar();

@@ -17,7 +17,10 @@
 #include "engine/format.h"
 #include "engine/random.h"
 #include "engine/store.h"
+#include "menus/account.h"
 #include "menus/sign_in_button.h"
+#include "menus/start_screen.h"
+#include "menus/support_popup.h"
 #include "play/tutorial_state.h"
 #include "records/progress.h"
 #include "records/running.h"
@@ -38,7 +41,7 @@ void resetMenuState() {
     isLevelOpen = ForRateUS = DailyRewardAfterLevel = isPauseScreen = false;
     isDataRecover = isDataRecoverFail = isDataRecoverFailNoDoc = isDataRecoverFailNoDoc1 = isDataRecoverFor1 = false;
     isFromMainScreen = true;
-    store().setBool("EnterInPlayAreaFromMain", false);
+    store().setBool(kHasPlayedKey, false);
     store().flush();
 }
 
@@ -111,16 +114,13 @@ void MainScreenNew::addPlayButton() {
 }
 
 void MainScreenNew::addSupportButton() {
-    Node* button = addSprite(this, "SupportButton.png", {.at = {55, 593}, .scale = 0.8f});
-    Node* tag = addSprite(button, "SupportButtonTag.png", {button->width() / 2, 0});
-    createLabelTTF(tag, "Support", {.size = 35, .box = {95, 30}, .at = tag->centre() + Vec2{0, 6}});
-    onTap(button, [this] { navigation.support.open(this, {.depth = 100, .tag = kSupportPopupTag}); },
+    onTap(createSupportButton(this, {55, 593}), [this] { add<SupportPopup>({.depth = 100, .tag = kSupportPopupTag}); },
           {.delay = 0, .sound = ButtonSound});
 }
 
 void MainScreenNew::addSignInButton() {
     signInButton_ = add<SignInButton>({.at = {137, 144}, .depth = 20});
-    onTap(signInButton_, [this] { toggleSignIn(); }, {.delay = 0});
+    onTap(signInButton_, [this] { pressSignIn(); }, {.delay = 0});
 }
 
 bool MainScreenNew::isLocked() const {
@@ -154,12 +154,9 @@ void MainScreenNew::startGame() {
     });
 }
 
-void MainScreenNew::toggleSignIn() {
+void MainScreenNew::pressSignIn() {
     playDelay_ = kCloudPlayDelay;
-    if (isSignIn)
-        demoClass::signOut();
-    else
-        demoClass::signIn();
+    toggleSignIn();
 }
 
 void MainScreenNew::onBackKey() {

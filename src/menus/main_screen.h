@@ -26,7 +26,7 @@ private:
     void play();
     void coverForLoading();
     void startGame();
-    void toggleSignIn();
+    void pressSignIn();
 
     Node* playButton_ = nullptr;
     SignInButton* signInButton_ = nullptr;

@@ -103,6 +103,7 @@ NewCountrySceen::NewCountrySceen()
     addSprite(this, "NewCBG.jpg", kScreenCentre, -1);
     addDressUpButton();
     addCards();
+    addEdgeShades();
     addTotalPanel();
     refreshCards();
     downloadStrip_ =
@@ -128,8 +129,8 @@ void NewCountrySceen::addDressUpButton() {
     createLabelTTF(button, "Dress Up", {.size = 22, .box = {90, 22}, .at = {56, 18}, .outline = {{52, 117, 188}, 1}});
     addSprite(button, "NewUI_TP_ButtonRays.png", button->centre() + Vec2{0, 25}, -1)
         ->run(act::forever(act::rotateBy(10, 360)));
-    const Action pulse = act::sequence({act::scaleTo(0.2f, 1.1f), act::scaleTo(0.2f, 1)});
-    button->run(act::loop({act::repeat(2, pulse), act::delay(2)}));
+    const Action beat = act::sequence({act::scaleTo(0.2f, 1.1f), act::scaleTo(0.2f, 1)});
+    button->run(act::loop({act::repeat(2, beat), act::delay(2)}));
     onTap(button, [this] { pressDressUp(); }, {.delay = 0, .when = [this] { return !dressUpCovered_; }});
 }
 
@@ -146,6 +147,12 @@ void NewCountrySceen::addCards() {
     Node* closing = addSprite(strip_, "NewCCSThumb.png", cardPlace(kTruckCount + 1));
     createLabelTTF(closing, "COMING SOON",
                    {.size = 60, .box = {350, 80}, .at = closing->centre(), .shadow = {kBlack, {3, -3}}});
+}
+
+// The cards fade out before they reach the bar's buttons.
+void NewCountrySceen::addEdgeShades() {
+    addSprite(this, "MapEdgeShade.png", {.at = {0, 0}, .anchor = {0, 0}});
+    addSprite(this, "MapEdgeShade.png", {.at = {kScreen.width, 0}, .anchor = {1, 0}, .flipX = true});
 }
 
 void NewCountrySceen::addTotalPanel() {

@@ -35,6 +35,7 @@ private:
     void addTopBar();
     void addDressUpButton();
     void addCards();
+    void addEdgeShades();
     void addTotalPanel();
     void resumeAfterLevel();
     void moveLayerToRunningTruck(int truck);

@@ -8,7 +8,7 @@ QuestionPopup::QuestionPopup(bool swallows)
 void QuestionPopup::addQuestion(std::string_view title, float titleSize, std::string_view message) {
     addTitle(title, titleSize, {300, 50}, {255, 319});
     createLabelTTF(panel(), message,
-                   {.size = 80, .box = {400, 150}, .at = {251, 201}, .color = kMessageBlue, .lineSpacing = -8});
+                   {.size = 80, .box = {420, 140}, .at = {251, 204}, .color = kMessageBlue, .lineSpacing = -8});
 }
 
 void QuestionPopup::addCloseCorner() {
@@ -16,11 +16,11 @@ void QuestionPopup::addCloseCorner() {
 }
 
 MSSprite* QuestionPopup::addLeftAnswer(std::string_view caption) {
-    return addAnswer("NewExitBtnYes.png", {137, 63}, caption);
+    return addAnswer("NewExitBtnYes.png", {137, 72}, caption);
 }
 
 MSSprite* QuestionPopup::addRightAnswer(std::string_view caption) {
-    return addAnswer("NewExitBtnConti.png", {371, 61}, caption);
+    return addAnswer("NewExitBtnConti.png", {366, 72}, caption);
 }
 
 MSSprite* QuestionPopup::addAnswer(std::string_view picture, Vec2 at, std::string_view caption) {

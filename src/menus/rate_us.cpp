@@ -36,7 +36,7 @@ void RateUS::addRequest() {
                    {.size = 40, .box = {460, 85}, .at = {434, 345}, .color = kTextBlue, .lineSpacing = -8});
     MSSprite* stars = addSprite(inner(), "NewRUStar5.png", {669, 360});
     createLabelTTF(stars, "Do You Like Us?", {.size = 50, .box = {260, 40}, .at = {181, 30}, .color = kTextBlue});
-    addSprite(inner(), "NewRUCharacter_new.png", {330, 368});
+    addSprite(inner(), "NewRUCharacter_new.png", {.at = {338, 142}, .anchor = {0.5f, 0}, .scale = 1.1f});
 }
 
 MSSprite* RateUS::addAnswer(std::string_view picture, Vec2 at, std::string_view caption, Size box, Vec2 captionAt) {

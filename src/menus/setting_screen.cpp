@@ -2,22 +2,17 @@
 
 #include <utility>
 
-#include "core/demo_class.h"
 #include "core/shell_state.h"
-#include "engine/actions.h"
-#include "engine/format.h"
+#include "menus/account.h"
 #include "menus/difficulty_switch.h"
 #include "menus/download_all_button.h"
 #include "menus/rate_us.h"
-#include "records/language.h"
-#include "records/progress.h"
 #include "records/wallet.h"
 
 namespace quillan {
 namespace {
 
 constexpr Placement kOverSettings{.depth = 1000, .tag = 999};
-constexpr const char* kLeaderboard = "Top Level";
 constexpr SliderTrack kSliderTrack{.line = "NewSSSliderLine.png", .silentX = 25, .travel = 135};
 constexpr SwitchLook kSwitchLook{
     .panel = "NewSSModePanel.png", .knob = "NewSSDifficultyBTN.png", .easyAt = {53, 30}, .hardAt = {139, 30}};
@@ -57,24 +52,16 @@ void addHeading(Node* control, std::string_view text, Size box, Vec2 leftMiddle)
                     .depth = -1});
 }
 
-void openLeaderboard() {
-    if (!demoClass::isSignin())
-        return demoClass::signIn();
-    demoClass::submitScore(getTotalLevelForLeaderboard(), kLeaderboard);
-    demoClass::showLeaderboard(kLeaderboard);
-}
-
-std::string accountText() {
-    if (!isSignIn)
-        return "Sync game progress across all your devices play anytime you want";
-    return format("%s : %s", MultiLanguage("SignedIn With Account").c_str(), SignedInAccountName.c_str());
-}
-
 } // namespace
 
 SettingScreen::SettingScreen() : Popup({.panel = "NewUIPopupBG6.png", .panelAt = {575, 359}, .swallows = false}) {
     addTitle("SETTING", 60, {230, 50}, {351, 427});
     addCloseButton("NewUIPopupClose6.png", {906, 551});
+    createPlayarea();
+    scheduleUpdate();
+}
+
+void SettingScreen::createPlayarea() {
     addServiceButtons();
     addSignInButton();
     addSocialButtons();
@@ -83,7 +70,6 @@ SettingScreen::SettingScreen() : Popup({.panel = "NewUIPopupBG6.png", .panelAt =
     addSlider(VolumeChannel::Effects, "Sound", kSoundAt);
     addDifficultySwitch();
     addDownloadButton();
-    scheduleUpdate();
 }
 
 MSSprite* SettingScreen::addBigButton(std::string_view caption, std::string_view icon, Vec2 at) {
@@ -105,14 +91,13 @@ void SettingScreen::addServiceButtons() {
 void SettingScreen::addSignInButton() {
     MSSprite* button = addSprite(inner(), "NewSetting_SignInButton.png", kSignInAt);
     signInLabel_ = addCaption(button, "Sign In", 30, {40, 30}, {0, 5});
-    onTap(button, [] { isSignIn ? demoClass::signOut() : demoClass::signIn(); }, {.delay = 0});
+    onTap(button, toggleSignIn, {.delay = 0});
 
     MSSprite* bubble =
         addSprite(button, "NewSSSigninInfo.png", {.at = Vec2{button->centre().x, 10}, .anchor = Vec2{0.5f, 1}});
     accountInfo_ = addCaption(bubble, "", 15, {22, 26}, {0, -6});
     accountInfo_->setTextColor(kMessageBlue);
-    bubble->setScale(1, 0);
-    bubble->run(act::sequence({act::delay(1.85f), act::ease(Ease::BounceOut, act::scaleTo(0.5f, 1))}));
+    unfoldAccountBubble(bubble);
     showAccount(/*withInfo=*/true);
 }
 
@@ -181,7 +166,7 @@ void SettingScreen::update(float) {
 }
 
 void SettingScreen::showAccount(bool withInfo) {
-    signInLabel_->setText(MultiLanguage(isSignIn ? "Sign Out" : "Sign In"));
+    signInLabel_->setText(signInCaption());
     if (withInfo)
         accountInfo_->setText(accountText());
 }

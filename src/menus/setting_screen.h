@@ -20,6 +20,7 @@ public:
     void onTouchesEnded(const Touch&) override { dragged_ = nullptr; }
 
 private:
+    void createPlayarea();
     MSSprite* addBigButton(std::string_view caption, std::string_view icon, Vec2 at);
     void addServiceButtons();
     void addSignInButton();

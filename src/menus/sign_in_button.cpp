@@ -1,10 +1,7 @@
 #include "menus/sign_in_button.h"
 
 #include "core/labels.h"
-#include "core/shell_state.h"
-#include "engine/actions.h"
-#include "engine/format.h"
-#include "records/language.h"
+#include "menus/account.h"
 #include "records/wallet.h"
 
 namespace quillan {
@@ -32,17 +29,14 @@ void SignInButton::addBubble() {
                                    .box = {bubble->width() - 2, bubble->height() - 50},
                                    .at = bubble->centre() + Vec2{0, 10},
                                    .color = {21, 81, 131}});
-    bubble->setScale(1, 0);
-    bubble->run(act::sequence({act::delay(1.85f), act::ease(Ease::BounceOut, act::scaleTo(0.5f, 1))}));
+    unfoldAccountBubble(bubble);
 }
 
 void SignInButton::refresh() {
-    title_->setText(MultiLanguage(isSignIn ? "Sign Out" : "Sign In"));
+    title_->setText(signInCaption());
     title_->setPosition(isSignIn ? kSignOutTitleAt : kSignInTitleAt);
     slogan_->setVisible(!isSignIn);
-    explanation_->setText(
-        isSignIn ? format("%s : %s", MultiLanguage("SignedIn With Account").c_str(), SignedInAccountName.c_str())
-                 : "Sync game progress across all your devices play anytime you want");
+    explanation_->setText(accountText());
 }
 
 } // namespace quillan

@@ -32,8 +32,6 @@
 namespace quillan {
 namespace {
 
-/// A level has been started since the last visit to the main menu.
-constexpr const char* kHasPlayedKey = "EnterInPlayAreaFromMain";
 constexpr const char* kCoolDown = "Video";
 
 constexpr int kControlDepth = 10;
@@ -70,6 +68,11 @@ void forgetLastLevel() {
     isHintAvailable = isPractice = false;
 }
 
+void CheckTruckConfig(int truck) {
+    if (!isTruckConfigured(truck))
+        configureTruck(truck);
+}
+
 } // namespace
 
 StartScreen::StartScreen()
@@ -81,17 +84,20 @@ StartScreen::StartScreen()
     forgetLastLevel();
     WhichLevel = std::min(WhichLevel, kLevelCount);
     beginLevelAttempt();
-    const BoosterRecommendation recommendation = recommendBoosters(WhichLevel, levelGoals());
-
     addTitle(format("%s %d", MultiLanguage("LEVEL").c_str(), globalLevelNumber(WhichLevel)), 50, {210, 45}, {354, 426});
     addCloseButton("NewUIPopupClose2.png", kCloseAt, {.delay = 0});
+    createPopupData();
+    scheduleUpdate();
+}
+
+void StartScreen::createPopupData() {
+    const BoosterRecommendation recommendation = recommendBoosters(WhichLevel, levelGoals());
     addShortcuts();
     addBoosters(recommendation);
     addPlayButton();
     addFreePlayButton();
     addStars();
     adviseAfterLoss(recommendation.advised);
-    scheduleUpdate();
 }
 
 // The map's lists lie beneath the panel and must not scroll; the menu bar's buttons around it stay live.
@@ -252,8 +258,7 @@ void StartScreen::startFreePlay() {
 
 // The boosters go only once the level is certain to start.
 void StartScreen::CommonRedirection(Admission admission) {
-    if (!isTruckConfigured(RunningTruck))
-        configureTruck(RunningTruck);
+    CheckTruckConfig(RunningTruck);
     if (!isTruckFileLoaded(RunningTruck) || !navigation.restaurant.go())
         navigation.worldMap.go();
     else if (admission == Admission::Energy)

@@ -12,6 +12,9 @@ class InfoBubble;
 class UpgradeShortcut;
 struct BoosterRecommendation;
 
+/// A level has been started since the last visit to the main menu.
+inline constexpr const char* kHasPlayedKey = "EnterInPlayAreaFromMain";
+
 /// The popup before level `WhichLevel`: its stars, the choice of boosters, shortcuts to the upgrades, and Play.
 class StartScreen : public Popup {
 public:
@@ -23,6 +26,7 @@ private:
     /// What lets the player in. A video needs no energy and uses up no booster.
     enum class Admission { Energy, Video };
 
+    void createPopupData();
     void addShortcuts();
     void addShortcut(UpgradeShortcut* shortcut, std::function<void()> open);
     void addBoosters(const BoosterRecommendation& recommendation);

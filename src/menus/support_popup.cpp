@@ -16,9 +16,13 @@ constexpr const char* kInvitation = "Would you like to communicate with the chef
 
 SupportPopup::SupportPopup()
     : Popup({.panel = "SupportPopupBack.png", .swallows = false, .entrance = PopupEntrance::Own}) {
+    dimmer()->setOpacity(kDimmerOpacity);
+    Create_PlayArea();
+}
+
+void SupportPopup::Create_PlayArea() {
     addInvitation();
     addButtons();
-    dimmer()->setOpacity(kDimmerOpacity);
     inner()->setScale(0);
     inner()->run(act::scaleTo(0.2f, 1));
     lockFor(0.3f);
@@ -43,6 +47,13 @@ void SupportPopup::addButtons() {
     };
     onTap(join, accept, {.delay = kAnswerDelay});
     addCloseButton("SupportPopupClose.png", {frame.right() - 10, frame.top()}, {.delay = kAnswerDelay});
+}
+
+Node* createSupportButton(Node* parent, Vec2 at) {
+    Node* button = addSprite(parent, "SupportButton.png", {.at = at, .scale = 0.8f});
+    Node* tag = addSprite(button, "SupportButtonTag.png", {button->centre().x, 0});
+    createLabelTTF(tag, "Support", {.size = 35, .box = {95, 30}, .at = tag->centre() + Vec2{0, 6}});
+    return button;
 }
 
 } // namespace quillan

@@ -10,8 +10,12 @@ public:
     SupportPopup();
 
 private:
+    void Create_PlayArea();
     void addInvitation();
     void addButtons();
 };
+
+/// The button that the main menu and the menu bar open it with.
+Node* createSupportButton(Node* parent, Vec2 at);
 
 } // namespace quillan

@@ -1,19 +1,20 @@
 #include "menus/ui_top_panel.h"
 
-#include "core/demo_class.h"
 #include "core/more_app_button.h"
 #include "core/navigation.h"
+#include "core/tap_effects.h"
 #include "engine/actions.h"
 #include "engine/format.h"
 #include "engine/random.h"
+#include "menus/account.h"
 #include "menus/difficulty_switch.h"
 #include "menus/greetings.h"
 #include "menus/side_menu.h"
+#include "menus/support_popup.h"
 #include "menus/wallet_box.h"
 #include "records/achievements.h"
 #include "records/challenges.h"
 #include "records/free_gifts.h"
-#include "records/progress.h"
 #include "upgrades/decoration_screen.h"
 
 namespace quillan {
@@ -40,7 +41,7 @@ constexpr SwitchLook kSwitchLook{"NewLVLModePanel.png", "NewLVLDifficultyBTN.png
 
 Node* addClaimMark(Node* button) {
     Node* mark = addSprite(button, "StartScreenRecom.png", {.at = {60, 65}, .anchor = {0.1f, 0.2f}, .hidden = true});
-    mark->run(act::loop({act::scaleTo(0.2f, 1.05f), act::scaleTo(0.2f, 1)}));
+    mark->run(pulse());
     return mark;
 }
 
@@ -53,13 +54,6 @@ bool isAchivmentAvailableForFirstTime() {
         if (isAchievementClaimable(id))
             return true;
     return false;
-}
-
-void openLeaderboard() {
-    if (!demoClass::isSignin())
-        return demoClass::signIn();
-    demoClass::submitScore(getTotalLevelForLeaderboard(), "Top Level");
-    demoClass::showLeaderboard("Top Level");
 }
 
 } // namespace
@@ -161,9 +155,7 @@ void UI_TopPanel::addDifficultyPanel() {
 }
 
 void UI_TopPanel::addSupportButton() {
-    supportButton_ = addSprite(buttons_, "SupportButton.png", {.at = {43, 291}, .scale = 0.8f});
-    Node* tag = addSprite(supportButton_, "SupportButtonTag.png", {supportButton_->centre().x, 0});
-    createLabelTTF(tag, "Support", {.size = 35, .box = {95, 30}, .at = tag->centre() + Vec2{0, 6}});
+    supportButton_ = createSupportButton(buttons_, {46, 291});
     onTap(
         supportButton_, [this] { EnterSupportPopup(); }, kAtOnce);
 }
@@ -221,7 +213,7 @@ void UI_TopPanel::ChangeParachuteIMG() {
 }
 
 void UI_TopPanel::CheckDCExlamation() {
-    challengeMark_->setVisible(hasClaimableChallenge());
+    challengeMark_->setVisible(isDailyChallangeAvailableForFirstTime());
 }
 
 void UI_TopPanel::checkAchivExlamation() {

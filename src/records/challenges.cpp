@@ -119,7 +119,7 @@ void claimChallengeRow(int row) {
     store().flush();
 }
 
-bool hasClaimableChallenge() {
+bool isDailyChallangeAvailableForFirstTime() {
     for (int row = 0; row < kChallengesPerDay; ++row)
         if (const DailyChallengeKind kind = todaysChallenge(row); isChallengeComplete(kind) && !isDCClaimed(kind))
             return true;

@@ -45,6 +45,6 @@ bool isChallengeRowClaimed(int row);
 /// Marks the row and its kind as claimed. The caller pays the reward.
 void claimChallengeRow(int row);
 /// Whether one of today's challenges is complete and waits to be claimed.
-bool hasClaimableChallenge();
+bool isDailyChallangeAvailableForFirstTime();
 
 } // namespace quillan

@@ -133,7 +133,16 @@ TEST_F(LevelMap, AsksForARatingOnceAtEveryTwentiethLevel) {
     reach(1, 40);
     ForRateUS = true;
     openMap();
-    EXPECT_TRUE(game.hasPopup("RateUS"));
+    game.wait(0.5);
+    ASSERT_TRUE(game.hasPopup("RateUS"));
+    press(kFoodTab);
+    press("NewUI_TP_SpinnerBTN.png");
+    EXPECT_THAT(game.popups(), testing::ElementsAre("LevelScreen1", "RateUS"));
+    EXPECT_FALSE(game.shows("Food Upgrade")) << "a tap went through to the map";
+
+    press("NewUIPopupClose4.png");
+    press(kFoodTab);
+    EXPECT_TRUE(game.shows("Food Upgrade"));
     openMap();
     EXPECT_FALSE(game.hasPopup("RateUS"));
 }

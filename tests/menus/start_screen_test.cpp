@@ -40,6 +40,7 @@ TEST_F(PreLevelPopup, PlayTakesTheChosenBoostersAsTheLevelStarts) {
     const int energy = getTools();
     store().setBool("EnterInPlayAreaFromMain", true);
     game.tap(kPlay);
+    store().setBool("FreePlay", true); // A video that ends only now must not turn it into a free start.
     game.wait(1.5);
     EXPECT_TRUE(game.hasPopup("LoadingScreen"));
     EXPECT_EQ(getBooster(NoBurning), 2);

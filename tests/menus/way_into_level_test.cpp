@@ -1,3 +1,4 @@
+#include "catalogue/kitchen_upgrades.h"
 #include "core/navigation.h"
 #include "menus/level_map_fixture.h"
 #include "support/bot/bot.h"
@@ -35,8 +36,11 @@ TEST_F(WayIntoLevel, FromTheWorldMapThroughUpgradesIntoALevelAndBack) {
     press(kKitchenTab);
     press(kBuy, 0);
     EXPECT_EQ(levelOf(kOven), 2);
+    const std::string owned = std::to_string(getKitchenUpgradePercent()) + "%";
+    ASSERT_FALSE(game.shows(owned));
     press(kClose);
     EXPECT_FALSE(game.hasPopup("LevelScreen1"));
+    EXPECT_TRUE(game.shows(owned)) << "the result screen's sign missed the upgrade";
 
     DailyRewardAfterLevel = false;
     press("Next");

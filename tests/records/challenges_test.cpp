@@ -16,16 +16,16 @@ TEST(Challenges, CountsAndClaimsLastForTheDay) {
     CreateNewDailyChallange();
     const DailyChallengeKind kind = todaysChallenge(2);
     incDailyChallangeValue(kind, dailyChallenge(kind).target - 1);
-    EXPECT_FALSE(hasClaimableChallenge());
+    EXPECT_FALSE(isDailyChallangeAvailableForFirstTime());
     incDailyChallangeValue(kind, 1);
-    EXPECT_TRUE(hasClaimableChallenge());
+    EXPECT_TRUE(isDailyChallangeAvailableForFirstTime());
     claimChallengeRow(2);
 
     setCalendar(2026, 2, 10, 23);
     CreateNewDailyChallange();
     EXPECT_EQ(todaysChallenge(2), kind);
     EXPECT_TRUE(isChallengeComplete(kind) && isChallengeRowClaimed(2));
-    EXPECT_FALSE(hasClaimableChallenge());
+    EXPECT_FALSE(isDailyChallangeAvailableForFirstTime());
 
     setCalendar(2026, 2, 11);
     CreateNewDailyChallange();
@@ -49,7 +49,7 @@ TEST(Challenges, UnknownKindsCountNothing) {
     incDailyChallangeValue(DailyChallengeKind{-1}, 5);
     EXPECT_EQ(getDailyChallangeValue(DailyChallengeKind{8}), 0);
     store().setInt("DailyChallenge_0", 99);
-    EXPECT_FALSE(hasClaimableChallenge());
+    EXPECT_FALSE(isDailyChallangeAvailableForFirstTime());
 }
 
 } // namespace

@@ -133,6 +133,7 @@ constinit const Restaurant kBangkokCatalogue{
     .sheetCount = 5,
     .ingredients = kIngredients,
     .appliances = kAppliances,
+    .cardPictures = {.food = 115, .kitchen = 115},
     .dishes = kDishes,
     .lastFinalDish = 510,
     .interior = kInterior,

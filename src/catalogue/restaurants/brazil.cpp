@@ -159,6 +159,7 @@ constinit const Restaurant kBrazilCatalogue{
     .sheetCount = 3,
     .ingredients = kIngredients,
     .appliances = kAppliances,
+    .cardPictures = {.food = 100, .kitchen = 115},
     .dishes = kDishes,
     .lastFinalDish = 511,
     .variantRules = kVariantRules,

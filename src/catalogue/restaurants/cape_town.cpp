@@ -164,6 +164,7 @@ constinit const Restaurant kCapeTownCatalogue{
     .sheetCount = 7,
     .ingredients = kIngredients,
     .appliances = kAppliances,
+    .cardPictures = {.food = 100, .kitchen = 100},
     .dishes = kDishes,
     .lastFinalDish = 512,
     .interior = kInterior,

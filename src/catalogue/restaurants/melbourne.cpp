@@ -161,6 +161,7 @@ constinit const Restaurant kMelbourneCatalogue{
     .sheetCount = 5,
     .ingredients = kIngredients,
     .appliances = kAppliances,
+    .cardPictures = {.food = 115, .kitchen = 115},
     .dishes = kDishes,
     .lastFinalDish = 512,
     .interior = kInterior,

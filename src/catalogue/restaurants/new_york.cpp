@@ -212,6 +212,7 @@ constinit const Restaurant kNewYorkCatalogue{
     .sheetCount = 2,
     .ingredients = kIngredients,
     .appliances = kAppliances,
+    .cardPictures = {.food = 100, .kitchen = 100},
     .dishes = kDishes,
     .lastFinalDish = 514,
     .lastConfiguredDish = 514,

@@ -207,6 +207,7 @@ constinit const Restaurant kSeoulCatalogue{
     .sheetCount = 4,
     .ingredients = kIngredients,
     .appliances = kAppliances,
+    .cardPictures = {.food = 115, .kitchen = 115},
     .dishes = kDishes,
     .lastFinalDish = 514,
     .variantRules = kVariantRules,

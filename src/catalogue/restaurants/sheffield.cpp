@@ -182,6 +182,7 @@ constinit const Restaurant kSheffieldCatalogue{
     .sheetCount = 3,
     .ingredients = kIngredients,
     .appliances = kAppliances,
+    .cardPictures = {.food = 100, .kitchen = 115},
     .dishes = kDishes,
     .lastFinalDish = 515,
     .interior = kInterior,

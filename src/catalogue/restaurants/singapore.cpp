@@ -132,6 +132,7 @@ constinit const Restaurant kSingaporeCatalogue{
     .sheetCount = 5,
     .ingredients = kIngredients,
     .appliances = kAppliances,
+    .cardPictures = {.food = 115, .kitchen = 115},
     .dishes = kDishes,
     .lastFinalDish = 509,
     .interior = kInterior,
