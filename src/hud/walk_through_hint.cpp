@@ -145,7 +145,12 @@ void WalkThroughHint::ShowSingleHint(const SingleHint& hint) {
 
 void WalkThroughHint::showLateText(std::string_view text, float fontSize, Size box, Vec2 at) {
     createLabelTTF(this, text,
-                   {.size = fontSize, .box = box, .at = at, .globalDepth = kOverlayGlobalDepth, .hidden = true})
+                   {.size = fontSize,
+                    .box = box,
+                    .at = at,
+                    .outline = {kBlack, 2},
+                    .globalDepth = kOverlayGlobalDepth,
+                    .hidden = true})
         ->run(act::sequence({act::delay(0.7f), act::show()}));
 }
 
