@@ -152,7 +152,7 @@ void Fonts::draw(Surface& surface, std::string_view font, std::string_view text,
     }
 }
 
-const Mipmap* Fonts::emoji(std::string_view text) {
+std::shared_ptr<const Mipmap> Fonts::emoji(std::string_view text) {
     if (!emojiFace_)
         emojiFace_ = std::make_unique<Face>(kEmojiFont, "", kEmojiPixels);
     // The game has hundreds, and each screen needs few of them.
@@ -161,8 +161,8 @@ const Mipmap* Fonts::emoji(std::string_view text) {
     const auto [entry, isNew] = emoji_.try_emplace(std::string(text));
     if (isNew && emojiFace_->has(decodeUtf8(text).front()))
         if (const Bitmap ink = emojiFace_->render(entry->first); !ink.isEmpty())
-            entry->second.emplace(ink);
-    return entry->second ? &*entry->second : nullptr;
+            entry->second = std::make_shared<const Mipmap>(ink);
+    return entry->second;
 }
 
 } // namespace quillan::art

@@ -21,8 +21,8 @@ public:
     float width(std::string_view font, std::string_view text);
     /// Draws in white; `toPixels` maps the line's box at font size 1.
     void draw(Surface& surface, std::string_view font, std::string_view text, const Affine& toPixels);
-    /// Valid until the next call. Null when the emoji font lacks it.
-    const Mipmap* emoji(std::string_view text);
+    /// Null when the emoji font lacks it.
+    std::shared_ptr<const Mipmap> emoji(std::string_view text);
 
 private:
     class Face;
@@ -35,7 +35,7 @@ private:
     std::vector<std::unique_ptr<Face>> builtIn_;
     std::unique_ptr<Face> emojiFace_;
     StringMap<std::unique_ptr<Face>> replacements_;
-    StringMap<std::optional<Mipmap>> emoji_;
+    StringMap<std::shared_ptr<const Mipmap>> emoji_;
 };
 
 } // namespace quillan::art

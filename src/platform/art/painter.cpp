@@ -52,7 +52,7 @@ Content drawingContent(Drawing drawing, Affine fit, Fonts& fonts) {
 }
 
 Content emojiContent(const Command& command, const Placement& placement, Fonts& fonts) {
-    const Mipmap* image = fonts.emoji(command.kind.text);
+    const auto image = fonts.emoji(command.kind.text);
     if (!image)
         command.fail("there is no emoji " + command.kind.text + " (quote a caption)");
     return [image, fit = placement.fit(image->size())](Surface& surface, const Affine& toPixels) {
