@@ -6,7 +6,6 @@
 #include "core/ms_sprite.h"
 #include "engine/actions.h"
 #include "hud/hint_bubble.h"
-#include "hud/level_results.h"
 #include "hud/spotlight.h"
 #include "play/food_truck_layer.h"
 #include "play/level_state.h"
@@ -25,6 +24,8 @@ constexpr float kSelfCloseSeconds = 2;
 constexpr Vec2 kPastLastStepSpot{1040, 151};
 constexpr HintLook kPastLastStepLook{.spotScale = 0.45f};
 constexpr float kMessageShift = -20;
+constexpr Size kCaptionBox{440, 76};
+constexpr Vec2 kCaptionOffset{0, -120};
 constexpr LabelStyle kTapAnywhere{.size = 80,
                                   .box = {600, 80},
                                   .at = {kScreenCentre.x, 5},
@@ -129,7 +130,7 @@ void WalkThroughHint::NewCmplsryHint(float spotScaleX, float spotScaleY, std::st
 void WalkThroughHint::ShowSingleHint(const SingleHint& hint) {
     showMessage(hint.text, hint.spot, hint.spotScale, bubbleLiftFor(hint.spot));
     if (hint.caption)
-        showLateText(hint.text, 50, {300, 50}, hint.spot - Vec2{0, 100});
+        showLateText(hint.text, 50, kCaptionBox, hint.spot + kCaptionOffset);
     else if (hint.goal)
         showBrokenRule(hint);
     armSoon();
@@ -213,9 +214,7 @@ void WalkThroughHint::ResumeParent(float delay) {
         FoodTruckLayer* restaurant = FoodTruckLayer::of(*this);
         if (!restaurant)
             return;
-        // A level that has ended meanwhile stays frozen behind its popup.
-        if (!restaurant->childByTag(LevelEndPopupTag))
-            restaurant->getTopPanel()->ResumeAllActivity();
+        restaurant->getTopPanel()->ResumeAllActivity();
         restaurant->removeWalkThrough();
     });
 }

@@ -117,17 +117,13 @@ TEST_F(Hints, ALessonIsStoredWhenItIsTappedAway) {
     }
 }
 
-TEST_F(Hints, ABrokenRuleClosesItselfButResumesNoLevelThatHasEnded) {
-    for (const bool ended : {false, true}) {
-        showMessage({.text = "Sorry! You Used The Dustbin.", .spot = {90, 150}, .goal = Goal::NoDustbin});
-        if (ended)
-            kitchen->add<Node>({.tag = LevelEndPopupTag});
-        game.wait(1.9);
-        EXPECT_TRUE(kitchen->isPaused() && game.shows("PAGoalIcon_DontUseDustbin_NEW.png"));
-        game.wait(0.2);
-        EXPECT_FALSE(game.find<WalkThroughHint>());
-        EXPECT_EQ(kitchen->isPaused(), ended);
-    }
+TEST_F(Hints, ABrokenRuleClosesItself) {
+    showMessage({.text = "Sorry! You Used The Dustbin.", .spot = {90, 150}, .goal = Goal::NoDustbin});
+    game.wait(1.9);
+    EXPECT_TRUE(kitchen->isPaused() && game.shows("PAGoalIcon_DontUseDustbin_NEW.png"));
+    game.wait(0.2);
+    EXPECT_FALSE(game.find<WalkThroughHint>());
+    EXPECT_FALSE(kitchen->isPaused());
 }
 
 TEST_F(Hints, ACompulsoryHintNeverLetsGo) {

@@ -18,6 +18,7 @@ using testing::ElementsAre;
 constexpr int kNoLostCustomerLevel = 11;
 constexpr int kNoBurntFoodLevel = 14;
 constexpr int kNoDustbinLevel = 17;
+constexpr int kTimedLevel = 30;
 
 struct LevelFlow : testing::Test, LevelPlay {
     void startWithCake(int level) { start({.level = level, .upgraded = true, .orders = {{kCheesecakeSlice}}}); }
@@ -25,6 +26,13 @@ struct LevelFlow : testing::Test, LevelPlay {
     void choose(BoosterId booster) {
         passSplash(*this);
         setBoosterSelectedFromStartUp(booster, true);
+    }
+
+    void failAndAwaitOffer() {
+        startWithCake(kNoDustbinLevel);
+        use({kCheesecake, kDustbin});
+        secondsUntil([&] { return hasPopup("SecondChance"); });
+        wait(1);
     }
 
     /// Lets the customers come, and the first of them be this character.
@@ -70,6 +78,40 @@ TEST_F(LevelFlow, ABrokenRuleOffersOneSecondChanceAndThenOneResult) {
     EXPECT_THAT(popups(), ElementsAre("LevelCompleteScreen"));
     EXPECT_FALSE(find<LevelCompleteScreen>()->isSuccess());
     EXPECT_EQ(getTools(), 9);
+}
+
+TEST_F(LevelFlow, ADeclinedOfferMakesWayForTheResultWhoseReplayLeaves) {
+    failAndAwaitOffer();
+    tap("NewUIPopupClose4.png");
+    wait(3);
+    EXPECT_THAT(popups(), ElementsAre("LevelCompleteScreen"));
+    tap("LFReplayBTN.png");
+    EXPECT_TRUE(waitForScreen("NewCountrySceen"));
+}
+
+TEST_F(LevelFlow, AMessageThatComesWhileTheOfferClosesDoesNotFreezeTheLevel) {
+    failAndAwaitOffer();
+    INCDiamond(15);
+    tap("SCDiamondButton.png");
+    ASSERT_TRUE(hasPopup("SecondChance"));
+    truck().introduceCustomer("A new face", kScreenCentre);
+    wait(1.5);
+    tap({20, 320});
+    wait(2);
+    EXPECT_THAT(popups(), testing::IsEmpty());
+    use(kCheesecake);
+    EXPECT_THAT(hand(), ElementsAre(kCheesecakeSlice));
+}
+
+TEST_F(LevelFlow, TimeRunsOutAndASecondChanceAddsSomeAndReopensTheShop) {
+    startWithCake(kTimedLevel);
+    const int seconds = LevelTotalSeconds;
+    EXPECT_NEAR(secondsUntil([] { return !isShopOpenOrCloseGL; }, 300), seconds, 0.1);
+    takeSecondChance();
+    EXPECT_GT(panel().getRemainningSeconds(), 0);
+    EXPECT_GT(awaitCustomer().getCustomerProgress(), 90);
+    ASSERT_TRUE(waitForPopup("LevelCompleteScreen", 300));
+    EXPECT_EQ(truck().failReason(), Goal::Coins);
 }
 
 TEST_F(LevelFlow, AFailureForgetsTheQueuedStations) {

@@ -105,6 +105,7 @@ private:
     void levelDone();
     std::optional<Goal> missedGoal() const;
     void win();
+    void showResult(std::optional<Goal> failure);
     void loseCustomer(Character& customer);
     void onFoodBurnt(Station& slot) override;
     void breakRule(Goal rule, const char* message, Vec2 spot);

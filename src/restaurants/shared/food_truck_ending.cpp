@@ -40,9 +40,11 @@ void FoodTruck::haltForPopup() {
     topPanel_->PauseAllActivity();
     // Sounds that were only paused would come back with the next pause popup's Resume.
     audio().stopAllEffects();
-    // A hint is drawn over everything, the popup included.
+    // A hint, or a second chance that is still closing, would stand frozen over the popup.
     guide_.removeMessage();
     guide_.endSteps();
+    if (Node* offer = childByTag(LevelEndPopupTag))
+        offer->remove();
 }
 
 // The regular end
@@ -113,8 +115,14 @@ void FoodTruck::win() {
         kitchen_->stopAllProgress();
     after(kVictorySeconds, [this] {
         haltForPopup();
-        showLevelResult(this, topPanel_->results());
+        showResult(std::nullopt);
     });
+}
+
+void FoodTruck::showResult(std::optional<Goal> failure) {
+    // The result screen's wallet takes the panel's place.
+    topPanel_->hide();
+    showLevelResult(this, topPanel_->results(), failure);
 }
 
 // What fails a level at once
@@ -130,7 +138,7 @@ void FoodTruck::loseCustomer(Character& customer) {
         isShopOpenOrCloseGL = inspector;
         LevelFailed(inspector ? Goal::Inspector : Goal::NoLostCustomer);
     }
-    if (childByTag(LevelEndPopupTag) || phase_ == Phase::Over)
+    if (phase_ == Phase::Over)
         return;
     const Vec2 spot = customer.position() + kLostCustomerSpot;
     if (inspector)
@@ -176,8 +184,10 @@ bool FoodTruck::beginFailure() {
 void FoodTruck::LevelFailed(Goal reason) {
     failReason_ = reason;
     audio().stopAllEffects();
-    if (std::exchange(isFailedOnce_, true))
+    if (std::exchange(isFailedOnce_, true)) {
+        haltForPopup();
         return AdvicePopupCallback();
+    }
 
     kitchen_->dropEverything();
     kitchen_->chef().Animation_Loose();
@@ -191,8 +201,7 @@ void FoodTruck::AdvicePopupCallback() {
     if (std::exchange(phase_, Phase::Over) == Phase::Over)
         return;
     kitchen_->dropEverything();
-    haltForPopup();
-    showLevelResult(this, topPanel_->results(), failReason_);
+    showResult(failReason_);
 }
 
 void FoodTruck::ResumeTruckAfterFailed(Goal reason) {
