@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "restaurants/afghanistan/description.h"
+#include "restaurants/cambodia/description.h"
 #include "restaurants/indonesia/description.h"
 #include "support/level_play.h"
 
@@ -19,27 +20,25 @@ TEST(Truck21, TheBaksoBowlsFillWithoutATap) {
     EXPECT_NEAR(play.secondsUntilReady(kBaksoBowl + 1), 2.0, 0.06);
 }
 
-TEST(Truck21, ASecondChanceSavesABurntKarahiHereButNotInKabul) {
+TEST(Truck21, ASecondChanceSavesBurntFoodHereButNotInKabulOrPhnomPenh) {
     const struct {
-        int truck, tray, karahi;
+        int truck, tray, slot;
         bool staysBurnt;
     } cases[] = {
+        {19, cambodia::kBambooPile, cambodia::kPitSlot, true},
         {20, afghanistan::kPulaoTray, afghanistan::kKarahi, true},
         {kTruck, kRawonTray, kKarahi, false},
     };
     constexpr int kNoBurntFoodLevel = 18;
     LevelPlay play;
-    for (const auto& [truck, tray, karahi, staysBurnt] : cases) {
+    for (const auto& [truck, tray, slot, staysBurnt] : cases) {
         SCOPED_TRACE(truck);
         play.start({.truck = truck, .level = kNoBurntFoodLevel, .upgraded = true});
         play.use(tray);
-        play.secondsUntilBurnt(karahi);
-        ASSERT_TRUE(play.waitForPopup("SecondChance"));
-        play.wait(1);
-        play.tap("SCAdButton.png");
-        ASSERT_TRUE(play.waitUntil([&] { return play.truck().isTouchEnabled() && play.popups().empty(); }));
+        play.secondsUntilBurnt(slot);
+        play.takeSecondChance();
         play.wait(3);
-        play.use(karahi);
+        play.use(slot);
         ASSERT_EQ(play.hand().size(), 1u);
         EXPECT_EQ(play.chef().hand().front().burnt, staysBurnt);
     }

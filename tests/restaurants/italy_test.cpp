@@ -33,6 +33,15 @@ TEST(Truck16, TheFirstOfThreeGlassesIsPouredInAThirdOfTheTime) {
     EXPECT_FALSE(play.station(kGlass + 1).getIsItemReady());
 }
 
+TEST(Truck16, AGlassTakesNoTapWhileTheBottleIsOverIt) {
+    constexpr Vec2 kFirstGlass{160, 135};
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    play.use(kBottle);
+    EXPECT_FALSE(play.station(kGlass).takesTapAt(kFirstGlass));
+    play.secondsUntilReady(kGlass);
+    EXPECT_TRUE(play.station(kGlass).takesTapAt(kFirstGlass));
+}
+
 TEST(Truck16, PastaAndRisottoShareFourKarahis) {
     LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
     play.use({kPastaMachine, kRisottoMaker, kRisottoMaker, kPastaMachine, kRisottoMaker}); // no space for the fifth

@@ -3,7 +3,6 @@
 #include "restaurants/shared/cook_bar.h"
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tap_area.h"
 #include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
@@ -47,11 +46,9 @@ void addSteamer(Kitchen& kitchen, int index, const Placement& place) {
 void createSteamer(Kitchen& kitchen) {
     addSteamer(kitchen, 0, {.at = {60, 134}, .depth = 10, .anchor = kFoot});
     addSteamer(kitchen, 1, {.at = {106, 214}, .depth = 9, .anchor = kFoot, .scale = 0.92f});
-    addTapArea(kitchen, addTray(kitchen, {kBunPile, kRawBuns, "CAT1PPorkRaw%d.png", 6, {42, 50}, 3}).station, {50, 58},
-               {1, 1.9});
+    addTray(kitchen, {kBunPile, kRawBuns, "CAT1PPorkRaw%d.png", 6, {42, 50}, 3}, {{50, 58}, {1, 1.9}});
     addTray(kitchen, {kKetchupBottle, kKetchup, "CAT1PPorkTopping%d.png", 2, {179, 155}, 8});
-    addTapArea(kitchen, addTray(kitchen, {kFishPile, kFish, "CAT1PFishAmokRaw%d.png", 6, {167, 56}, 3}).station,
-               {162, 52}, {1.2, 1.7});
+    addTray(kitchen, {kFishPile, kFish, "CAT1PFishAmokRaw%d.png", 6, {167, 56}, 3}, {{162, 52}, {1.2, 1.7}});
     addTray(kitchen, {kRicePot, kRice, "CAT1PFishAmokTopping%d.png", 4, {232, 226}, 7});
 }
 
@@ -68,13 +65,10 @@ Station* addPan(Kitchen& kitchen, int index, const Placement& place) {
 }
 
 void createLokLak(Kitchen& kitchen) {
-    addTapArea(kitchen, addPan(kitchen, 0, {.at = {794, 249}, .depth = 8}), {802, 264}, {1.3, 1.5});
-    addTapArea(kitchen, addPan(kitchen, 1, {.at = {772, 336}, .depth = 7, .scale = 0.92f}), {778, 352}, {1.3, 1.4});
-    addTapArea(kitchen, addTray(kitchen, {kBeefPile, kBeef, "CAT1PLokLakRaw%d.png", 4, {854, 58}, 3}).station,
-               {852, 55}, {1.6, 1.8});
-    addTapArea(kitchen,
-               addTray(kitchen, {kGarnishTray, kGarnish, "CAT1PLokLakTopping%d.png", 7, {831, 161}, 7}).station,
-               {827, 167}, {1.4, 1.6});
+    addTouchArea(addPan(kitchen, 0, {.at = {794, 249}, .depth = 8}), {802, 264}, {1.3, 1.5});
+    addTouchArea(addPan(kitchen, 1, {.at = {772, 336}, .depth = 7, .scale = 0.92f}), {778, 352}, {1.3, 1.4});
+    addTray(kitchen, {kBeefPile, kBeef, "CAT1PLokLakRaw%d.png", 4, {854, 58}, 3}, {{852, 55}, {1.6, 1.8}});
+    addTray(kitchen, {kGarnishTray, kGarnish, "CAT1PLokLakTopping%d.png", 7, {831, 161}, 7}, {{827, 167}, {1.4, 1.6}});
 }
 
 struct PitLayout {
@@ -127,10 +121,8 @@ void createBhthi(Kitchen& kitchen) {
     for (int index = 0; const PitLayout& slot : kSlots)
         addPitSlot(kitchen, index++, slot);
 
-    addTapArea(kitchen, addTray(kitchen, {kPorkPile, kPork, "CAT1PMeatRaw%d.png", 8, {279, 73}, 89}).station, {283, 85},
-               {1.1, 2.5}, 8);
-    addTapArea(kitchen, addTray(kitchen, {kBambooPile, kBambooRice, "CAT1PRiceRaw%d.png", 4, {714, 75}, 89}).station,
-               {706, 83}, {1.1, 2.5}, 352);
+    addTray(kitchen, {kPorkPile, kPork, "CAT1PMeatRaw%d.png", 8, {279, 73}, 89}, {{283, 85}, {1.1, 2.5}, 8});
+    addTray(kitchen, {kBambooPile, kBambooRice, "CAT1PRiceRaw%d.png", 4, {714, 75}, 89}, {{706, 83}, {1.1, 2.5}, 352});
 }
 
 void addCurryBowl(Kitchen& kitchen, int index, const Placement& place) {
@@ -190,7 +182,7 @@ void createIcecream(Kitchen& kitchen) {
         Vec2 touchArea, cover;
     } tubs[] = {{flavor, {941, 222}, {57, 70}}, {berries, {1045, 222}, {157, 70}}};
     for (int index = 0; const auto& tub : tubs) {
-        addTapArea(kitchen, tub.station, tub.touchArea, {0.96, 1.2});
+        addTouchArea(tub.station, base->centre() + tub.touchArea - base->position(), {0.96, 1.2});
         tub.station->on(Event::Tapped, [base] { TapEffect(base); });
         addSprite(base, format("CAT1PIceCreamToppingCap%d.png", index++),
                   {.at = tub.cover, .depth = 20, .hidden = tub.station->isOpen()});
@@ -228,7 +220,7 @@ void createBananaCake(Kitchen& kitchen) {
     plate.place(1, 2, {100, 70});
     plate.place(3, 3, {25, 43});
     showCutting(plate.station, plate[3]);
-    addTapArea(kitchen, plate.station, {965, 335}, {1.8, 1.4});
+    addTouchArea(plate.station, {965, 335}, {1.8, 1.4});
 }
 
 } // namespace

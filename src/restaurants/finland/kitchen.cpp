@@ -2,7 +2,6 @@
 
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tap_area.h"
 #include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
@@ -55,13 +54,10 @@ Station* addPan(Kitchen& kitchen, int index, const Placement& place) {
 }
 
 void createChicken(Kitchen& kitchen) {
-    addTapArea(kitchen, addPan(kitchen, 0, {.at = {806, 242}, .depth = 9}), {795, 253}, {1.1, 1.5});
-    addTapArea(kitchen, addPan(kitchen, 1, {.at = {781, 328}, .depth = 8, .scale = 0.93f}), {777, 343}, {1, 1.3});
-    addTapArea(kitchen,
-               addTray(kitchen, {kChickenTray, kRawChicken, "FIT1HChickenRaw%d.png", 5, {833, 40}, 90}).station,
-               {828, 46}, {1.15, 1.5});
-    addTapArea(kitchen, addTray(kitchen, {kChipsTray, kFingerChips, "FIT1HFrechFries%d.png", 3, {824, 142}, 8}).station,
-               {821, 144}, {1.1, 1.3});
+    addTouchArea(addPan(kitchen, 0, {.at = {806, 242}, .depth = 9}), {795, 253}, {1.1, 1.5});
+    addTouchArea(addPan(kitchen, 1, {.at = {781, 328}, .depth = 8, .scale = 0.93f}), {777, 343}, {1, 1.3});
+    addTray(kitchen, {kChickenTray, kRawChicken, "FIT1HChickenRaw%d.png", 5, {833, 40}, 90}, {{828, 46}, {1.15, 1.5}});
+    addTray(kitchen, {kChipsTray, kFingerChips, "FIT1HFrechFries%d.png", 3, {824, 142}, 8}, {{821, 144}, {1.1, 1.3}});
 }
 
 Station* addKarahi(Kitchen& kitchen, int index, const Placement& place) {
@@ -78,12 +74,10 @@ Station* addKarahi(Kitchen& kitchen, int index, const Placement& place) {
 }
 
 void createMeat(Kitchen& kitchen) {
-    addTapArea(kitchen, addKarahi(kitchen, 0, {.at = {919, 240}, .depth = 8}), {920, 247}, {1.05, 1.3});
-    addTapArea(kitchen, addKarahi(kitchen, 1, {.at = {887, 328}, .depth = 7, .scale = 0.95f}), {890, 335}, {1.05, 1.1});
-    addTapArea(kitchen, addTray(kitchen, {kMeatTray, kRawMeat, "FIT1HMeatRaw%d.png", 2, {944, 14}, 89}).station,
-               {947, 46}, {1.1, 1.5});
-    addTapArea(kitchen, addTray(kitchen, {kNoodleBowl, kNoodles, "FIT1HNoodles%d.png", 5, {939, 143}, 7}).station,
-               {937, 144}, {1.1, 1.35});
+    addTouchArea(addKarahi(kitchen, 0, {.at = {919, 240}, .depth = 8}), {920, 247}, {1.05, 1.3});
+    addTouchArea(addKarahi(kitchen, 1, {.at = {887, 328}, .depth = 7, .scale = 0.95f}), {890, 335}, {1.05, 1.1});
+    addTray(kitchen, {kMeatTray, kRawMeat, "FIT1HMeatRaw%d.png", 2, {944, 14}, 89}, {{947, 46}, {1.1, 1.5}});
+    addTray(kitchen, {kNoodleBowl, kNoodles, "FIT1HNoodles%d.png", 5, {939, 143}, 7}, {{937, 144}, {1.1, 1.35}});
 }
 
 struct OvenLayout {
@@ -94,7 +88,7 @@ struct OvenLayout {
 void addOven(Kitchen& kitchen, int index, const OvenLayout& layout) {
     Station* oven = kitchen.addStation(kOven + index, format("FIT1HOven%d_%d.png", index, 0),
                                        {.at = layout.at, .depth = 95}, hasSlot(kOvenMachine, index));
-    addTapArea(kitchen, oven, layout.touchArea, {1.3, 1.7});
+    addTouchArea(oven, layout.touchArea, {1.3, 1.7});
     swapPicture(oven, kWhileCooking, addCentred(oven, format("FIT1HOven%d_3.png", index), 5),
                 format("FIT1HOven%d_1.png", index));
     addCentred(oven, format("FIT1HOven%d_%d.png", index, 2), 5);
@@ -127,11 +121,8 @@ void createOven(Kitchen& kitchen) {
              .mirrored = true});
     addOven(kitchen, 1,
             {.at = {424, 55}, .touchArea = {429, 55}, .middle = {72, 47}, .fish = {72, 51}, .pie = {75, 51}});
-    addTapArea(kitchen,
-               addTray(kitchen, {kWhitefishTray, kRawWhitefish, "FIT1HFishRaw%d.png", 7, {703, 67}, 89}).station,
-               {702, 68}, {1.2, 2.3});
-    addTapArea(kitchen, addTray(kitchen, {kPieTray, kRawPie, "FIT1HBreadPizzaRaw%d.png", 5, {276, 69}, 89}).station,
-               {276, 68}, {1.2, 2.3});
+    addTray(kitchen, {kWhitefishTray, kRawWhitefish, "FIT1HFishRaw%d.png", 7, {703, 67}, 89}, {{702, 68}, {1.2, 2.3}});
+    addTray(kitchen, {kPieTray, kRawPie, "FIT1HBreadPizzaRaw%d.png", 5, {276, 69}, 89}, {{276, 68}, {1.2, 2.3}});
 }
 
 Station* addGlass(Kitchen& kitchen, int index, const Placement& place) {
@@ -154,12 +145,11 @@ void createWine(Kitchen& kitchen) {
         layer->setDepth(5);
     pot[5]->run(tremble(2, 1, 1));
     addFilm(pot.station, "FIT1HWine%d.png", 0, 29, 0.1f, {.at = {96, 136}});
-    addTapArea(kitchen, pot.station, {101, 301}, {1.8, 3});
+    addTouchArea(pot.station, {101, 301}, {1.8, 3});
 
-    addTapArea(kitchen, addGlass(kitchen, 0, {.at = {200, 219}, .depth = 9}), {196, 218}, {1, 2});
-    addTapArea(kitchen, addGlass(kitchen, 1, {.at = {242, 320}, .depth = 8, .scale = 0.9f}), {241, 322}, {1, 1.7});
-    addTapArea(kitchen, addTray(kitchen, {kCookiePlate, kCookies, "FIT1HCookies%d.png", 2, {72, 148}, 10}).station,
-               {72, 145}, {1.4, 1.8});
+    addTouchArea(addGlass(kitchen, 0, {.at = {200, 219}, .depth = 9}), {196, 218}, {1, 2});
+    addTouchArea(addGlass(kitchen, 1, {.at = {242, 320}, .depth = 8, .scale = 0.9f}), {241, 322}, {1, 1.7});
+    addTray(kitchen, {kCookiePlate, kCookies, "FIT1HCookies%d.png", 2, {72, 148}, 10}, {{72, 145}, {1.4, 1.8}});
 }
 
 void createSoup(Kitchen& kitchen) {
@@ -172,10 +162,9 @@ void createSoup(Kitchen& kitchen) {
     pot[3]->run(tremble(2, 0.5f, 1));
     addFilm(pot.station, "FIT1HSoupFrame%d.png", 0, 30, 0.1f, {.at = {75, 96}, .depth = 2});
     pot.station->add<ParticleSystem>({.at = {70, 85}, .depth = 3}, kWhiteSmoke);
-    addTapArea(kitchen, pot.station, {1026, 346}, {1.3, 2.2});
+    addTouchArea(pot.station, {1026, 346}, {1.3, 2.2});
 
-    addTapArea(kitchen, addTray(kitchen, {kBreadBasket, kBread, "SIT1HSoupBread%d.png", 4, {1066, 168}, 6}).station,
-               {1067, 183}, {1.3, 1.8});
+    addTray(kitchen, {kBreadBasket, kBread, "SIT1HSoupBread%d.png", 4, {1066, 168}, 6}, {{1067, 183}, {1.3, 1.8}});
 }
 
 } // namespace

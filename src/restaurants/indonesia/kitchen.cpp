@@ -2,6 +2,7 @@
 
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -12,11 +13,6 @@ using namespace act;
 
 constexpr Vec2 kPanBubbles{72, 87};
 constexpr Vec2 kFryerBubbles{121, 64};
-
-/// A tray that is tapped through a touch area.
-void addWideTray(Kitchen& kitchen, const Tray& tray, Vec2 touchAt, Vec2 touchScale, float touchRotation = 0) {
-    addTouchArea(addTray(kitchen, tray).station, touchAt, touchScale, touchRotation);
-}
 
 void showSimmering(Station* slot, int dish, std::vector<Food*> pieces, float reach) {
     showFood(slot,
@@ -38,7 +34,7 @@ void addFryPan(Kitchen& kitchen, int index, Vec2 at, Vec2 touchAt) {
     addFilm(pan, "INT1SFrypanOil%d.png", 0, 30, 0.1f, {.at = {72, 91}});
     showSplash(pan, addCentred(pan, "INT1SFryPanOilUP.png", 5));
     pan->add<ParticleSystem>({.at = kPanBubbles, .depth = 5}, "ITT1RFryingPanOilBubbleIdle.plist");
-    emitBetween(pan, 0, 0.5f, addParticles(pan, "ITT1RFryingPanOilBubbleAdd.plist", kPanBubbles, 5));
+    spitAtFirst(pan, 0.5f, addParticles(pan, "ITT1RFryingPanOilBubbleAdd.plist", kPanBubbles, 5));
     showSmoke(pan, {.at = kPanBubbles, .depth = 5});
 
     showSimmering(pan, kBreadfruit, addFoodPieces(pan, "INT1SBreadfruitINFryer%d_%d.png", 4, {.at = {69, 95}}), 1);
@@ -46,10 +42,10 @@ void addFryPan(Kitchen& kitchen, int index, Vec2 at, Vec2 touchAt) {
 }
 
 void createFrypanFood(Kitchen& kitchen) {
-    addWideTray(kitchen, {kBreadfruitTray, kRawBreadfruit, "INT1SBreadfruitRaw%d.png", 6, {43, 46}, 2}, {51, 49},
-                {1.05, 1.6});
+    addTray(kitchen, {kBreadfruitTray, kRawBreadfruit, "INT1SBreadfruitRaw%d.png", 6, {43, 46}, 2},
+            {{51, 49}, {1.05, 1.6}});
     addSprite(&kitchen, "INT1SBGPart1.png", {75, 54}, 2);
-    addWideTray(kitchen, {kBananaTray, kRawBanana, "INT1SPisangRaw%d.png", 3, {180, 40}, 2}, {169, 49}, {1.05, 1.6});
+    addTray(kitchen, {kBananaTray, kRawBanana, "INT1SPisangRaw%d.png", 3, {180, 40}, 2}, {{169, 49}, {1.05, 1.6}});
     addSprite(&kitchen, "INT1SBGPart2.png", {184, 57}, 2);
     addFryPan(kitchen, 0, {182, 152}, {184, 170});
     addFryPan(kitchen, 1, {57, 152}, {61, 170});
@@ -113,10 +109,10 @@ void addKarahi(Kitchen& kitchen, int index, Vec2 at) {
 void createKarahiFood(Kitchen& kitchen) {
     addKarahi(kitchen, 0, {427, 123});
     addKarahi(kitchen, 1, {564, 123});
-    addWideTray(kitchen, {kRawonTray, kRawRawon, "INT1SRawonSetanRaw%d.png", 4, {287, 83}, 87}, {288, 90}, {0.95, 2.7},
-                11);
-    addWideTray(kitchen, {kChickenTray, kRawChickenFeet, "INT1SChickenSoupRaw%d.png", 2, {710, 71}, 87}, {703, 79},
-                {0.95, 2.7}, 355);
+    addTray(kitchen, {kRawonTray, kRawRawon, "INT1SRawonSetanRaw%d.png", 4, {287, 83}, 87},
+            {{288, 90}, {0.95, 2.7}, 11});
+    addTray(kitchen, {kChickenTray, kRawChickenFeet, "INT1SChickenSoupRaw%d.png", 2, {710, 71}, 87},
+            {{703, 79}, {0.95, 2.7}, 355});
 }
 
 struct GrillPlace {
@@ -178,12 +174,11 @@ void createGrillFood(Kitchen& kitchen) {
     addGrillSlot(kitchen, 0);
     addGrillSlot(kitchen, 1);
 
-    addWideTray(kitchen, {kFishTray, kRawFish, "INT1SIskanBakarRaw%d.png", 5, {804, 29}, 10}, {813, 44}, {0.98, 1.5});
-    addWideTray(kitchen, {kRiceBasket, kRice, "INT1SIskanBakarTopping%d.png", 2, {806, 147}, 8}, {806, 148},
-                {1.05, 1.4});
-    addWideTray(kitchen, {kSatayTray, kRawSatay, "INT1SClopoSatayRaw%d.png", 3, {917, 37}, 10}, {919, 47}, {1.15, 1.7});
-    addWideTray(kitchen, {kSauceBowl, kSauce, "INT1SClopoSatayTopping%d.png", 4, {910, 146}, 8}, {908, 147},
-                {0.75, 1.4}, 345);
+    addTray(kitchen, {kFishTray, kRawFish, "INT1SIskanBakarRaw%d.png", 5, {804, 29}, 10}, {{813, 44}, {0.98, 1.5}});
+    addTray(kitchen, {kRiceBasket, kRice, "INT1SIskanBakarTopping%d.png", 2, {806, 147}, 8}, {{806, 148}, {1.05, 1.4}});
+    addTray(kitchen, {kSatayTray, kRawSatay, "INT1SClopoSatayRaw%d.png", 3, {917, 37}, 10}, {{919, 47}, {1.15, 1.7}});
+    addTray(kitchen, {kSauceBowl, kSauce, "INT1SClopoSatayTopping%d.png", 4, {910, 146}, 8},
+            {{908, 147}, {0.75, 1.4}, 345});
 }
 
 void createBakso(Kitchen& kitchen) {
@@ -234,7 +229,7 @@ void createPopiah(Kitchen& kitchen) {
     showFood(fryer, {.pieces = addFoodPieces(fryer, "INT1SPopiahINFryer%d_%d.png", 3,
                                              {.at = surface + Vec2{0, 30}, .depth = 4}),
                      .motion = dip});
-    addWideTray(kitchen, {kPopiahTray, kRawPopiah, "INT1SPopiahRaw%d.png", 2, {1059, 47}, 10}, {1058, 51}, {1.6, 1.4});
+    addTray(kitchen, {kPopiahTray, kRawPopiah, "INT1SPopiahRaw%d.png", 2, {1059, 47}, 10}, {{1058, 51}, {1.6, 1.4}});
 }
 
 } // namespace

@@ -20,6 +20,16 @@ constexpr StationRow karahiRow(int index, Vec2 chef, Vec2 tick, Vec2 bar) {
     return {.id = kKarahi + index, .chef = chef, .tick = tick, .bar = bar, .step = kKarahi, .squashes = false};
 }
 
+/// A glass takes no tap while the bottle is over it.
+constexpr StationRow glassRow(int index, Vec2 tick, Vec2 bar) {
+    return {.id = kGlass + index,
+            .chef = {315, 1},
+            .tick = tick,
+            .bar = bar,
+            .step = kGlass,
+            .answers = Answers::UnlessBusy};
+}
+
 constexpr StationRow kStations[] = {
     {.id = kAranciniTray, .tap = OnTap::Direct},
     {.id = kSaltimboccaTray, .tap = OnTap::Direct},
@@ -38,9 +48,9 @@ constexpr StationRow kStations[] = {
     {.id = kRisottoMaker, .tap = OnTap::Direct},
     {.id = kPastaMachine, .tap = OnTap::Direct},
     {.id = kBottle, .tap = OnTap::Direct},
-    {.id = kGlass, .chef = {315, 1}, .tick = {156, 154}, .bar = {174, 136}},
-    {.id = kGlass + 1, .chef = {315, 1}, .tick = {195, 196}, .bar = {212, 177}, .step = kGlass},
-    {.id = kGlass + 2, .chef = {315, 1}, .tick = {108, 174}, .bar = {86, 132}, .step = kGlass},
+    glassRow(0, {156, 154}, {174, 136}),
+    glassRow(1, {195, 196}, {212, 177}),
+    glassRow(2, {108, 174}, {86, 132}),
     {.id = kSoupPot, .tap = OnTap::Direct},
     {.id = kSoupBowl, .chef = {330, 60}, .tick = {217, 282}, .bar = {237, 274}},
     {.id = kSoupBowl + 1, .chef = {330, 60}, .tick = {244, 352}, .bar = {268, 338}, .step = kSoupBowl},

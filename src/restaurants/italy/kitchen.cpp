@@ -1,5 +1,6 @@
 #include "restaurants/italy/description.h"
 
+#include "restaurants/italy/gelato.h"
 #include "restaurants/shared/fittings.h"
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
@@ -14,12 +15,6 @@ using namespace act;
 
 constexpr float kBottleTilt = -80;
 constexpr const char* kPouringBottle = "ITT1RJuiceBottleINGlass.png";
-
-void setHitArea(Kitchen& kitchen, Station* station, Vec2 at, Vec2 scale) {
-    Sprite* area = addSprite(&kitchen, "CHT1GrillTouch.png", {.at = at, .hidden = true});
-    area->setScale(scale.x, scale.y);
-    station->setTouchAreas({area});
-}
 
 void addSoupBowl(Kitchen& kitchen, int index, Vec2 at, int depth) {
     const Stack layers = addStack(kitchen, kSoupBowl + index, "ITT1RSoupBowl%d.png", 3,
@@ -43,13 +38,13 @@ void createSoup(Kitchen& kitchen) {
     pot[2]->setDepth(5);
     addFilm(pot.station, "ITT1RSoupFrame%d.png", 0, 30, 0.1f, {.at = {49, 116}});
     pot.station->add<ParticleSystem>({.at = {53, 102}, .depth = 4}, kWhiteSmoke);
-    setHitArea(kitchen, pot.station, {129, 360}, {1, 2.2f});
+    addTouchArea(pot.station, {129, 360}, {1, 2.2f});
 
     addSoupBowl(kitchen, 0, {221, 248}, 6);
     addSoupBowl(kitchen, 1, {249, 318}, 5);
     const Stack bread = addStack(kitchen, kBreadBasket, "ITT1RSoupBread%d.png", 6,
                                  {.at = {97, 216}, .depth = 7, .anchor = kFoot}, owns(kBread));
-    setHitArea(kitchen, bread.station, {100, 255}, {1.2f, 1});
+    addTouchArea(bread.station, {100, 255}, {1.2f, 1});
 }
 
 void showAperitivo(Station* glass) {
@@ -74,7 +69,7 @@ PourLook::Stop addGlass(Kitchen& kitchen, int index, Vec2 at, int depth, Vec2 hi
     layers[2]->setDepth(-1);
     layers.place(2, 2, {35, 5});
     Station* glass = layers.station;
-    setHitArea(kitchen, glass, hitAt, {0.5f, 1});
+    addTouchArea(glass, hitAt, {0.5f, 1});
     showAperitivo(glass);
 
     Sprite* bottle = addSprite(glass, kPouringBottle, {.at = {100, 101}, .depth = 1, .rotation = kBottleTilt});
@@ -89,7 +84,7 @@ void createJuice(Kitchen& kitchen) {
     const bool open = hasSlot(kAperitivoMachine);
     const Stack cooler =
         addStack(kitchen, kBottle, "ITT1RJuiceBottle%d.png", 6, {.at = {148, -39}, .depth = 80, .anchor = kFoot}, open);
-    setHitArea(kitchen, cooler.station, {147, 54}, {1.3f, 1.9f});
+    addTouchArea(cooler.station, {147, 54}, {1.3f, 1.9f});
     cooler.station->add<ParticleSystem>({.at = {70, 91}}, kWhiteSmoke);
     addSprite(cooler.station, "ITT1RJBShadow.png", {75, 67}, -1);
     addSprite(&kitchen, "ITT1RJuicePlate.png", {.at = {155, 155}, .depth = 7, .hidden = !open});
@@ -142,12 +137,10 @@ void addPan(Kitchen& kitchen, int index, Vec2 at) {
     addFilm(pan, "ITT1RPanOilFrame%d.png", 0, 30, 0.1f, {.at = {64, 124}});
     pan->add<ParticleSystem>({.at = kOil, .depth = 4}, "ITT1RFryingPanOilBubbleIdle.plist");
 
-    ParticleSystem* bubbles = addParticles(pan, "ITT1RFryingPanOilBubbleAdd.plist", kOil, 4);
-    emit(pan, kWhileFull, bubbles);
+    constexpr float kSpitsFor = 0.6f;
+    spitAtFirst(pan, kSpitsFor, addParticles(pan, "ITT1RFryingPanOilBubbleAdd.plist", kOil, 4));
     animate(pan, kWhileFull, addSprite(pan, "PanOilUp.png", {.at = pan->centre(), .hidden = true}),
-            [bubbles](float seconds) {
-                return sequence({delay(0.6f * seconds), call([bubbles] { bubbles->stop(); }), hide()});
-            });
+            [](float seconds) { return later(kSpitsFor * seconds, hide()); });
     emit(pan, kWhileBurnt, addParticles(pan, kBlackSmoke, {64, 103}, 4));
     showArancini(pan);
     showSaltimbocca(pan);
@@ -157,11 +150,9 @@ void createArchiniSaltimbocca(Kitchen& kitchen) {
     addSprite(&kitchen, "ITT1RPanStove.png", {.at = {502, 78}, .depth = 90, .hidden = !hasSlot(kFryingPan)});
     addPan(kitchen, 0, {443, 97});
     addPan(kitchen, 1, {574, 97});
-    const Stack arancini = addTray(kitchen, {kAranciniTray, kRawArancini, "ITT1RArchiniRaw%d.png", 9, {307, 83}, 87});
-    setHitArea(kitchen, arancini.station, {304, 106}, {1, 1.7f});
-    const Stack chicken =
-        addTray(kitchen, {kSaltimboccaTray, kRawSaltimbocca, "ITT1RSaltimboccaRaw%d.png", 8, {700, 83}, 87});
-    setHitArea(kitchen, chicken.station, {701, 99}, {1, 1.7f});
+    addTray(kitchen, {kAranciniTray, kRawArancini, "ITT1RArchiniRaw%d.png", 9, {307, 83}, 87}, {{304, 106}, {1, 1.7f}});
+    addTray(kitchen, {kSaltimboccaTray, kRawSaltimbocca, "ITT1RSaltimboccaRaw%d.png", 8, {700, 83}, 87},
+            {{701, 99}, {1, 1.7f}});
 }
 
 void showPastaAndRisotto(Station* karahi) {
@@ -199,7 +190,7 @@ void addKarahis(Kitchen& kitchen) {
                                       {.at = at.karahi, .depth = depth, .scale = behind ? 0.89f : 1},
                                       hasSlot(kKarahiMachine, index), kInFrontOfFood);
         karahi[1]->setDepth(-1);
-        setHitArea(kitchen, karahi.station, at.hitArea, behind ? Vec2{1.1f, 1.3f} : Vec2{1.2f, 1.5f});
+        addTouchArea(karahi.station, at.hitArea, behind ? Vec2{1.1f, 1.3f} : Vec2{1.2f, 1.5f});
         showPastaAndRisotto(karahi.station);
         if (!karahi.station->isOpen())
             addSprite(&kitchen, "ITT1RStoveCap.png", {.at = at.cap, .depth = depth, .scale = behind ? 0.9f : 1});
@@ -248,87 +239,11 @@ void createNoodleRice(Kitchen& kitchen) {
         addStack(kitchen, kPastaMachine, "ITT1RNoodleRaw%d.png", 2, {.at = {832, 45}, .depth = 4}, owns(kRawPasta), 5)
             .station;
     machine->add<PastaRoller>({}, machine);
-    setHitArea(kitchen, machine, {822, 40}, {1.2f, 1.3f});
+    addTouchArea(machine, {822, 40}, {1.2f, 1.3f});
 
-    const Stack rice = addTray(kitchen, {kRisottoMaker, kRawRice, "ITT1RRiceRaw%d.png", 3, {943, 43}, 2});
-    setHitArea(kitchen, rice.station, {950, 40}, {1.2f, 1.3f});
+    addTray(kitchen, {kRisottoMaker, kRawRice, "ITT1RRiceRaw%d.png", 3, {943, 43}, 2}, {{950, 40}, {1.2f, 1.3f}});
     addTray(kitchen, {kShrimpBowl, kShrimps, "ITT1RNoodleTopping%d.png", 3, {758, 342}, 5});
     addTray(kitchen, {kChickenBowl, kChickenPieces, "ITT1RRiceTopping%d.png", 4, {865, 351}, 5});
-}
-
-struct CreamTub {
-    struct Part {
-        const char* picture;
-        Vec2 at;
-        /// Where it begins a new scoop.
-        Vec2 from;
-    };
-
-    int identity;
-    int item;
-    int depth;
-    Part tub, plate, line, spoon, roll;
-};
-
-constexpr CreamTub kCreamTubs[] = {
-    {.identity = kBlueberryTub,
-     .item = kBlueberryCream,
-     .depth = 15,
-     .tub = {"ITT1RBlueCream.png", {1087, 191}},
-     .plate = {"ITT1RBlueCreamPlate.png", {66, 19}},
-     .line = {"ITT1RBlueCreamLine.png", {36, 36}},
-     .spoon = {"ITT1RCreamSpoon.png", {86, 58}, {35, 79}},
-     .roll = {"ITT1RBlueCreamRoll.png", {103, 21}, {49, 35}}},
-    {.identity = kChocolateTub,
-     .item = kChocolateCream,
-     .depth = 14,
-     .tub = {"ITT1RChocolateCream.png", {1056, 256}},
-     .plate = {"ITT1RChocolateCreamPlate.png", {61, 17}},
-     .line = {"ITT1RChocolateCreamLine.png", {31, 34}},
-     .spoon = {"ITT1RCreamSpoon.png", {75, 58}, {29, 76}},
-     .roll = {"ITT1RChocolateCreamRoll.png", {93, 20}, {41, 33}}},
-};
-
-/// After each use the spoon ploughs through the cream and rolls up the next scoop.
-void addCreamTub(Kitchen& kitchen, const CreamTub& look) {
-    Station* tub = kitchen.addStation(look.identity, look.tub.picture,
-                                      {.at = look.tub.at, .depth = look.depth, .scale = 1.1f}, owns(look.item));
-    addSprite(tub, look.plate.picture, look.plate.at, -1);
-
-    animate(tub, kWhileCooking, addSprite(tub, look.line.picture, {.at = look.line.at, .anchor = {0.1f, 0.8f}}),
-            [](float seconds) {
-                return sequence({fadeOut(0), scaleTo(0, 0.5f), delay(0.2f * seconds), fadeIn(0.1f * seconds),
-                                 scaleTo(0.6f * seconds, 1)});
-            });
-    animate(tub, kWhileCooking,
-            addSprite(tub, look.spoon.picture, {.at = look.spoon.at, .rotation = 93, .flipX = true}),
-            [spoon = look.spoon](float seconds) {
-                return sequence({place(spoon.from), moveTo(seconds, spoon.at)});
-            });
-    animate(tub, kWhileCooking, addSprite(tub, look.roll.picture, look.roll.at), [roll = look.roll](float seconds) {
-        return sequence(
-            {place(roll.from), scaleTo(0, 0.5f), together({moveTo(seconds, roll.at), scaleTo(0.9f * seconds, 1)})});
-    });
-    tub->on(Event::Started, [&kitchen](const Cooking& scoop) {
-        kitchen.play({.name = "ice cream scoop_itally restaurant.mp3", .after = {0.2f}, .lasting = {0.7f}},
-                     scoop.seconds);
-    });
-}
-
-void createGelato(Kitchen& kitchen) {
-    const Stack cones = addStack(kitchen, kConeStand, "ITT1GelatoCone%d.png", 4,
-                                 {.at = {1069, -41}, .depth = 90, .anchor = {0.5f, 0.1f}}, owns(kWaffle));
-    setHitArea(kitchen, cones.station, {1084, 69}, {1, 2.3f});
-    cones.station->on(Event::Tapped, [cones] {
-        if (cones.station->hasActions())
-            return;
-        cones.station->run(sequence({bump({1.05f, 1.1f}, 0.15f), delay(0.3f)}));
-        runInTurn(cones.range(1, 3), 0.1f, later(0.05f, hop(0.15f, 20)));
-    });
-
-    for (const CreamTub& tub : kCreamTubs)
-        addCreamTub(kitchen, tub);
-    addTray(kitchen, {kGelatoToppingBowl, kGelatoToppings, "ITT1GelatoTopping%d.png", 2, {1005, 329}, 13});
 }
 
 void addBackdrop(Kitchen& kitchen) {

@@ -54,6 +54,12 @@ Node* addTouchArea(Station* station, Vec2 at, Vec2 scale, float rotation) {
     return area;
 }
 
+Stack addTray(Kitchen& kitchen, const Tray& tray, const TouchArea& area) {
+    Stack stack = addTray(kitchen, tray);
+    addTouchArea(stack.station, area.at, area.scale, area.rotation);
+    return stack;
+}
+
 void hopWhenTapped(Station* tray, HopLook look) {
     tray->on(Event::Tapped, [tray, look = std::move(look)] {
         if (tray->hasActions())

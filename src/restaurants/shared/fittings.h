@@ -43,6 +43,15 @@ Stack addTray(Kitchen& kitchen, const Tray& tray);
 /// Taps reach the station through an unseen box, which is returned, in place of its own sprite.
 Node* addTouchArea(Station* station, Vec2 at, Vec2 scale, float rotation = 0);
 
+struct TouchArea {
+    Vec2 at;
+    Vec2 scale;
+    float rotation = 0;
+};
+
+/// A tray that is tapped through such a box.
+Stack addTray(Kitchen& kitchen, const Tray& tray, const TouchArea& area);
+
 struct HopLook {
     /// They hop in turn. A null one lets its turn pass.
     Sprites pieces;

@@ -160,11 +160,13 @@ void showPour(Station* jug, const PourLook& look) {
     for (const auto& [glass, at, standIn] : look.stops) {
         glass->on(Event::Loading, [mover, resting, at, tilt = look.tilt](const Cooking& pour) {
             const float swing = std::min(0.1f * pour.seconds, pour.travel);
-            if (resting)
-                resting->hide();
+            const Action lift = call([mover, resting] {
+                mover->show();
+                if (resting)
+                    resting->hide();
+            });
             mover->stopActions();
-            mover->show();
-            mover->run(later(pour.travel - swing, together({rotateTo(swing, tilt), moveTo(swing, at)})));
+            mover->run(later(pour.travel - swing, together({lift, rotateTo(swing, tilt), moveTo(swing, at)})));
         });
         if (!standIn)
             continue;

@@ -14,16 +14,16 @@ constexpr HouseRules kRules = amend(kThirdGeneration, [](HouseRules& rules) {
     rules.arrivalNeedsOwnStep = true;
 });
 
+/// A glass or a bowl, which takes no tap while the jug or the torch is over it.
+constexpr StationRow pouredRow(int first, int index, Vec2 chef, Vec2 tick, Vec2 bar) {
+    return {.id = first + index, .chef = chef, .tick = tick, .bar = bar, .step = first, .answers = Answers::UnlessBusy};
+}
+
 constexpr StationRow kStations[] = {
     {.id = kCreamCan, .chef = {673, 22}, .tick = {1036, 327}},
     {.id = kBlueberryBowl, .chef = {673, 22}, .tick = {1085, 250}},
-    {.id = kCremaBowl, .chef = {673, 22}, .tick = {982, 247}, .bar = {989, 281}, .answers = Answers::UnlessBusy},
-    {.id = kCremaBowl + 1,
-     .chef = {681, 39},
-     .tick = {948, 322},
-     .bar = {956, 350},
-     .step = kCremaBowl,
-     .answers = Answers::UnlessBusy},
+    pouredRow(kCremaBowl, 0, {673, 22}, {982, 247}, {989, 281}),
+    pouredRow(kCremaBowl, 1, {681, 39}, {948, 322}, {956, 350}),
     {.id = kMixtureBowl, .tap = OnTap::Direct},
     {.id = kGasTorch, .tap = OnTap::None},
     {.id = kPan, .chef = {690, 1}, .tick = {835, 204}, .bar = {860, 238}, .squashes = false},
@@ -37,19 +37,9 @@ constexpr StationRow kStations[] = {
     {.id = kKarahi + 2, .chef = {603, 6}, .tick = {628, 125}, .bar = {650, 160}, .step = kKarahi, .squashes = false},
     {.id = kAlbondigasTray, .tap = OnTap::Direct},
     {.id = kFabadaTray, .tap = OnTap::Direct},
-    {.id = kGlass, .chef = {324, 45}, .tick = {195, 335}, .bar = {205, 309}, .answers = Answers::UnlessBusy},
-    {.id = kGlass + 1,
-     .chef = {324, 45},
-     .tick = {153, 294},
-     .bar = {160, 272},
-     .step = kGlass,
-     .answers = Answers::UnlessBusy},
-    {.id = kGlass + 2,
-     .chef = {324, 45},
-     .tick = {94, 293},
-     .bar = {97, 262},
-     .step = kGlass,
-     .answers = Answers::UnlessBusy},
+    pouredRow(kGlass, 0, {324, 45}, {195, 335}, {205, 309}),
+    pouredRow(kGlass, 1, {324, 45}, {153, 294}, {160, 272}),
+    pouredRow(kGlass, 2, {324, 45}, {94, 293}, {97, 262}),
     {.id = kSangriaJug, .tap = OnTap::Direct},
     {.id = kSausageTray, .chef = {314, 2}, .tick = {180, 180}},
     {.id = kEggPlate, .chef = {314, 2}, .tick = {57, 180}},

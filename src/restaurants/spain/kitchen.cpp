@@ -4,7 +4,6 @@
 #include "records/running.h"
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tap_area.h"
 #include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
@@ -33,13 +32,11 @@ void createEggBenedict(Kitchen& kitchen) {
     bread.place(1, 1, {-14, 58});
     bread[1]->setDepth(kBehind);
     bread.station->add<ParticleSystem>({.at = {90, 60}, .depth = 2}, "SPT1BEggBreadSmoke.plist");
-    addTapArea(kitchen, bread.station, {105, 60}, {2, 1.3});
+    addTouchArea(bread.station, {105, 60}, {2, 1.3});
     addSprite(&kitchen, "SPT1BEggBreadUpWood.png", {124, 134}, 4);
 
-    addTapArea(kitchen, addTray(kitchen, {kEggPlate, kFriedEggs, "SPT1BEgg%d.png", 3, {63, 174}, 5}).station, {62, 175},
-               {1.2, 1.3});
-    addTapArea(kitchen, addTray(kitchen, {kSausageTray, kSausage, "SPT1BEggTopping%d.png", 7, {192, 185}, 5}).station,
-               {189, 184}, {1.05, 1.5});
+    addTray(kitchen, {kEggPlate, kFriedEggs, "SPT1BEgg%d.png", 3, {63, 174}, 5}, {{62, 175}, {1.2, 1.3}});
+    addTray(kitchen, {kSausageTray, kSausage, "SPT1BEggTopping%d.png", 7, {192, 185}, 5}, {{189, 184}, {1.05, 1.5}});
 }
 
 /// The fruit floats up when the glass is nearly full.
@@ -95,7 +92,7 @@ void addKarahi(Kitchen& kitchen, int index, Vec2 at, Vec2 touchAt) {
     Station* karahi = addStack(kitchen, kKarahi + index, "SPT1BKarahi%d.png", 1, {.at = at, .depth = 90},
                                hasSlot(kKarahiMachine, index), kInFrontOfFood)
                           .station;
-    addTapArea(kitchen, karahi, touchAt, {1.2, 1.5});
+    addTouchArea(karahi, touchAt, {1.2, 1.5});
     showSmoke(karahi, {.at = {65, 40}, .depth = 5});
 
     Food* fabada = addFood(karahi, "SPT1BFabadaINKarahi%d.png", 0, {.at = {66, 53}});
@@ -114,17 +111,15 @@ void createKarahiFood(Kitchen& kitchen) {
 
     const Stack fabada = addTray(kitchen, {kFabadaTray, kRawFabada, "SPT1BFabadaRaw%d.png", 6, {261, 92}, 86});
     fabada.place(1, 1, {47, 37});
-    addTapArea(kitchen, fabada.station, {261, 96}, {0.65, 2}, 12);
+    addTouchArea(fabada.station, {261, 96}, {0.65, 2}, 12);
 
     const Stack board = addTray(kitchen, {kBreadBoard, kFabadaBread, "SPT1BFabadaTopping%d.png", 2, {392, 23}, 92});
     board.place(1, 1, {114, 38});
     addSpriteStack(board.station, "SPT1BFabadaToppingKnife%d.png", 1, {.at = {155, 38}}, kBehind);
     addSpriteStack(board.station, "SPT1BFabadaToppingBread%d.png", 1, {.at = {44, 43}}, kBehind);
 
-    addTapArea(
-        kitchen,
-        addTray(kitchen, {kAlbondigasTray, kRawAlbondigas, "SPT1BAlbondigasRaw%d.png", 9, {723, 97}, 86}).station,
-        {723, 96}, {0.65, 2}, -12);
+    addTray(kitchen, {kAlbondigasTray, kRawAlbondigas, "SPT1BAlbondigasRaw%d.png", 9, {723, 97}, 86},
+            {{723, 96}, {0.65, 2}, -12});
     addTray(kitchen, {kGarnishBoard, kGarnish, "SPT1BAlbondigasTopping%d.png", 9, {602, 27}, 86});
 }
 
@@ -156,8 +151,8 @@ Station* addPan(Kitchen& kitchen, int index, const Placement& place) {
 }
 
 void createFryingPanFood(Kitchen& kitchen) {
-    addTapArea(kitchen, addPan(kitchen, 0, {.at = {833, 187}, .depth = 7}), {836, 202}, {1.3, 1.5});
-    addTapArea(kitchen, addPan(kitchen, 1, {.at = {803, 282}, .depth = 6, .scale = 0.9f}), {805, 300}, {1.2, 1.3});
+    addTouchArea(addPan(kitchen, 0, {.at = {833, 187}, .depth = 7}), {836, 202}, {1.3, 1.5});
+    addTouchArea(addPan(kitchen, 1, {.at = {803, 282}, .depth = 6, .scale = 0.9f}), {805, 300}, {1.2, 1.3});
 
     const Stack croquettes =
         addTray(kitchen, {kCroquettesTray, kRawCroquettes, "SPT1BCroquettesRaw%d.png", 8, {820, 54}, 3});
@@ -166,7 +161,7 @@ void createFryingPanFood(Kitchen& kitchen) {
     croquettes.place(7, 7, {95, 49});
     croquettes.place(8, 8, {51, 102});
     croquettes[6]->setDepth(2);
-    addTapArea(kitchen, croquettes.station, {820, 55}, {0.95, 1.7});
+    addTouchArea(croquettes.station, {820, 55}, {0.95, 1.7});
 
     const Stack tortilla = addTray(kitchen, {kTortillaTray, kRawTortilla, "SPT1BTortillaRaw%d.png", 7, {923, 60}, 3});
     tortilla.place(1, 1, {67, 47});
@@ -176,7 +171,7 @@ void createFryingPanFood(Kitchen& kitchen) {
     for (Sprite* layer : tortilla.range(6, 7))
         layer->setDepth(2);
     addSpriteStack(tortilla.station, "SPT1BTortillaRawBowl%d.png", 2, {.at = {98, 49}});
-    addTapArea(kitchen, tortilla.station, {930, 51}, {1, 1.7});
+    addTouchArea(tortilla.station, {930, 51}, {1, 1.7});
     addSprite(&kitchen, "SPT1BTortillaUpWood.png", {922, 112}, 4);
 }
 
@@ -229,13 +224,13 @@ void createCreamCatalana(Kitchen& kitchen) {
     mixture.place(1, 1, {74, 105});
     mixture.place(2, 2, {107, 63});
     mixture.place(3, 3, {64, 45});
-    addTapArea(kitchen, mixture.station, {1063, 128}, {1.1, 1.6});
+    addTouchArea(mixture.station, {1063, 128}, {1.1, 1.6});
 
     const Stack cream = addTray(kitchen, {kCreamCan, kCream, "SPT1BCream%d.png", 2, {1029, 343}, 10});
     cream.place(1, 1, {44, 7});
     cream.place(2, 2, {41, 22});
     cream[2]->setDepth(kBehind);
-    addTapArea(kitchen, cream.station, {1040, 335}, {0.7, 1.4});
+    addTouchArea(cream.station, {1040, 335}, {0.7, 1.4});
 
     const Stack berries = addTray(kitchen, {kBlueberryBowl, kBlueberry, "SPT1BBlueBerry%d.png", 8, {1080, 250}, 11});
     berries.place(1, 1, {48, 9});
