@@ -218,7 +218,7 @@ void LevelCompleteScreen::UpgradeCallback() {
 
 void LevelCompleteScreen::goToNextLevel() {
     WhichLevel = std::min(WhichLevel + 1, kLevelCount);
-    if (RunningTruck != kTutorialTruck || isFirstPlayOver())
+    if (!isFirstPlayRunning())
         return leaveForWorldMap();
 
     // A new player goes straight on, without ads and without the world map that would end the last level's lesson.

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "catalogue/restaurant.h"
+#include "engine/format.h"
+#include "engine/store.h"
 #include "hud/level_complete_screen.h"
 #include "play/customer_flow.h"
+#include "records/items.h"
 #include "records/wallet.h"
 #include "restaurants/new_york/description.h"
 #include "support/level_play.h"
@@ -212,6 +216,25 @@ TEST_F(LevelFlow, ThePatienceBombCalmsTheLeastPatientCustomerForGood) {
     wait(30);
     EXPECT_EQ(first.getCustomerProgress(), 100);
     EXPECT_EQ(getBooster(BoosterId::PatienceBomb), 0);
+}
+
+TEST_F(LevelFlow, TheFirstAndTheLastTenRestaurantsAnnounceTheirStorageOnce) {
+    for (int number : {1, 2, 17, 18, 22, 27}) {
+        SCOPED_TRACE(number);
+        prepare(*this, {.truck = number});
+        const int level = getItemUnlockLevel(number, number, findRestaurant(number)->storage(), 1);
+        prepare(*this, {.truck = number, .level = level, .upgraded = true, .taught = true});
+        const std::string seen = format("FoodTruck_%d_%d_StorageHint", number, number);
+        store().setBool(seen, false);
+        enter(*this);
+
+        const bool announces = number == 1 || number >= 18;
+        EXPECT_EQ(waitUntilShown("Storage Space Unlocked", 6), announces);
+        wait(1.2);
+        tap({568, 630});
+        EXPECT_EQ(store().getBool(seen), announces);
+        EXPECT_TRUE(waitUntil([] { return CustCountGL > 1; }));
+    }
 }
 
 TEST_F(LevelFlow, TenMinutesOfRandomTapsDoNoHarm) {
