@@ -55,7 +55,7 @@ void UpgradeCard::addStatus() {
     count_ =
         createLabelTTF(chip, "", {.size = 40, .box = {50, 26}, .at = chip->centre(), .outline = {{43, 125, 204}, 1}});
     badge_ = addSprite(this, "NewUPRecomendBG.png", kBadgePlace);
-    addCaption(badge_, "Recommended", 30, {20, 10});
+    addCaption(badge_, item_ >= kFirstAppliance ? "Recomended" : "Recommended", 30, {20, 10});
 }
 
 void UpgradeCard::addBenefitRows() {
