@@ -47,10 +47,10 @@ void openShopFor(Node* owner, Currency lacking) {
 
 InsufficentScreen::InsufficentScreen(Currency currency)
     : Popup({.panel = "NewUIPopupBG4.png", .panelAt = {572, 340}}), currencyKind_(currency) {
-    const char* word = currencyWords[static_cast<int>(currency)];
-    addTitle(format("%s %s", MultiLanguage("INSUFFICIENT").c_str(), word), 45, {300, 50}, {251, 319});
+    const std::string word = MultiLanguage(currencyWords[static_cast<int>(currency)]);
+    addTitle(format("%s %s", MultiLanguage("INSUFFICIENT").c_str(), word.c_str()), 45, {300, 50}, {251, 319});
     createLabelTTF(panel(),
-                   format("%s %s %s", MultiLanguage("You Do Not Have Enough").c_str(), word,
+                   format("%s %s %s", MultiLanguage("You Do Not Have Enough").c_str(), word.c_str(),
                           MultiLanguage("To Complete This Purchase").c_str()),
                    {.size = 80, .box = {450, 120}, .at = {260, 195}, .color = kMessageBlue});
     addCloseButton("NewUIPopupClose1.png", {815, 482});

@@ -5,6 +5,7 @@
 #include "core/rewarded_video.h"
 #include "engine/format.h"
 #include "play/food_truck_layer.h"
+#include "records/language.h"
 #include "records/video_cooldown.h"
 
 namespace quillan {
@@ -39,7 +40,7 @@ SpeedBooster::SpeedBooster() : Popup({.panel = "NewUIPopupBG4.png", .panelAt = {
     declineOnTap(noThanks);
 
     coolDownButton_ = addSprite(inner(), "NewSPVideoBTN.png", kVideoButtonPlace);
-    coolDownLabel_ = addVideoCaption(coolDownButton_, "Ad will be Available in 05:00", 35, {192, 57});
+    coolDownLabel_ = addVideoCaption(coolDownButton_, "", 35, {192, 57});
     showVideoButton(getVideoTime(kCoolDown, 0) <= 0);
     scheduleUpdate();
 }
@@ -69,7 +70,8 @@ void SpeedBooster::refreshCoolDown() {
     if (seconds < 1)
         showVideoButton(true);
     else
-        coolDownLabel_->setText(format("Ad will be Available In %.2d:%.2d", seconds / 60, seconds % 60));
+        coolDownLabel_->setText(
+            format("%s %.2d:%.2d", MultiLanguage("Ad will be Available In").c_str(), seconds / 60, seconds % 60));
 }
 
 void SpeedBooster::grant() {

@@ -37,7 +37,7 @@ void CountryCard::addRequirements() {
 
 void CountryCard::addProgress() {
     Node* levels = addSprite(whileOpen_, "NewClvlPanel.png", {213, 100});
-    createLabelTTF(levels, format("Lv. %d - %d", kLevelCount * (truck_ - 1) + 1, kLevelCount * truck_),
+    createLabelTTF(levels, translateWithNumbers("Lv. %d - %d", {kLevelCount * (truck_ - 1) + 1, kLevelCount * truck_}),
                    {.size = 40, .box = {170, 32}, .at = levels->centre(), .color = {162, 0, 10}});
     Node* stars = addSprite(whileOpen_, "NewCShowPanel.png", {206, 58});
     addSprite(stars, "NewCStar.png", {119, 22});

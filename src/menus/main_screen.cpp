@@ -106,6 +106,7 @@ void MainScreenNew::addScenery() {
 
 void MainScreenNew::addPlayButton() {
     playButton_ = addSprite(this, "MSPlayBTN.png", {364, 175}, 10);
+    createLabelTTF(playButton_, "PLAY", {.size = 28, .box = {88, 32}, .at = {84, 52}, .outline = {{30, 90, 20}, 2}});
     const float seconds = 0.2f + 0.2f * randomUnit();
     const float height = 3 + 2 * randomUnit();
     const float rest = 0.5f + randomUnit();

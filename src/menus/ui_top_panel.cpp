@@ -1,5 +1,6 @@
 #include "menus/ui_top_panel.h"
 
+#include "core/labels.h"
 #include "core/more_app_button.h"
 #include "core/navigation.h"
 #include "core/tap_effects.h"
@@ -138,6 +139,7 @@ void UI_TopPanel::addHomeButton() {
 
 void UI_TopPanel::addChallengeButton() {
     Node* button = addSprite(buttons_, "NewDCBTN.png", {1084, 323});
+    createLabelTTF(button, "Daily", {.size = 18, .box = {66, 21}, .at = {44, 14}});
     challengeMark_ = addClaimMark(button);
     CheckDCExlamation();
     openOnTap(button, MenuScreenId::DailyChallenges, &UI_TopPanel::EnterDailyChallange,

@@ -24,4 +24,13 @@ std::string MultiLanguage(std::string_view key) {
     return std::string(key);
 }
 
+std::string translateWithNumbers(std::string_view key, std::initializer_list<int> numbers) {
+    constexpr std::string_view kPlaceholder = "%d";
+    std::string text = MultiLanguage(key);
+    for (const int number : numbers)
+        if (const auto at = text.find(kPlaceholder); at != std::string::npos)
+            text.replace(at, kPlaceholder.size(), std::to_string(number));
+    return text;
+}
+
 } // namespace quillan

@@ -20,5 +20,7 @@ extern StringMap<std::vector<std::string>> towerPositions;
 void SetMultilanguage(int language);
 /// The text in the current language; English where the table has none.
 std::string MultiLanguage(std::string_view key);
+/// The translation with the numbers in place of its "%d"s. The table may be a player's, so it never reaches printf.
+std::string translateWithNumbers(std::string_view key, std::initializer_list<int> numbers);
 
 } // namespace quillan

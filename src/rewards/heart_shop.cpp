@@ -49,7 +49,8 @@ void HeartShop::addStatus() {
     countdown_ = createLabelTTF(
         inner(), "",
         {.size = 36, .box = {130, 40}, .at = {670, 299}, .color = kInk, .align = HAlign::Left, .anchor = {0, 0.5f}});
-    createLabelTTF(inner(), format("Energy Will Be Restored Every %d Minutes.", kEnergyRefillSeconds / 60),
+    createLabelTTF(inner(),
+                   translateWithNumbers("Energy Will Be Restored Every %d Minutes.", {kEnergyRefillSeconds / 60}),
                    {.size = 40, .box = {400, 40}, .at = {577, 258}, .color = kInk});
 }
 

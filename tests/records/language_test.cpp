@@ -19,5 +19,12 @@ TEST(Language, FallsBackToEnglishAndThenToTheKey) {
     }
 }
 
+TEST(Language, NumbersGoIntoATranslationWhateverItHolds) {
+    towerPositions["Lv. %d - %d"] = {"Lv. %d - %d", "%s%n %d"};
+    EXPECT_EQ(translateWithNumbers("Lv. %d - %d", {51, 100}), "Lv. 51 - 100");
+    LanguageID = 1;
+    EXPECT_EQ(translateWithNumbers("Lv. %d - %d", {51, 100}), "%s%n 51");
+}
+
 } // namespace
 } // namespace quillan

@@ -124,15 +124,27 @@ const Fonts::Glyph& Fonts::glyph(std::string_view font, char32_t character) {
     if (Face* replacement = replacementFor(font))
         if (const Glyph* found = replacement->glyph(character))
             return *found;
+    static const Glyph gap{.advance = 0.4f};
+    const Glyph* found = builtInGlyph(character);
+    return found ? *found : gap;
+}
+
+const Fonts::Glyph* Fonts::builtInGlyph(char32_t character) {
     if (builtIn_.empty()) {
         builtIn_.push_back(std::make_unique<Face>(kRoundedFont, "", kGlyphPixels, kExtraWeight));
         builtIn_.push_back(std::make_unique<Face>(kFallbackFont, "", kGlyphPixels));
     }
     for (const auto& face : builtIn_)
         if (const Glyph* found = face->glyph(character))
-            return *found;
-    static const Glyph gap{.advance = 0.4f};
-    return gap;
+            return found;
+    return nullptr;
+}
+
+bool Fonts::covers(std::string_view text) {
+    for (const char32_t character : decodeUtf8(text))
+        if (!builtInGlyph(character))
+            return false;
+    return true;
 }
 
 float Fonts::width(std::string_view font, std::string_view text) {

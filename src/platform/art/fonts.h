@@ -21,6 +21,8 @@ public:
     float width(std::string_view font, std::string_view text);
     /// Draws in white; `toPixels` maps the line's box at font size 1.
     void draw(Surface& surface, std::string_view font, std::string_view text, const Affine& toPixels);
+    /// Whether the built-in font has every character of the text.
+    bool covers(std::string_view text);
     /// Null when the emoji font lacks it.
     std::shared_ptr<const Mipmap> emoji(std::string_view text);
 
@@ -29,6 +31,8 @@ private:
     struct Glyph;
 
     const Glyph& glyph(std::string_view font, char32_t character);
+    /// Null when no built-in face has the character.
+    const Glyph* builtInGlyph(char32_t character);
     Face* replacementFor(std::string_view font);
 
     /// In order of preference.
