@@ -36,7 +36,7 @@ std::string signInCaption() {
 
 std::string accountText() {
     if (!isSignIn)
-        return "Sync game progress across all your devices play anytime you want";
+        return MultiLanguage("Sync game progress across all your devices play anytime you want");
     return format("%s : %s", MultiLanguage("SignedIn With Account").c_str(), SignedInAccountName.c_str());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/labels.h"
 #include "engine/actions.h"
 #include "engine/format.h"
 
@@ -13,6 +14,8 @@ constexpr Vec2 kOpenAt{0, 0};
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kPressedSeconds = 0.1f;
 constexpr float kButtonX = 66;
+constexpr const char* kCaptions[] = {"Boosters", "Ranking", "Awards", "Language", "Settings", "Reset"};
+constexpr LabelStyle kCaption{.size = 17, .box = {78, 20}, .at = {44, 19}, .outline = {{0, 0, 0, 128}, 1.5f}};
 
 struct Spacing {
     float top;
@@ -34,8 +37,10 @@ SideMenu::SideMenu()
       panel_(addSprite(this, "NewUI_TP_SidePanel.png", {.at = {1077, 384}, .hidden = true})) {
     setPosition(kClosedAt);
     int index = 0;
-    for (MSSprite*& button : buttons_)
-        button = addSprite(panel_, restingPicture(index++), Placement{});
+    for (MSSprite*& button : buttons_) {
+        button = addSprite(panel_, restingPicture(index), Placement{});
+        createLabelTTF(button, kCaptions[index++], kCaption);
+    }
     layOutButtons();
 }
 
