@@ -41,6 +41,8 @@ protected:
     /// Puts a slot into the state in which a player would tap it, and leaves its fellows empty.
     void makeWorthTapping(Station& station) {
         const Role role = station.duty().role;
+        if (role == Role::Source || station.row().answers == Answers::UnlessBusy)
+            play.secondsUntil([&] { return !station.getIsBusy(); });
         if (role == Role::Slot || role == Role::Hearth || (role == Role::Source && station.duty().dish == 0)) {
             for (Station* fellow : play.truck().kitchen().stations())
                 if (fellow->appliance() == station.appliance() && fellow->getIsItemReady())
@@ -49,8 +51,6 @@ protected:
         }
         if (role == Role::Topping)
             play.secondsUntilReady(station.getIdentity());
-        if (role == Role::Source)
-            play.secondsUntil([&] { return !station.getIsBusy(); });
         play.wait(0.5);
     }
 

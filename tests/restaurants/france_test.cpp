@@ -51,15 +51,29 @@ TEST(Truck22, DoughIsPipedOnlyWhenTheLastFreeDeckIsFilled) {
     EXPECT_FALSE(pipes()); // no space
 }
 
+TEST(Truck22, ASecondChanceMakesBurntEscargotsGoodAgain) {
+    constexpr int kNoBurntFoodLevel = 29;
+    LevelPlay play({.truck = kTruck, .level = kNoBurntFoodLevel, .upgraded = true});
+    play.use(kEscargotTray);
+    play.secondsUntilBurnt(kMaker);
+    play.takeSecondChance();
+    play.wait(burnTime(kEscargotsMaker) + 1);
+    play.use({kMaker, kPasteBowl});
+    EXPECT_EQ(play.hand(), std::vector<int>{kEscargotsWithPaste});
+}
+
 TEST(Truck22, TheDrinkPotLeavesTheFirstCustomersHintFree) {
-    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
-    const Service& counter = *play.truck().getCustomerLayer();
-    play.secondsUntil([&] { return counter.customerAtPlace(0) != nullptr; });
-    play.wait(4);
-    const Character* first = counter.customerAtPlace(0);
-    ASSERT_TRUE(first);
-    EXPECT_NEAR(first->position().x, 135, 0.5);
-    EXPECT_EQ(play.truck().targetAt({155, 488}).customer, first);
+    LevelPlay play;
+    const Character* first = nullptr;
+    // Places are drawn by lot.
+    for (int attempt = 0; attempt < 30 && (!first || first->getCharacterPlace() != 0); ++attempt) {
+        play.start({.truck = kTruck, .level = 48, .upgraded = true, .teaches = kAbsinthe});
+        first = &play.awaitCustomer();
+    }
+    const Vec2 hint = play.truck().getHintPosition(kServeStep);
+    EXPECT_NEAR(hint.x, 155, 0.5);
+    EXPECT_NEAR(hint.y, 488, 0.5);
+    EXPECT_EQ(play.truck().targetAt(hint).customer, first);
     EXPECT_EQ(play.truck().targetAt({135, 460}).customer, first);
 }
 

@@ -19,6 +19,22 @@ TEST(Truck24, TheBellRingsBeforeTheJugHasFilledTheGlass) {
     EXPECT_NEAR(bell + play.secondsUntilReady(kGlass), 5.2, kFrames);
 }
 
+TEST(Truck24, ABowlThatIsFillingTakesNoTapAndKeepsTheWalkThrough) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true, .teaches = kSoup});
+    play.secondsUntil([&] { return play.hintStep() == kSoupPot; });
+    play.wait(1.5); // from now on a stray tap would end it
+    play.use(kSoupPot);
+    play.wait(0.2);
+
+    play.tap(play.truck().getHintPosition(kSoupBowl));
+    EXPECT_FALSE(play.station(kSoupBowl).isQueued());
+    EXPECT_EQ(play.hintStep(), kSoupBowl);
+
+    play.secondsUntilReady(kSoupBowl);
+    play.use(kSoupBowl);
+    EXPECT_EQ(play.hintStep(), kServeStep);
+}
+
 TEST(Truck24, TwoTraysShareEachPairOfSlots) {
     const struct {
         int firstTray, secondTray, slot;

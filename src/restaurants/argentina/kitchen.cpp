@@ -1,8 +1,9 @@
 #include "restaurants/argentina/description.h"
 
 #include "engine/random.h"
-#include "restaurants/shared/fittings.h"
+#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
+#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -10,8 +11,6 @@ namespace quillan::argentina {
 namespace {
 
 using namespace act;
-
-constexpr Vec2 kFoot{0.5, 0};
 
 /// One fall and rise of a flame's light, to `least` opacity or up to `spread` more.
 Action gutter(int least, int spread, float fallSeconds) {
@@ -84,8 +83,8 @@ void addGrill(Kitchen& kitchen, int index, Vec2 at) {
     showSmoke(grill, {.at = {72, 162}, .depth = 6});
 
     // A baguette looks the same when it is done.
-    Food* baguette = grill->add<Food>({.at = {69, 160}, .depth = 5}, "ART1BBreadOnGRill0.png", "ART1BBreadOnGRill0.png",
-                                      "ART1BBreadOnGRill1.png");
+    const auto bread = [](int layer) { return format("ART1BBreadOnGRill%d.png", layer); };
+    Food* baguette = grill->add<Food>({.at = {69, 160}, .depth = 5}, bread(0), bread(0), bread(1));
     Food* steak = addFood(grill, "ART1BSteakOnGrill%d.png", 0, {.at = {67, 157}, .depth = 5});
     const auto quiver = [](int, float) { return wobble({{0.99, 0.99}, {1, 1}}); };
     showFood(grill, {.pieces = {baguette}, .dish = kBaguette, .motion = quiver});
@@ -150,11 +149,7 @@ void addFryer(Kitchen& kitchen, int index, Vec2 at) {
 
     Node* surface = fryer->add<ClippingNode>({.at = kOil, .depth = 3}, "ART1BFryerClip.png");
     surface->add<ParticleSystem>({}, "ART1BFryerBubbleIdle.plist");
-    ParticleSystem* foam = addParticles(surface, "ART1BFryerBubbleAdd.plist", {0, 0});
-    fryer->on(Event::Started, [foam](const Cooking& cooking) {
-        foam->restart();
-        foam->after(0.6f * cooking.seconds, [foam] { foam->stop(); });
-    });
+    spitAtFirst(fryer, 0.6f, addParticles(surface, "ART1BFryerBubbleAdd.plist", {0, 0}));
 
     showFood(fryer, {.pieces = {addFood(fryer, "ART1BChickenINFryer%d.png", 0, {.at = {63, 49}, .scale = 0.7f})},
                      .motion = [](int, float seconds) {

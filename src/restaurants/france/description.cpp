@@ -103,26 +103,30 @@ constexpr const char* kSounds[] = {
     "wine pour_korea food truck.mp3",
 };
 
+/// Of the cook time: how long after the start an appliance is heard.
+constexpr float kSoundLag = 0.05f;
+
 void installCookers(Kitchen& kitchen) {
     install(kitchen,
             Cooker{
                 .machine = kDeepFryer,
                 .slots = {kFryer, kFryer + 1},
-                .sources = {{kDuckTray, kDuckConfit, soundFrom(0.05f, "chicken deep fry_korea food truck.mp3")}},
+                .sources = {{kDuckTray, kDuckConfit, soundFrom(kSoundLag, "chicken deep fry_korea food truck.mp3")}},
                 .noSpaceAt = {133, 200},
                 .takeSound = "chicken plate pick_korea food truck.mp3",
             });
-    install(kitchen, Cooker{
-                         .machine = kEscargotsMaker,
-                         .slots = {kMaker, kMaker + 1},
-                         .sources = {{kEscargotTray, kEscargots, soundFrom(0.05f, "soup boil_korea food truck.mp3")}},
-                         .noSpaceAt = {506, 123},
-                         .takeSound = "soup bowl pick_korea food truck.mp3",
-                     });
+    install(kitchen,
+            Cooker{
+                .machine = kEscargotsMaker,
+                .slots = {kMaker, kMaker + 1},
+                .sources = {{kEscargotTray, kEscargots, soundFrom(kSoundLag, "soup boil_korea food truck.mp3")}},
+                .noSpaceAt = {506, 123},
+                .takeSound = "soup bowl pick_korea food truck.mp3",
+            });
     install(kitchen, Cooker{
                          .machine = kOven,
                          .slots = {kOvenDeck, kOvenDeck + 1},
-                         .sources = {{kDoughPlate, kParisBrest, soundFrom(0.05f, "oven run_korea food truck.mp3")}},
+                         .sources = {{kDoughPlate, kParisBrest, soundFrom(kSoundLag, "oven run_korea food truck.mp3")}},
                          .noSpaceAt = {815, 185},
                          .takeSound = "oven plate pick_korea food truck.mp3",
                      });

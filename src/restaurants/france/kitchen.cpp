@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "core/game_actions.h"
-#include "engine/audio.h"
 #include "engine/progress_timer.h"
 #include "restaurants/shared/cook_bar.h"
 #include "restaurants/shared/flourishes.h"
@@ -150,10 +149,7 @@ void addOvenDoor(Kitchen& kitchen, Station* deck, int index, Vec2 lightAt) {
     addCentred(door, format("FRT1POvenDoorLock%d.png", index))->setVisible(!deck->isOpen());
 
     constexpr Phase kWhileShut{.from = Event::Started, .until = Event::Cooked, .after = {0, 0.15f}};
-    const auto swing = [] { audio().playEffect("oven door open close_korea food truck.mp3"); };
-    swapPicture(deck, kWhileShut, door, shut);
-    during(
-        deck, kWhileShut, [swing](const Cooking&) { swing(); }, swing);
+    showDoor(deck, kWhileShut, door, shut, "oven door open close_korea food truck.mp3");
     animate(deck, kWhileShut, addSprite(door, "FRT1PovenLight.png", {.at = lightAt, .depth = -1, .opacity = 0}),
             [](float) { return flicker(150, 0.15f, 0.1f); });
 }

@@ -2,7 +2,7 @@
 
 #include "engine/progress_timer.h"
 #include "engine/random.h"
-#include "restaurants/shared/fittings.h"
+#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
@@ -12,7 +12,6 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
 constexpr float kJugTilt = 50;
 
 /// The sprite grows from nothing, `wait` seconds into the phase.

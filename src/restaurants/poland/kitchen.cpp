@@ -1,6 +1,6 @@
 #include "restaurants/poland/description.h"
 
-#include "restaurants/shared/fittings.h"
+#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
@@ -11,7 +11,6 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
 constexpr float kJugTilt = 257;
 
 /// The soup comes up from the bottom of the bowl while it cooks.

@@ -66,6 +66,11 @@ struct StationRow {
     void (*tapSound)() = nullptr;
 };
 
+/// One of several bowls or glasses, which passes for the first in a walk-through and takes no tap while it is filled.
+constexpr StationRow fillingVessel(int first, int index, Vec2 chef, Vec2 tick, Vec2 bar) {
+    return {.id = first + index, .chef = chef, .tick = tick, .bar = bar, .step = first, .answers = Answers::UnlessBusy};
+}
+
 /// The stations to tap for a dish, ending with kServeStep.
 struct WalkThrough {
     int dish;

@@ -1,5 +1,6 @@
 #include "restaurants/shared/flourishes.h"
 
+#include "engine/audio.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan {
@@ -64,6 +65,13 @@ void springUpWhenFilled(Station* cup, Node* contents, Timing after) {
         return sequence({scaleTo(0, 1, 0), scaleTo(0.1f, 1.1f, 0.9f), bump({0.9, 1.1})});
     });
     reveal(cup, kWhileReady, contents);
+}
+
+void showDoor(Station* oven, Phase phase, Sprite* door, std::string shut, const char* sound) {
+    const auto swing = [sound] { audio().playEffect(sound); };
+    swapPicture(oven, phase, door, std::move(shut));
+    during(
+        oven, phase, [swing](const Cooking&) { swing(); }, swing);
 }
 
 Action jiggle(float degrees) {

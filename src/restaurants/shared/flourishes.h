@@ -27,6 +27,8 @@ void showFilling(Station* cup, Node* contents, Vec2 empty = {1, 0});
 void whileAnyFills(const std::vector<Station*>& cups, Station::Listener begin, std::function<void()> end);
 /// The contents are out of sight until they spring up, `after` the filling has started.
 void springUpWhenFilled(Station* cup, Node* contents, Timing after);
+/// The door shows its `shut` picture during the phase, and is heard at both ends of it.
+void showDoor(Station* oven, Phase phase, Sprite* door, std::string shut, const char* sound);
 /// Food in hot fat: for ever two points to and fro, tipping by `degrees` on the way.
 Action jiggle(float degrees = 0);
 /// Plays the frames once, in the given time.

@@ -86,6 +86,8 @@ private:
     void onCustomerGone() override;
 
     // food_truck_taps.cpp
+    /// For a tap that no station has taken.
+    bool dismissesWalkThrough(Vec2 point) const;
     void tapStation(Station& tapped);
     void tapCustomer(Character& customer);
     void workWithoutChef(Station& station);

@@ -29,10 +29,19 @@ void FoodTruck::onTouchesEnded(const Touch& touch) {
     const Target target = targetAt(touch.location);
     if (target.station)
         return tapStation(*target.station);
-    if (isHintAvailable && guide_.steps() && guide_.steps()->isArmed())
+    if (dismissesWalkThrough(touch.location))
         endWalkThrough(0);
     if (target.customer)
         tapCustomer(*target.customer);
+}
+
+bool FoodTruck::dismissesWalkThrough(Vec2 point) const {
+    const WalkThroughHint* steps = guide_.steps();
+    if (!isHintAvailable || !steps || !steps->isArmed())
+        return false;
+    // The hint may point at a bowl that is still filling, and whoever taps that is only early.
+    const Station* shown = kitchen_->findStation(steps->getCurrentHint());
+    return !shown || !shown->covers(point);
 }
 
 void FoodTruck::tapStation(Station& tapped) {

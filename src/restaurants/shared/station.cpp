@@ -60,7 +60,7 @@ bool Station::takesTapAt(Vec2 point) const {
             return true;
         }
     }();
-    return open_ && row_.tap != OnTap::None && answers && (touchTest_ ? touchTest_(point) : isHit(point));
+    return open_ && row_.tap != OnTap::None && answers && covers(point);
 }
 
 bool Station::needsChef() const {

@@ -109,6 +109,8 @@ public:
     void setTouchAreas(std::vector<const Node*> areas);
     /// The same for any shape, in the design space.
     void setTouchTest(std::function<bool(Vec2)> test) { touchTest_ = std::move(test); }
+    /// The point is on it, whether or not it answers now.
+    bool covers(Vec2 point) const { return touchTest_ ? touchTest_(point) : isHit(point); }
     bool takesTapAt(Vec2 point) const;
     /// A tap at this moment would send the chef here.
     bool needsChef() const;

@@ -38,9 +38,9 @@ constexpr StationRow kStations[] = {
      .step = kOvenSlot,
      .squashes = false},
     {.id = kFlatbreadBoard, .tap = OnTap::Direct},
-    {.id = kCup, .chef = {671, 48}, .tick = {907, 321}, .bar = {885, 288}},
-    {.id = kCup + 1, .chef = {671, 48}, .tick = {958, 273}, .bar = {940, 246}, .step = kCup},
-    {.id = kCup + 2, .chef = {635, 35}, .tick = {1033, 273}, .bar = {1015, 246}, .step = kCup},
+    fillingVessel(kCup, 0, {671, 48}, {907, 321}, {885, 288}),
+    fillingVessel(kCup, 1, {671, 48}, {958, 273}, {940, 246}),
+    fillingVessel(kCup, 2, {635, 35}, {1033, 273}, {1015, 246}),
     {.id = kCoffeePot, .tap = OnTap::Direct, .answers = Answers::UnlessBusy},
     {.id = kDustbin, .chef = {547, 15}, .tick = {630, 194}},
     {.id = kFirstStoragePlate, .chef = {365, 63}, .tick = {375, 315}},
@@ -94,19 +94,18 @@ constexpr const char* kSounds[] = {
     "oven door_maxico guadalajara.mp3",
 };
 
-constexpr CookingSound cookingSound(const char* name) {
-    return soundFrom(0.05f, name);
-}
+/// Of the cook time: how long after the start an appliance is heard.
+constexpr float kSoundLag = 0.05f;
 
 void installHobs(Kitchen& kitchen) {
     install(kitchen, Cooker{
                          .machine = kKarahi,
                          .slots = {kKarahiPan, kKarahiPan + 1},
-                         .sources = {{kKofteTray, kIcliKofte, cookingSound("patty fry_thailand bangkok.mp3")}},
+                         .sources = {{kKofteTray, kIcliKofte, soundFrom(kSoundLag, "patty fry_thailand bangkok.mp3")}},
                          .noSpaceAt = {123, 196},
                          .takeSound = "patty plate pick_thailand bangkok.mp3",
                      });
-    const CookingSound grilling = cookingSound("bbq_thailand bangkok.mp3");
+    const CookingSound grilling = soundFrom(kSoundLag, "bbq_thailand bangkok.mp3");
     install(kitchen, Cooker{
                          .machine = kGrill,
                          .slots = {kGrillSlot, kGrillSlot + 1},
@@ -117,7 +116,7 @@ void installHobs(Kitchen& kitchen) {
     install(kitchen, Cooker{
                          .machine = kDeepFryer,
                          .slots = {kFryer, kFryer + 1},
-                         .sources = {{kLentilTray, kLentilKofte, cookingSound("egg fry_thailand bangkok.mp3")}},
+                         .sources = {{kLentilTray, kLentilKofte, soundFrom(kSoundLag, "egg fry_thailand bangkok.mp3")}},
                          .noSpaceAt = {797, 299},
                          .takeSound = "egg plate pick_thailand bangkok.mp3",
                      });
@@ -127,17 +126,18 @@ void installFridgeAndOven(Kitchen& kitchen) {
     install(kitchen, Cooker{
                          .machine = kFridge,
                          .slots = {kFridgeShelf},
-                         .sources = {{kCakeMixBowl, kCake, cookingSound("oven run_maxico guadalajara.mp3")}},
+                         .sources = {{kCakeMixBowl, kCake, soundFrom(kSoundLag, "oven run_maxico guadalajara.mp3")}},
                          .noSpaceAt = {138, 348},
                          .takeSound = "oven pick_maxico guadalajara.mp3",
                      });
-    install(kitchen, Cooker{
-                         .machine = kFireOven,
-                         .slots = {kOvenSlot, kOvenSlot + 1},
-                         .sources = {{kFlatbreadBoard, kLahmasun, cookingSound("pizza put_chicago restaurant.mp3")}},
-                         .noSpaceAt = {1042, 75},
-                         .takeSound = "pizza plate pick_chicago restaurant.mp3",
-                     });
+    install(kitchen,
+            Cooker{
+                .machine = kFireOven,
+                .slots = {kOvenSlot, kOvenSlot + 1},
+                .sources = {{kFlatbreadBoard, kLahmasun, soundFrom(kSoundLag, "pizza put_chicago restaurant.mp3")}},
+                .noSpaceAt = {1042, 75},
+                .takeSound = "pizza plate pick_chicago restaurant.mp3",
+            });
 }
 
 void installCoffee(Kitchen& kitchen) {

@@ -43,9 +43,8 @@ void createCake(Kitchen& kitchen) {
     Station* fridge = addStack(kitchen, kFridgeShelf, "TUT1IOvenMachine%d.png", 1, {.at = {126, 331}, .depth = 5},
                                hasSlot(kFridge), kInFrontOfFood)
                           .station;
-    swapPicture(fridge, kWhileCooking, addCentred(fridge, "TUT1IOvenDoorOpen.png", 11), "TUT1IOvenDoorClose.png");
-    for (Event event : {Event::Started, Event::Cooked})
-        playOn(fridge, event, "oven door_maxico guadalajara.mp3");
+    Sprite* fridgeDoor = addCentred(fridge, "TUT1IOvenDoorOpen.png", 11);
+    showDoor(fridge, kWhileCooking, fridgeDoor, "TUT1IOvenDoorClose.png", "oven door_maxico guadalajara.mp3");
     showFood(fridge, {{addFood(fridge, "TUT1ICakeINOven%d.png", 0, {.at = {88, 50}})}});
 
     addTray(kitchen, {kCakeMixBowl, kCakeMix, "TUT1ICakeRaw%d.png", 2, {233, 261}, 5});
@@ -90,14 +89,14 @@ void addSkewer(Kitchen& kitchen, Station* slot, const Placement& placement) {
 }
 
 Sprite* addGrill(Kitchen& kitchen) {
-    const Sprites parts = addSpriteStack(&kitchen, "TUT1IGrillPart%d.png", 5, {.at = {388, 101.5}, .depth = 87});
-    parts[2]->run(glimmer(0, 120, 10, 0.4f));
-    parts[3]->setDepth(4);
-    parts[4]->setDepth(4);
-    parts[5]->setDepth(10);
+    const Sprites grillParts = addSpriteStack(&kitchen, "TUT1IGrillPart%d.png", 5, {.at = {388, 101.5}, .depth = 87});
+    grillParts[2]->run(glimmer(0, 120, 10, 0.4f));
+    grillParts[3]->setDepth(4);
+    grillParts[4]->setDepth(4);
+    grillParts[5]->setDepth(10);
     if (hasSlot(kGrill))
-        parts[0]->add<ParticleSystem>({.at = parts[0]->centre()}, "TUT1KebabGrillFire.plist");
-    return parts[0];
+        grillParts[0]->add<ParticleSystem>({.at = grillParts[0]->centre()}, "TUT1KebabGrillFire.plist");
+    return grillParts[0];
 }
 
 void createKebab(Kitchen& kitchen) {
@@ -175,13 +174,13 @@ Station* addOvenSlot(Kitchen& kitchen, int index, const OvenLayout& at) {
 }
 
 /// The next flatbread is rolled out and spread.
-void LahmasunRawAction(const Stack& board, const Sprites& roti) {
-    if (roti[0]->hasActions())
+void LahmasunRawAction(const Stack& flatbread, const Sprites& flatbreadRoti) {
+    if (flatbreadRoti[0]->hasActions())
         return;
-    runInTurn(board.range(2, 3), 0.07f, hop(0.1f, 12));
-    roti[0]->run(sequence({hide(), scaleTo(0, 0.4f), delay(0.15f), show(), scaleTo(0.3f, 1)}));
-    roti[1]->setOpacity(0);
-    roti[1]->run(later(0.25f, fadeIn(0.2f)));
+    runInTurn(flatbread.range(2, 3), 0.07f, hop(0.1f, 12));
+    flatbreadRoti[0]->run(sequence({hide(), scaleTo(0, 0.4f), delay(0.15f), show(), scaleTo(0.3f, 1)}));
+    flatbreadRoti[1]->setOpacity(0);
+    flatbreadRoti[1]->run(later(0.25f, fadeIn(0.2f)));
 }
 
 void createLahmasun(Kitchen& kitchen) {
@@ -191,12 +190,13 @@ void createLahmasun(Kitchen& kitchen) {
     addSprite(&kitchen, "TUT1IovenPart0.png", {1011, 50}, 5);
     addSprite(&kitchen, "TUT1IovenPart1.png", {1011, 50}, 8);
 
-    const Stack board = addTray(kitchen, {kFlatbreadBoard, kFlatbread, "TUT1ILahmasunRaw%d.png", 5, {997, 170}, 15});
-    const Sprites roti = addSpriteStack(board.station, "TUT1ILahmasunRawRoti%d.png", 1, {.at = {63, 45}});
+    const Stack flatbread =
+        addTray(kitchen, {kFlatbreadBoard, kFlatbread, "TUT1ILahmasunRaw%d.png", 5, {997, 170}, 15});
+    const Sprites flatbreadRoti = addSpriteStack(flatbread.station, "TUT1ILahmasunRawRoti%d.png", 1, {.at = {63, 45}});
     for (Station* slot : slots)
         slot->on(Event::Started, [=] {
             if (!firstFree(slots))
-                LahmasunRawAction(board, roti);
+                LahmasunRawAction(flatbread, flatbreadRoti);
         });
 
     const Stack garnish = addTray(kitchen, {kGarnishTray, kGarnish, "TUT1ILahmasunTop%d.png", 9, {1099, 187}, 14});
@@ -228,33 +228,36 @@ PourLook::Stop addCup(Kitchen& kitchen, int index, Vec2 at, Vec2 pourPoint) {
 }
 
 /// The pot rises from the sand, and the pouring pot takes over.
-void CoffeeActionStart(Node* pot, Node* shadow, Node* pouringPot) {
+void CoffeeActionStart(Node* coffeePot, Node* coffeePotShadow, Node* pouringPot) {
     pouringPot->setOpacity(0);
-    pot->run(sequence({together({moveTo(0.2f, {1015, 415}), rotateTo(0.2f, 324)}), hide(),
-                       call([pouringPot] { pouringPot->setOpacity(255); })}));
-    shadow->run(later(0.05f, together({scaleTo(0.1f, 0.75f), fadeOut(0.1f)})));
+    coffeePot->run(sequence({together({moveTo(0.2f, {1015, 415}), rotateTo(0.2f, 324)}), hide(),
+                             call([pouringPot] { pouringPot->setOpacity(255); })}));
+    coffeePotShadow->run(later(0.05f, together({scaleTo(0.1f, 0.75f), fadeOut(0.1f)})));
 }
 
-void CoffeeActionEnd(Node* pot, Node* shadow, Vec2 rest) {
-    shadow->run(later(0.2f, together({scaleTo(0.1f, 1), fadeIn(0.1f)})));
-    pot->run(sequence({delay(0.205f), show(), together({moveTo(0.1f, rest), rotateTo(0.1f, 0)})}));
+void CoffeeActionEnd(Node* coffeePot, Node* coffeePotShadow, Vec2 rest) {
+    coffeePotShadow->run(later(0.2f, together({scaleTo(0.1f, 1), fadeIn(0.1f)})));
+    coffeePot->run(sequence({delay(0.205f), show(), together({moveTo(0.1f, rest), rotateTo(0.1f, 0)})}));
 }
 
 void createCoffee(Kitchen& kitchen) {
     const bool open = hasSlot(kCoffeeMachine);
     addSprite(&kitchen, "TUT1ICoffeeBigPlate.png", {.at = {977, 283}, .depth = 13, .hidden = !open});
     addSprite(&kitchen, "TUT1ICoffeeSandBase.png", {.at = {990, 314}, .depth = 13, .hidden = !open});
-    Sprite* shadow = addSprite(&kitchen, "TUT1ICoffeePotShadow.png", {.at = {996, 326}, .depth = 13, .hidden = !open});
-    Station* pot = kitchen.addStation(kCoffeePot, "TUT1ICoffeePot.png", {.at = {1028, 364}, .depth = 14}, open);
+    Sprite* coffeePotShadow =
+        addSprite(&kitchen, "TUT1ICoffeePotShadow.png", {.at = {996, 326}, .depth = 13, .hidden = !open});
+    Station* coffeePot = kitchen.addStation(kCoffeePot, "TUT1ICoffeePot.png", {.at = {1028, 364}, .depth = 14}, open);
     Sprite* pouringPot =
         addSprite(&kitchen, "TUT1ICoffeeMovePot.png", {.at = {981, 381}, .depth = 14, .rotation = 45, .hidden = true});
 
-    pot->on(Event::Used, [=] { CoffeeActionStart(pot, shadow, pouringPot); });
-    pot->on(Event::Emptied, [=, rest = pot->position()] { CoffeeActionEnd(pot, shadow, rest); });
-    showPour(pot, {.mover = pouringPot,
-                   .returnSeconds = 0.2f,
-                   .stops = {addCup(kitchen, 0, {905, 311}, {964, 372}), addCup(kitchen, 1, {958, 269}, {1017, 330}),
-                             addCup(kitchen, 2, {1030, 267}, {1089, 328})}});
+    coffeePot->on(Event::Used, [=] { CoffeeActionStart(coffeePot, coffeePotShadow, pouringPot); });
+    coffeePot->on(Event::Emptied,
+                  [=, rest = coffeePot->position()] { CoffeeActionEnd(coffeePot, coffeePotShadow, rest); });
+    showPour(coffeePot,
+             {.mover = pouringPot,
+              .returnSeconds = 0.2f,
+              .stops = {addCup(kitchen, 0, {905, 311}, {964, 372}), addCup(kitchen, 1, {958, 269}, {1017, 330}),
+                        addCup(kitchen, 2, {1030, 267}, {1089, 328})}});
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "restaurants/vietnam/description.h"
 
-#include "engine/audio.h"
 #include "engine/random.h"
-#include "restaurants/shared/fittings.h"
+#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
@@ -11,9 +10,6 @@ namespace quillan::vietnam {
 namespace {
 
 using namespace act;
-
-constexpr Vec2 kFoot{0.5, 0};
-constexpr const char* kOvenDoorSound = "oven door_maxico guadalajara.mp3";
 
 void addLanterns(Kitchen& kitchen, const char* pattern, Vec2 anchor, std::initializer_list<Vec2> points) {
     const auto swing = [](float angle) { return ease(Ease::SineOut, rotateTo(vary(0.6f, 0.1f), angle)); };
@@ -65,6 +61,15 @@ PourLook::Stop addCup(Kitchen& kitchen, int index, Vec2 at) {
     return {.glass = cup, .at = at + Vec2{24, 149}, .standIn = addFilter(cup)};
 }
 
+/// The jug turns its spout to the cups for as long as it is away.
+void WaterJugActionStart(Node* jug) {
+    jug->setScale(-1, 1);
+}
+
+void WaterJugActionEnd(Node* jug, float returnSeconds) {
+    jug->after(returnSeconds, [jug] { jug->setScale(1); });
+}
+
 void createCoffee(Kitchen& kitchen) {
     Station* jug = addStack(kitchen, kWaterJug, "VIT1HWaterJug%d.png", 3, {.at = {89, 356}, .depth = 5},
                             hasSlot(kCoffeeMachine), kInFrontOfFood)
@@ -74,9 +79,8 @@ void createCoffee(Kitchen& kitchen) {
     const PourLook pour{
         .mover = jug, .tilt = 325, .stops = {addCup(kitchen, 0, {158, 295}), addCup(kitchen, 1, {129, 237})}};
     showPour(jug, pour);
-    // It turns its spout to the cups for as long as it is away.
-    jug->on(Event::Loading, [jug] { jug->setScale(-1, 1); });
-    jug->on(Event::Emptied, [jug, back = pour.returnSeconds] { jug->after(back, [jug] { jug->setScale(1); }); });
+    jug->on(Event::Loading, [jug] { WaterJugActionStart(jug); });
+    jug->on(Event::Emptied, [jug, back = pour.returnSeconds] { WaterJugActionEnd(jug, back); });
 
     kitchen.addStation(kEggBowl, "VIT1HEggMixture.png", {.at = {40, 230}, .depth = 5, .anchor = kFoot},
                        owns(kEggMixture));
@@ -188,10 +192,7 @@ void addOvenDoor(Kitchen& kitchen, Station* oven) {
     constexpr Phase kWhileShut{.from = Event::Started, .until = Event::Cooked, .after = {0.1f}};
     Sprite* door =
         addSprite(&kitchen, "VIT1HOvenDoorOpen.png", {.at = {839, 158}, .depth = 9, .hidden = !oven->isOpen()});
-    swapPicture(oven, kWhileShut, door, "VIT1HOvenDoorClose.png");
-    during(
-        oven, kWhileShut, [](const Cooking&) { audio().playEffect(kOvenDoorSound); },
-        [] { audio().playEffect(kOvenDoorSound); });
+    showDoor(oven, kWhileShut, door, "VIT1HOvenDoorClose.png", "oven door_maxico guadalajara.mp3");
 
     Sprite* light = addSprite(door, "VIT1HDoorLight.png",
                               {.at = {57, 25}, .depth = -1, .scale = 0.9f, .hidden = true, .opacity = 0});
