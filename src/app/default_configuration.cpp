@@ -18,6 +18,7 @@
 #include "records/language.h"
 #include "records/once_flags.h"
 #include "records/outfits.h"
+#include "records/owed.h"
 #include "records/progress.h"
 #include "records/running.h"
 #include "records/wallet.h"
@@ -113,6 +114,7 @@ void configure() {
     assets().addSheet("MainScreen-1.plist");
     assets().addSheet("MainScreen-2.plist");
     fillRestaurantRecords();
+    payAllThatIsOwed();
 }
 
 } // namespace

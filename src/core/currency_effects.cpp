@@ -74,7 +74,7 @@ void pulseBox(Node* layer, const CurrencyLook& look, Vec2 at) {
 }
 
 void addEffect(Currency currency, Node* source, Node* layer, int amount, Vec2 target) {
-    deliverAfter(source, kCreditDelay, [currency, amount] { credit(currency, amount); });
+    source->after(kCreditDelay, Delivery(currency, amount));
     flyToWallet(currency, source, layer, target);
 }
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/node.h"
+#include "records/owed.h"
 
 namespace quillan {
 
@@ -30,6 +30,10 @@ Delivery::Delivery(std::function<void()> work) : debt_(std::make_shared<Debt>(st
     Debt::open.push_back(debt_);
 }
 
+Delivery::Delivery(Currency currency, int amount) : Delivery([currency, amount] { payOwed(currency, amount); }) {
+    noteOwed(currency, amount);
+}
+
 void Delivery::operator()() const {
     if (debt_)
         debt_->settle();
@@ -39,10 +43,6 @@ void Delivery::settleAll() {
     for (const auto& open : std::exchange(Debt::open, {}))
         if (const auto debt = open.lock())
             debt->settle();
-}
-
-void deliverAfter(Node* node, float seconds, std::function<void()> work) {
-    node->after(seconds, Delivery(std::move(work)));
 }
 
 } // namespace quillan

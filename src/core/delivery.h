@@ -3,20 +3,23 @@
 #include <functional>
 #include <memory>
 
-namespace quillan {
+#include "records/wallet.h"
 
-class Node;
+namespace quillan {
 
 /// Something that the player is owed while an animation plays. It is handed over exactly once: when it is called,
 /// when its last copy goes (with the action or the screen that held it), or when the game leaves the foreground.
 ///
 /// The screen may be gone by then, so the work must touch records only, never nodes:
-/// `wheel->run(act::sequence({spin, act::call(Delivery([prize] { grant(prize); })), showPrize}))`.
+/// `wheel->run(act::sequence({spin, act::call(Delivery(Currency::Coins, 50)), showPrize}))`.
 class Delivery {
 public:
     /// Owes nothing.
     Delivery() = default;
+    /// Lost if the process is killed, so the work has to take its own payment, or note what is owed.
     explicit Delivery(std::function<void()> work);
+    /// Noted in the save meanwhile, so that not even a killed process loses it.
+    Delivery(Currency currency, int amount);
 
     void operator()() const;
 
@@ -27,8 +30,5 @@ private:
     class Debt;
     std::shared_ptr<Debt> debt_;
 };
-
-/// Has the node run a delay and then deliver.
-void deliverAfter(Node* node, float seconds, std::function<void()> work);
 
 } // namespace quillan

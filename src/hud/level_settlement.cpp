@@ -12,6 +12,7 @@
 #include "records/failed_levels.h"
 #include "records/outfit_benefits.h"
 #include "records/outfits.h"
+#include "records/owed.h"
 #include "records/progress.h"
 #include "records/running.h"
 
@@ -78,10 +79,13 @@ void settleFailure(const LevelResults& results) {
     settleAnyResult(results, false);
 }
 
-void recordStars(int truck, int level, int stars) {
-    setNumberOfStar(truck, truck, level, stars);
-    DataSave::SaveTruckData(truck, truck);
-    DataSave::SaveGlobalData();
+Delivery oweStars(int stars) {
+    noteOwedStars(RunningTruck, WhichLevel, stars);
+    return Delivery([truck = RunningTruck, level = WhichLevel, stars] {
+        payOwedStars(truck, level, stars);
+        DataSave::SaveTruckData(truck, truck);
+        DataSave::SaveGlobalData();
+    });
 }
 
 void markFreeGiftOpened() {

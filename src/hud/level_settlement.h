@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/delivery.h"
 #include "hud/level_results.h"
 #include "records/wallet.h"
 
@@ -30,8 +31,8 @@ Winnings settleWin(const LevelResults& results);
 /// Takes a unit of energy, if there is one, and counts the failure.
 void settleFailure(const LevelResults& results);
 
-/// Stores the stars and sends the progress to the cloud.
-void recordStars(int truck, int level, int stars);
+/// Its delivery stores the running level's stars and sends the progress to the cloud.
+Delivery oweStars(int stars);
 void markFreeGiftOpened();
 /// Takes off the outfits that were on loan for this level.
 void ResetOneTimeDressup();

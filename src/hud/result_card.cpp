@@ -135,8 +135,7 @@ void ResultCard::showWin(const LevelResults& results, const Winnings& winnings) 
     for (int star = 0; star < stars; ++star)
         awardStar(star, winnings);
     if (stars > 0)
-        deliverAfter(this, stampStart(stars - 1) + kStampSeconds,
-                     [truck = RunningTruck, level = WhichLevel, stars] { recordStars(truck, level, stars); });
+        after(stampStart(stars - 1) + kStampSeconds, oweStars(stars));
 }
 
 void ResultCard::showFailure(const LevelResults& results, Goal reason) {
@@ -179,7 +178,7 @@ void ResultCard::addCoins() {
 }
 
 void ResultCard::payCoinsAfter(float seconds) {
-    deliverAfter(this, seconds + kCreditDelay, [coins = creditedCoins_] { INCCoin(coins); });
+    after(seconds + kCreditDelay, Delivery(Currency::Coins, creditedCoins_));
     after(seconds, [this] { flyToWallet(Currency::Coins, coin_, screen(), kCoinBoxAt); });
 }
 
@@ -189,7 +188,7 @@ void ResultCard::awardStar(int star, const Winnings& winnings) {
     Node* icon = stars_[star]->reward();
     const std::optional<Currency> reward = winnings.rewardOfStar(star);
     if (reward)
-        deliverAfter(this, stampStart(star) + kStampSeconds + kCreditDelay, [reward] { credit(*reward, 1); });
+        after(stampStart(star) + kStampSeconds + kCreditDelay, Delivery(*reward, 1));
     const auto land = [this, icon, reward] {
         addBurst(icon, kSparkles, icon->centre());
         if (reward)

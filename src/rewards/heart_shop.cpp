@@ -79,7 +79,7 @@ void HeartShop::buyRefill() {
     }
     DiamondDeductEffect(refillButton_, this, kRefillPrice);
     after(kRefillFlightAfter, [this] { flyPrize(Currency::Energy, refillButton_, this); });
-    deliverAfter(courier_, kRefillFlightAfter + kPrizeCreditDelay, [] { INCTools(kFullEnergy - getTools()); });
+    courier_->after(kRefillFlightAfter + kPrizeCreditDelay, owe({Currency::Energy, kFullEnergy - getTools()}));
 }
 
 void HeartShop::update(float) {

@@ -18,7 +18,7 @@ void payPrize(Prize prize, Node* source, Node* popup) {
 }
 
 Delivery owe(Prize prize) {
-    return Delivery([prize] { credit(prize.currency, prize.amount); });
+    return Delivery(prize.currency, prize.amount);
 }
 
 void flyPrize(Currency currency, const Node* source, Node* popup) {

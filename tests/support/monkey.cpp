@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "hud/spotlight.h"
+#include "support/tap_points.h"
+
 namespace quillan {
 namespace {
 
@@ -17,18 +20,37 @@ Vec2 anywhere(Random& random) {
 }
 
 /// Blind taps seldom find a small button.
-Vec2 onSomething(Random& random) {
-    const std::vector<ShownItem> items = shownItems();
+Vec2 onOneOf(const std::vector<ShownItem>& items, Random& random) {
     return items.empty() ? anywhere(random)
                          : pointIn(items[random.below(static_cast<int>(items.size()))].visibleBox, random);
 }
 
+/// In a spotlight, on the front popup or on a station: where a tap leads further.
+Vec2 whereItMatters(const Game& game, Random& random) {
+    Node* popup = frontPopup();
+    if (const auto* hint = dynamic_cast<const WalkThroughHint*>(popup))
+        return pointIn(spotlightOf(*hint).hole(), random);
+    if (popup)
+        return onOneOf(shownItemsOf(*popup), random);
+    const FoodTruck* truck = game.find<FoodTruck>();
+    if (!truck)
+        return onOneOf(shownItems(), random);
+    const auto& stations = truck->kitchen().stations();
+    return pointIn(stations[random.below(static_cast<int>(stations.size()))]->worldBox(), random);
+}
+
 void doSomething(Game& game, Random& random, double secondsLeft) {
     const int percent = random.below(100);
-    if (percent < 60) {
-        game.tap(onSomething(random));
-    } else if (percent < 88) {
+    if (percent < 40) {
+        game.tap(whereItMatters(game, random));
+    } else if (percent < 70) {
+        game.tap(onOneOf(shownItems(), random));
+    } else if (percent < 85) {
         game.tap(anywhere(random));
+    } else if (percent < 90) {
+        const Vec2 twice = whereItMatters(game, random);
+        game.tap(twice);
+        game.tap(twice);
     } else if (percent < 98) {
         const Vec2 from = anywhere(random);
         const Vec2 to = anywhere(random);

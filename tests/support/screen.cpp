@@ -50,6 +50,19 @@ const Node* screenLayer() {
     return nullptr;
 }
 
+std::vector<Node*> openPopups() {
+    const Node* screen = screenLayer();
+    std::vector<Node*> popups;
+    for (const PlacedNode& placed : placedNodes(Include::Shown))
+        if (placed.node != screen && isPopup(*placed.node))
+            popups.push_back(placed.node);
+    return popups;
+}
+
+bool isWithin(const Node* node, const Node& root) {
+    return node && (node == &root || isWithin(node->parent(), root));
+}
+
 } // namespace
 
 std::vector<ShownItem> shownItems() {
@@ -63,6 +76,12 @@ std::vector<ShownItem> shownItems() {
         if (const Rect visible = visibleBoxOf(*placed.node); !visible.size.isEmpty())
             items.push_back({placed.node, label != nullptr, std::string(name), placed.node->worldBox(), visible});
     }
+    return items;
+}
+
+std::vector<ShownItem> shownItemsOf(const Node& root) {
+    std::vector<ShownItem> items = shownItems();
+    std::erase_if(items, [&](const ShownItem& item) { return !isWithin(item.node, root); });
     return items;
 }
 
@@ -86,12 +105,15 @@ std::string screenName() {
 }
 
 std::vector<std::string> popupNames() {
-    const Node* screen = screenLayer();
     std::vector<std::string> names;
-    for (const PlacedNode& placed : placedNodes(Include::Shown))
-        if (placed.node != screen && isPopup(*placed.node))
-            names.push_back(classNameOf(*placed.node));
+    for (const Node* popup : openPopups())
+        names.push_back(classNameOf(*popup));
     return names;
+}
+
+Node* frontPopup() {
+    const std::vector<Node*> popups = openPopups();
+    return popups.empty() ? nullptr : popups.back();
 }
 
 } // namespace quillan

@@ -22,6 +22,9 @@ struct ShownItem {
 /// The sprites and labels of the running scene that are on screen, in drawing order. Transparent ones count.
 std::vector<ShownItem> shownItems();
 
+/// Those of them that are the node's or its descendants'.
+std::vector<ShownItem> shownItemsOf(const Node& root);
+
 /// The running scene's nodes in drawing order, the hidden ones included.
 std::vector<Node*> sceneNodes();
 
@@ -31,5 +34,7 @@ std::string classNameOf(const Node& node);
 std::string screenName();
 /// The classes of the open popups, back to front.
 std::vector<std::string> popupNames();
+/// Null when none is open.
+Node* frontPopup();
 
 } // namespace quillan
