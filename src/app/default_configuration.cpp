@@ -21,6 +21,7 @@
 #include "records/owed.h"
 #include "records/progress.h"
 #include "records/running.h"
+#include "records/stored_values.h"
 #include "records/wallet.h"
 
 namespace quillan {
@@ -80,6 +81,12 @@ void noteLaterStart() {
         store().setInt("CopyFileCounter", 2);
 }
 
+void clearNegativeBalances() {
+    for (const Currency currency : kCurrencies)
+        if (balance(currency) < 0)
+            store().setInt(balanceKey(currency), 0);
+}
+
 void forgetLastRun() {
     forgetVideoRewards();
     store().setBool(kFileDownloadedKey, false);
@@ -102,7 +109,7 @@ void fillRestaurantRecords() {
 void configure() {
     IssuePatch();
     setTruckSequence();
-    if (store().getBool("isFirstStart"))
+    if (isOnceFlagSet("isFirstStart"))
         noteLaterStart();
     else
         setUpFirstStart();
@@ -114,6 +121,7 @@ void configure() {
     assets().addSheet("MainScreen-1.plist");
     assets().addSheet("MainScreen-2.plist");
     fillRestaurantRecords();
+    clearNegativeBalances();
     payAllThatIsOwed();
 }
 

@@ -7,6 +7,7 @@
 #include "records/items.h"
 #include "records/progress.h"
 #include "records/running.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -56,6 +57,31 @@ void writeRecords(const Restaurant& restaurant) {
     storePrices(restaurant);
 }
 
+void repairUnlockLevels(int truck, auto items) {
+    for (const auto& item : items) {
+        const int stored = getItemUnlockLevel(truck, truck, item.id, 1);
+        if (item.opensAt > 0 && (stored < 1 || stored > kLevelCount))
+            setItemUnlockLevel(truck, truck, item.id, item.opensAt);
+    }
+}
+
+/// Records that no play can lead to would leave a level without a dish to order, or without the means to cook it.
+void repairRecords(const Restaurant& restaurant) {
+    const int truck = restaurant.truck;
+    repairUnlockLevels(truck, restaurant.dishes);
+    repairUnlockLevels(truck, restaurant.ingredients);
+    repairUnlockLevels(truck, restaurant.appliances);
+    repairUnlockLevels(truck, restaurant.interior);
+    for (IdRange ids : {restaurant.configuredDishIds(), restaurant.ingredientIds(), restaurant.applianceIds()}) {
+        for (int id : ids)
+            if (getItemLevel(truck, truck, id) == 0)
+                setItemLevel(truck, truck, id, kLockedItem);
+    }
+    for (int id : restaurant.ingredientIds())
+        if (getItemInitCoin(truck, truck, id) == 0)
+            setItemInitCoin(truck, truck, id, kIngredientCoins);
+}
+
 void runDataUpdates(const Restaurant& restaurant, Timing timing) {
     for (const DataUpdate& update : restaurant.dataUpdates) {
         if (update.timing != timing || store().getBool(update.flag))
@@ -75,7 +101,7 @@ void openReachedItems(const Restaurant& restaurant) {
 
 bool isTruckConfigured(int truck) {
     const Restaurant* restaurant = findRestaurant(truck);
-    return restaurant && store().getBool(restaurant->configuredFlag);
+    return restaurant && isOnceFlagSet(restaurant->configuredFlag);
 }
 
 void configureTruck(int truck) {
@@ -87,6 +113,7 @@ void configureTruck(int truck) {
     if (!isNewUpgradeSet(RunningCountry, RunningTruck))
         storePrices(*restaurant);
     runDataUpdates(*restaurant, Timing::BeforeItemsOpen);
+    repairRecords(*restaurant);
     openReachedItems(*restaurant);
     runDataUpdates(*restaurant, Timing::AfterItemsOpen);
     store().flush();

@@ -1,7 +1,5 @@
 #include "catalogue/interior_benefits.h"
 
-#include <algorithm>
-
 #include "catalogue/item_values.h"
 #include "catalogue/restaurant.h"
 #include "engine/format.h"
@@ -9,6 +7,7 @@
 #include "records/items.h"
 #include "records/progress.h"
 #include "records/running.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -45,7 +44,7 @@ void updateInteriorBenefitsLogic(const InteriorGroups& groups) {
 
 /// A benefit gains a point for each so many percent of its group's levels.
 int benefitFor(int code, int levelSum, int total) {
-    const auto percent = static_cast<int>(static_cast<float>(static_cast<double>(std::max(levelSum, 0)) / total * 100));
+    const auto percent = static_cast<int>(static_cast<float>(static_cast<double>(levelSum) / total * 100));
     switch (code) {
     case kExtraCustomers:
         return percent / 20;
@@ -74,15 +73,15 @@ void setInteriorBenefit(int country, int truck, int code, int levelSum, int maxi
 }
 
 int getInteriorBenefitTotal(int country, int truck, int code) {
-    return std::max(store().getInt(format(kTotalKey, country, truck, code)), 1);
+    return storedWithin(format(kTotalKey, country, truck, code), 1, kLargestCount);
 }
 
 int getInteriorBenefitUpdate(int country, int truck, int code) {
-    return store().getInt(format(kLevelSumKey, country, truck, code));
+    return storedWithin(format(kLevelSumKey, country, truck, code), 0, getInteriorBenefitTotal(country, truck, code));
 }
 
 int getInteriorBenefitRecom(int country, int truck, int code) {
-    return store().getInt(format(kRecommendedKey, country, truck, code));
+    return storedWithin(format(kRecommendedKey, country, truck, code), 0, getInteriorBenefitTotal(country, truck, code));
 }
 
 int getInteriorBenefitValue(int country, int truck, int code) {

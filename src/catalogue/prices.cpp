@@ -7,6 +7,7 @@
 #include "engine/store.h"
 #include "records/items.h"
 #include "records/running.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -127,7 +128,7 @@ int getApproxCoinEarnUpToLevel(int country, int /*truck*/, int level) {
 }
 
 void addVideoCoins(int coins) {
-    store().setInt(kVideoCoinsKey, store().getInt(kVideoCoinsKey) + coins);
+    store().setInt(kVideoCoinsKey, storedCount(kVideoCoinsKey) + coins);
     store().flush();
 }
 
@@ -138,7 +139,7 @@ void setTruckUpgradeValues(int country, int truck, int foodFirst, int foodLast, 
         {.ids = {machineFirst, machineLast}, .firstStep = 2, .topStep = kTopKitchenStep},
         {.ids = {interiorFirst, interiorLast}, .firstStep = 1, .topStep = kTopInteriorStep},
     };
-    PricePlanner planner(country, truck, std::max(0, store().getInt(kVideoCoinsKey)));
+    PricePlanner planner(country, truck, storedCount(kVideoCoinsKey));
     for (int level = 1; level <= kLevelCount; ++level)
         planner.priceLevel(level, groups);
     store().setInt(kVideoCoinsKey, 0);

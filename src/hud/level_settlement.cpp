@@ -15,6 +15,7 @@
 #include "records/owed.h"
 #include "records/progress.h"
 #include "records/running.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -42,7 +43,7 @@ void settleAnyResult(const LevelResults& results, bool won) {
 void settleCoins(Winnings& winnings, int coins) {
     const std::string bestKey = earnedCoinsKey(RunningTruck, WhichLevel);
     if (winnings.previousStars > 0)
-        winnings.previousBest = store().getInt(bestKey);
+        winnings.previousBest = storedCount(bestKey);
     const int toBeat = winnings.previousBest.value_or(0);
     winnings.coins = std::max(coins - toBeat, 0);
     store().setInt(bestKey, std::max(coins, toBeat));

@@ -13,6 +13,7 @@
 #include "hud/offer_outlines.h"
 #include "play/food_truck_layer.h"
 #include "records/language.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -24,7 +25,7 @@ constexpr float kAnswerLockSeconds = 1;
 
 /// Every offer that the player has ever seen makes the next one dearer.
 int countOfferAndPrice() {
-    const int offers = store().getInt("SCOpenCount") + 1;
+    const int offers = storedCount("SCOpenCount") + 1;
     store().setInt("SCOpenCount", offers);
     store().flush();
     return kPriceStep * std::clamp(offers, 1, kPriceSteps);

@@ -6,6 +6,7 @@
 #include "engine/store.h"
 #include "records/progress.h"
 #include "records/running.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -54,11 +55,11 @@ std::string boosterUsesKey(BoosterId booster) {
 }
 
 int storedProgress(AchievementId id) {
-    return store().getInt(achievementProgressKey(RunningCountry, RunningTruck, id));
+    return storedCount(achievementProgressKey(RunningCountry, RunningTruck, id));
 }
 
 int countOneMore(const std::string& key) {
-    const int count = store().getInt(key) + 1;
+    const int count = storedCount(key) + 1;
     store().setInt(key, count);
     return count;
 }
@@ -138,9 +139,9 @@ void addAchievementUseAllBoosters(BoosterId booster) {
     int kinds = 0;
     int uses = 0;
     for (const BoosterId each : kBoosters) {
-        if (const int count = store().getInt(boosterUsesKey(each)); count > 0) {
+        if (const int count = storedCount(boosterUsesKey(each)); count > 0) {
             ++kinds;
-            uses += count;
+            uses = std::min(uses + count, kLargestCount);
         }
     }
     recordFeat(Feat::BoosterKindsUsed, kinds);

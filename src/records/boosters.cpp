@@ -2,6 +2,7 @@
 
 #include "engine/format.h"
 #include "engine/store.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -35,7 +36,7 @@ std::string boosterStockKey(BoosterId booster) {
 }
 
 int getBooster(BoosterId booster) {
-    return store().getInt(boosterStockKey(booster));
+    return storedCount(boosterStockKey(booster));
 }
 
 void addBooster(BoosterId booster, int count) {

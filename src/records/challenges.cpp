@@ -7,6 +7,7 @@
 #include "engine/format.h"
 #include "engine/random.h"
 #include "engine/store.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -75,7 +76,7 @@ std::string dailyChallengeIcon(DailyChallengeKind kind) {
 }
 
 int getDailyChallangeValue(DailyChallengeKind kind) {
-    return isKnown(kind) ? store().getInt(dailyChallenge(kind).counterKey) : 0;
+    return isKnown(kind) ? storedCount(dailyChallenge(kind).counterKey) : 0;
 }
 
 void incDailyChallangeValue(DailyChallengeKind kind, int amount) {

@@ -2,12 +2,14 @@
 
 #include "engine/format.h"
 #include "engine/store.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
 
 constexpr const char* kDayKey = "CurrentAccessDay";
 constexpr const char* kWeeksKey = "DailyRewardWeeklyCounter";
+constexpr int kMostWeeks = 5000;
 
 std::string collectedKey(int day) {
     return format("DailyBonusCollected%d", day);
@@ -15,13 +17,14 @@ std::string collectedKey(int day) {
 
 void Resetvalue() {
     restartBonusWeek();
-    store().setInt(kWeeksKey, store().getInt(kWeeksKey) + 1);
+    store().setInt(kWeeksKey, bonusFactor());
 }
 
 } // namespace
 
 int nextBonusDay() {
-    return store().getInt(kDayKey);
+    const int day = store().getInt(kDayKey);
+    return day >= 1 && day <= kBonusDays ? day : 1;
 }
 
 bool isBonusCollected(int day) {
@@ -29,13 +32,14 @@ bool isBonusCollected(int day) {
 }
 
 int bonusFactor() {
-    return store().getInt(kWeeksKey) + 1;
+    return storedWithin(kWeeksKey, 0, kMostWeeks) + 1;
 }
 
 void collectBonus(int day) {
     store().setBool(collectedKey(day), true);
-    store().setInt(kDayKey, nextBonusDay() + 1);
-    if (nextBonusDay() > kBonusDays)
+    if (nextBonusDay() < kBonusDays)
+        store().setInt(kDayKey, nextBonusDay() + 1);
+    else
         Resetvalue();
     store().flush();
 }

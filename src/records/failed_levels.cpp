@@ -2,6 +2,7 @@
 
 #include "engine/format.h"
 #include "engine/store.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -13,7 +14,7 @@ std::string failedLevelKey(int level) {
 } // namespace
 
 int getFailedLevelCounter(int level) {
-    return store().getInt(failedLevelKey(level));
+    return storedCount(failedLevelKey(level));
 }
 
 void setFailedLevelCounter(int level, int count) {

@@ -3,6 +3,7 @@
 #include "engine/random.h"
 #include "engine/store.h"
 #include "records/once_flags.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -37,7 +38,7 @@ void setFGType(Currency kind) {
 }
 
 int getFGRewardValue() {
-    return store().getInt(kAmountKey);
+    return storedCount(kAmountKey);
 }
 
 void setFGRewardValue(int amount) {
@@ -45,7 +46,7 @@ void setFGRewardValue(int amount) {
 }
 
 int getFGlaimCounter() {
-    return store().getInt(kCounterKey);
+    return storedWithin(kCounterKey, 0, kLastTurn);
 }
 
 void setFGlaimCounter() {

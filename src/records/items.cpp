@@ -4,9 +4,13 @@
 
 #include "engine/format.h"
 #include "engine/store.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
+
+constexpr int kHighestItemLevel = 4;
+constexpr int kMostItemCoins = 100;
 
 std::string unlockLevelKey(int country, int truck, int id) {
     return format("Item_%d_%d_%d_Unlock_At", country, truck, id);
@@ -31,7 +35,7 @@ std::string itemLevelKey(int country, int truck, int id) {
 }
 
 int getItemLevel(int country, int truck, int id) {
-    return store().getInt(itemLevelKey(country, truck, id));
+    return storedWithin(itemLevelKey(country, truck, id), kLockedItem, kHighestItemLevel);
 }
 
 void setItemLevel(int country, int truck, int id, int level) {
@@ -39,7 +43,7 @@ void setItemLevel(int country, int truck, int id, int level) {
 }
 
 int getItemUnlockLevel(int country, int truck, int id, int step) {
-    return store().getInt(unlockLevelKey(country, truck, id)) + kLevelsBetweenSteps * (std::max(step, 1) - 1);
+    return storedCount(unlockLevelKey(country, truck, id)) + kLevelsBetweenSteps * (std::max(step, 1) - 1);
 }
 
 void setItemUnlockLevel(int country, int truck, int id, int level) {
@@ -47,7 +51,7 @@ void setItemUnlockLevel(int country, int truck, int id, int level) {
 }
 
 int getItemInitCoin(int country, int truck, int id) {
-    return store().getInt(coinKey(country, truck, id));
+    return storedWithin(coinKey(country, truck, id), 0, kMostItemCoins);
 }
 
 void setItemInitCoin(int country, int truck, int id, int coin) {
@@ -55,7 +59,7 @@ void setItemInitCoin(int country, int truck, int id, int coin) {
 }
 
 int getStoredItemPrice(int country, int truck, int id, int step) {
-    return store().getInt(priceKey(country, truck, id, step));
+    return storedCount(priceKey(country, truck, id, step));
 }
 
 void setItemUnlockPrice(int country, int truck, int id, int step, int price) {

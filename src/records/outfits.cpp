@@ -3,6 +3,7 @@
 #include "engine/format.h"
 #include "engine/store.h"
 #include "records/once_flags.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -21,6 +22,9 @@ constexpr PartDefaults kPartDefaults[kOutfitPartCount] = {
     {.onOffer = 8, .priceStep = 70},
     {.onOffer = 3, .firstPrice = 100, .priceStep = 100, .worn = kNoOutfit},
 };
+
+/// More than the best outfits bring together.
+constexpr int kLargestBenefit = 250;
 
 std::string priceKey(int part, int outfit) {
     return format("DS_Update_%d_%d", part, outfit);
@@ -70,7 +74,7 @@ int getOutfitCount(int part) {
 }
 
 int getDressUpPrice(int part, int outfit) {
-    return store().getInt(priceKey(part, outfit));
+    return storedCount(priceKey(part, outfit));
 }
 
 bool isOutfitFree(int part, int outfit) {
@@ -107,7 +111,7 @@ void setSelectedDressUp(int part, int outfit) {
 }
 
 int getDressUpBenefit(DressUpBenefitCode benefit) {
-    return store().getInt(benefitKey(benefit));
+    return storedWithin(benefitKey(benefit), 0, kLargestBenefit);
 }
 
 void setDressUpBenefit(DressUpBenefitCode benefit, int value) {

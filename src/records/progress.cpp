@@ -5,6 +5,7 @@
 #include "engine/format.h"
 #include "engine/store.h"
 #include "records/running.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -48,7 +49,7 @@ std::string countryStatusKey(int country) {
 }
 
 int getReachLevel(int country, int truck) {
-    return store().getInt(reachLevelKey(country, truck));
+    return storedWithin(reachLevelKey(country, truck), 0, kLevelCount);
 }
 
 void setReachLevel(int country, int truck, int level) {
@@ -58,7 +59,7 @@ void setReachLevel(int country, int truck, int level) {
 }
 
 int getNumberOfStar(int country, int truck, int level) {
-    return store().getInt(starsKey(country, truck, level));
+    return storedWithin(starsKey(country, truck, level), 0, kMaxStars);
 }
 
 void setNumberOfStar(int country, int truck, int level, int stars) {
@@ -67,8 +68,7 @@ void setNumberOfStar(int country, int truck, int level, int stars) {
 }
 
 int getTotalStarOfTruck(int country, int truck) {
-    const int reach = std::min(getReachLevel(country, truck), kLevelCount);
-    return sumFromOneTo(reach, [=](int level) { return getNumberOfStar(country, truck, level); });
+    return sumFromOneTo(getReachLevel(country, truck), [=](int level) { return getNumberOfStar(country, truck, level); });
 }
 
 int getTotalStarOfAllTruck(int country) {
@@ -80,7 +80,7 @@ int getTotalStarOfAllCountry() {
 }
 
 int getTruckStatus(int country, int truck) {
-    return store().getInt(truckStatusKey(country, truck));
+    return storedWithin(truckStatusKey(country, truck), 0, 1);
 }
 
 void setTruckStatus(int country, int truck, int status) {

@@ -2,8 +2,14 @@
 
 #include "engine/clock.h"
 #include "engine/store.h"
+#include "records/stored_values.h"
 
 namespace quillan {
+namespace {
+
+constexpr int kFurthestBack = 3600;
+
+} // namespace
 
 void StoredTime::setToNow(int minutesBack, int secondsBack) const {
     const std::tm now = localTime();
@@ -17,11 +23,12 @@ void StoredTime::setToNow(int minutesBack, int secondsBack) const {
 
 double StoredTime::secondsElapsed() const {
     std::tm moment = localTime();
-    moment.tm_mon = store().getInt(monthKey);
-    moment.tm_mday = store().getInt(dayKey);
-    moment.tm_hour = store().getInt(hourKey);
-    moment.tm_min = store().getInt(minuteKey);
-    moment.tm_sec = store().getInt(secondKey);
+    moment.tm_mon = storedWithin(monthKey, 0, 11);
+    moment.tm_mday = storedWithin(dayKey, 0, 31);
+    moment.tm_hour = storedWithin(hourKey, 0, 23);
+    // A time that was set back has negative minutes or seconds.
+    moment.tm_min = storedWithin(minuteKey, -kFurthestBack, 59);
+    moment.tm_sec = storedWithin(secondKey, -kFurthestBack, 60);
     return std::difftime(currentTime(), std::mktime(&moment));
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/store.h"
 #include "records/stored_time.h"
+#include "records/stored_values.h"
 
 namespace quillan {
 namespace {
@@ -19,6 +20,8 @@ constexpr CurrencyKeys kKeys[] = {
     {"GameTools", "SOTranTool"},
     {"GameChefCap", "SOTranCap"},
 };
+
+constexpr int kLargestBalance = 999'999'999;
 
 const StoredTime kRefillStart{"GlobalTimerSavedMonth", "GlobalTimerSavedDay", "GlobalTimerSavedHour",
                               "GlobalTimerSavedMin", "GlobalTimerSavedSec"};
@@ -40,11 +43,11 @@ const char* pendingSpendKey(Currency currency) {
 }
 
 int balance(Currency currency) {
-    return store().getInt(balanceKey(currency));
+    return storedWithin(balanceKey(currency), -kLargestBalance, kLargestBalance);
 }
 
 void credit(Currency currency, int amount) {
-    const int pending = store().getInt(pendingSpendKey(currency));
+    const int pending = storedCount(pendingSpendKey(currency));
     if (!isSignIn && pending > 0)
         store().setInt(pendingSpendKey(currency), std::max(pending - amount, 0));
     changeBalance(currency, amount);
@@ -54,7 +57,7 @@ void debit(Currency currency, int amount) {
     if (currency == Currency::Energy && getTools() >= kFullEnergy)
         restartEnergyClock();
     if (!isSignIn)
-        store().setInt(pendingSpendKey(currency), store().getInt(pendingSpendKey(currency)) + amount);
+        store().setInt(pendingSpendKey(currency), storedCount(pendingSpendKey(currency)) + amount);
     changeBalance(currency, -amount);
 }
 
@@ -114,7 +117,7 @@ float InitEnergyTimer() {
     if (getTools() >= kFullEnergy)
         return 0;
     const double elapsed = kRefillStart.secondsElapsed();
-    const int units = static_cast<int>(elapsed / kEnergyRefillSeconds);
+    const int units = static_cast<int>(std::clamp<double>(elapsed / kEnergyRefillSeconds, 0, kFullEnergy));
     if (units > 0)
         INCTools(units);
     // A start that lies ahead is last year's, or the device's clock was turned back.

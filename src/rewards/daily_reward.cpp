@@ -27,11 +27,6 @@ Prize bonusOf(int day) {
     return {first.currency, first.amount * bonusFactor()};
 }
 
-int offeredDay() {
-    const int day = nextBonusDay();
-    return day >= 1 && day <= kBonusDays ? day : 1;
-}
-
 std::string iconOf(int day) {
     return format("NewDR_Icon_%d.png", day - 1);
 }
@@ -39,7 +34,7 @@ std::string iconOf(int day) {
 } // namespace
 
 DailyReward::DailyReward()
-    : Popup({.panel = "NewUIPopupBG1.png", .panelAt = {574, 359}}), today_(offeredDay()), prize_(bonusOf(today_)) {
+    : Popup({.panel = "NewUIPopupBG1.png", .panelAt = {574, 359}}), today_(nextBonusDay()), prize_(bonusOf(today_)) {
     addTitle("Daily Bonus", 50, {245, 45}, {360, 427});
     addToday();
     for (int day = 1; day <= kBonusDays; ++day)

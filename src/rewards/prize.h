@@ -5,6 +5,8 @@
 
 namespace quillan {
 
+class Node;
+
 struct Prize {
     Currency currency = Currency::Coins;
     int amount = 0;

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <unistd.h>
 
 #include "engine/director.h"
+#include "engine/format.h"
 #include "engine/scroll_view.h"
+#include "hud/spotlight.h"
 #include "menus/country_card.h"
+#include "support/tap_points.h"
 
 namespace quillan {
 namespace {
@@ -66,6 +72,17 @@ void pressInList(Game& game, const Node& node) {
     }
 }
 
+std::vector<Vec2> litPoints(const WalkThroughHint& hint) {
+    const Spotlight& light = spotlightOf(hint);
+    std::vector<Vec2> points;
+    for (const ShownItem& item : shownItems())
+        if (light.shinesOn(item.visibleBox.centre()))
+            points.push_back(item.visibleBox.centre());
+    points.push_back(light.hole().centre());
+    std::ranges::reverse(points);
+    return points;
+}
+
 bool isCloseButton(const ShownItem& item) {
     return !item.isText && (item.name.find("Close") != std::string::npos || item.name.starts_with("DecoBackBTN"));
 }
@@ -75,6 +92,12 @@ std::string describeScreen(const Game& game) {
     for (const std::string& popup : game.popups())
         text += " > " + popup;
     return text;
+}
+
+void failAtScreen(Game& game, const std::string& problem) {
+    const std::string picture = std::filesystem::temp_directory_path() / format("quillan-stuck-%d.png", getpid());
+    game.shot(picture);
+    throw std::runtime_error(problem + ", at " + describeScreen(game) + " (" + picture + ')');
 }
 
 } // namespace quillan

@@ -1,14 +1,13 @@
 #include "support/soak/player.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <utility>
 
 #include "catalogue/item_values.h"
 #include "catalogue/kitchen_upgrades.h"
 #include "catalogue/prices.h"
 #include "catalogue/restaurant.h"
 #include "hud/level_complete_screen.h"
-#include "hud/spotlight.h"
 #include "hud/upgrade_shortcut.h"
 #include "menus/affordable_upgrades.h"
 #include "menus/countries.h"
@@ -21,7 +20,6 @@
 #include "records/wallet.h"
 #include "rewards/gift_bowl.h"
 #include "support/soak/menu_taps.h"
-#include "support/tap_points.h"
 #include "upgrades/decoration_screen.h"
 #include "upgrades/decoration_tag.h"
 #include "upgrades/interior_offer.h"
@@ -87,7 +85,7 @@ void Player::actUntil(const std::function<bool()>& condition) {
     game_.launch();
     for (const double end = game_.seconds() + kLongestWayToALevel; !condition(); game_.wait(0.1)) {
         if (game_.seconds() > end)
-            throw std::runtime_error("the player gets no further than " + describeScreen(game_));
+            failAtScreen(game_, "the player gets no further");
         act();
     }
 }
@@ -110,7 +108,7 @@ void Player::act() {
 void Player::actOnPopup(Node& popup) {
     const std::string name = classNameOf(popup);
     if (const auto* hint = dynamic_cast<const WalkThroughHint*>(&popup))
-        press(game_, spotlightOf(*hint).hole().centre());
+        followHint(*hint);
     else if (const auto* result = dynamic_cast<const LevelCompleteScreen*>(&popup))
         pressIfShown(game_, result->isSuccess() ? "LCNextBTN.png" : "LFReplayBTN.png");
     else if (name == "FreeBowlGift")
@@ -123,6 +121,11 @@ void Player::actOnPopup(Node& popup) {
         useLevelMap();
     else
         closePopup(game_, popup);
+}
+
+void Player::followHint(const WalkThroughHint& hint) {
+    const std::vector<Vec2> points = litPoints(hint);
+    press(game_, points[hintTaps_++ % points.size()]);
 }
 
 void Player::pickGift(Node& popup) {

@@ -32,6 +32,7 @@ private:
 
     void act();
     void actOnPopup(Node& popup);
+    void followHint(const WalkThroughHint& hint);
     void pickGift(Node& popup);
     void startLevel();
     void useLevelMap();
@@ -44,6 +45,7 @@ private:
     /// Since the last level.
     bool hasDecorated_ = false;
     int lastLevel_ = 0;
+    std::size_t hintTaps_ = 0;
 };
 
 } // namespace quillan

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 
 #include "engine/format.h"
 #include "hud/level_complete_screen.h"
-#include "hud/spotlight.h"
 #include "records/running.h"
 #include "support/bot/bot.h"
 #include "support/soak/menu_taps.h"
-#include "support/tap_points.h"
 
 namespace quillan {
 namespace {
@@ -32,9 +29,8 @@ void playOn(Game& game) {
     Bot bot(game);
     for (const double end = game.seconds() + Bot::kLongestLevel; truck && isLevelInPlay(game);) {
         if (game.seconds() > end)
-            throw std::runtime_error(format("level %d of restaurant %d%s never ends under %s: %s", WhichLevel,
-                                            RunningTruck, isPractice ? " (practice)" : "", describeScreen(game).c_str(),
-                                            bot.situation().c_str()));
+            failAtScreen(game, format("level %d of restaurant %d%s never ends: %s", WhichLevel, RunningTruck,
+                                      isPractice ? " (practice)" : "", bot.situation().c_str()));
         for (const double look = game.seconds() + kBetweenLooks; truck && game.seconds() < look; game.step())
             bot.act();
     }
@@ -55,7 +51,7 @@ std::vector<Vec2> pointsToTry() {
     std::vector<Vec2> points;
     const Node* popup = frontPopup();
     if (const auto* hint = dynamic_cast<const WalkThroughHint*>(popup))
-        return {spotlightOf(*hint).hole().centre()};
+        return litPoints(*hint);
     std::vector<ShownItem> items = popup ? shownItemsOf(*popup) : shownItems();
     std::ranges::reverse(items);
     std::ranges::stable_partition(items, leadsOn);
@@ -86,7 +82,7 @@ void findWayOut(Game& game) {
         const std::size_t visit = visits[here]++;
         press(game, points.empty() ? kScreenCentre : points[visit % 2 == 0 ? 0 : visit / 2 % points.size()]);
     }
-    throw std::runtime_error("no way out of " + start + "; the search ended at " + describeScreen(game));
+    failAtScreen(game, "no way out of " + start);
 }
 
 } // namespace quillan
