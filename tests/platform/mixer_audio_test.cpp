@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/files.h"
 #include "platform/art/art_assets.h"
 
 namespace quillan {
@@ -69,6 +70,15 @@ TEST_F(MixerAudioTest, MakingRoomForOtherSoundsSparesThoseThatPlay) {
     for (int number = 0; number < 500; ++number)
         audio.preloadEffect(std::to_string(number) + ".mp3");
     EXPECT_TRUE(audio.isEffectPlaying(hum));
+}
+
+TEST_F(MixerAudioTest, AGarbledFileGivesWayToTheBuiltInSound) {
+    struct : Files {
+        std::string read(std::string_view) override { return "RIFF and then rubbish"; }
+    } disk;
+    setFiles(&disk);
+    EXPECT_NE(open().playEffect("beep.mp3"), 0u);
+    setFiles(nullptr);
 }
 
 TEST_F(MixerAudioTest, IsSilentWithoutADevice) {

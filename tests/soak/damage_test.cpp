@@ -55,6 +55,7 @@ const GarbledFile kGarbledFiles[] = {
     {"Cloud", "cloud/GlobalData.txt", "Quillan cloud document 1\nGameCoin=99999999999\n", "cannot read the cloud"},
     {"Translations", "assets/MultiLanguage.plist", "<plist><dict><key>Play", "not a property list"},
     {"Publisher", "assets/Publisher.plist", "\xff\xfe<", "not a property list"},
+    {"Font", "assets/OMNIBLACK_demo.otf", "OTTO and no tables", "cannot read the font"},
     {"Image", "assets/MSPlayBTN.png", "\x89PNG\r\n\x1a\n", "cannot read the image"},
 };
 

@@ -3,7 +3,8 @@
 
 #include "core/navigation.h"
 #include "engine/format.h"
-#include "menus/new_country_sceen.h"
+#include "engine/director.h"
+#include "support/temporary_folder.h"
 #include "support/level_setup.h"
 #include "support/soak/rampage.h"
 #include "support/soak/way_out.h"
@@ -33,12 +34,14 @@ TEST_P(MonkeyInMenus, BreaksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Every, MonkeyInMenus, testing::Combine(testing::ValuesIn(kCareers), testing::Bool()));
 
-TEST(WayOut, IsNotFoundOnAWorldMapThatHasGoneDeaf) {
+TEST(WayOut, IsNotFoundOnAWorldMapThatIsFrozen) {
+    const TemporaryFolder pictures;
+    setenv("TMPDIR", pictures.path().c_str(), 1);
     Game game;
     passSplash(game);
     navigation.worldMap.go();
     game.wait(2);
-    game.find<NewCountrySceen>()->DisableTouch();
+    director().runningScene()->pauseTree();
     EXPECT_THAT([&] { findWayOut(game); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no way out")));
 }
 

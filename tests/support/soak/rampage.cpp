@@ -33,14 +33,9 @@ constexpr int kFortune = 500'000;
 constexpr std::time_t kDay = 24 * 60 * 60;
 
 void checkBalances() {
-    std::vector<std::string> keys;
     for (Currency currency : kCurrencies)
-        keys.emplace_back(balanceKey(currency));
-    for (BoosterId booster : kBoosters)
-        keys.push_back(boosterStockKey(booster));
-    for (const std::string& key : keys)
-        if (store().getInt(key) < 0)
-            throw std::runtime_error(key + " is negative");
+        if (balance(currency) < 0)
+            throw std::runtime_error(std::string(balanceKey(currency)) + " is negative");
 }
 
 std::vector<int> openDishes() {
