@@ -21,7 +21,6 @@
 #include "records/owed.h"
 #include "records/progress.h"
 #include "records/running.h"
-#include "records/stored_values.h"
 #include "records/wallet.h"
 
 namespace quillan {

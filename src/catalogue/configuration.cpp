@@ -7,7 +7,7 @@
 #include "records/items.h"
 #include "records/progress.h"
 #include "records/running.h"
-#include "records/stored_values.h"
+#include "records/once_flags.h"
 
 namespace quillan {
 namespace {

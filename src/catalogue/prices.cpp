@@ -7,7 +7,7 @@
 #include "engine/store.h"
 #include "records/items.h"
 #include "records/running.h"
-#include "records/stored_values.h"
+#include "records/stored_numbers.h"
 
 namespace quillan {
 namespace {

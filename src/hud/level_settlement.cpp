@@ -15,7 +15,7 @@
 #include "records/owed.h"
 #include "records/progress.h"
 #include "records/running.h"
-#include "records/stored_values.h"
+#include "records/stored_numbers.h"
 
 namespace quillan {
 namespace {

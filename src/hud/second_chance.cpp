@@ -13,7 +13,7 @@
 #include "hud/offer_outlines.h"
 #include "play/food_truck_layer.h"
 #include "records/language.h"
-#include "records/stored_values.h"
+#include "records/stored_numbers.h"
 
 namespace quillan {
 namespace {

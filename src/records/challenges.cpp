@@ -7,7 +7,7 @@
 #include "engine/format.h"
 #include "engine/random.h"
 #include "engine/store.h"
-#include "records/stored_values.h"
+#include "records/stored_numbers.h"
 
 namespace quillan {
 namespace {

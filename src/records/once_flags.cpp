@@ -4,8 +4,13 @@
 
 namespace quillan {
 
+bool isOnceFlagSet(std::string_view key) {
+    const StoredValue* value = store().find(key);
+    return value && *value != StoredValue(false);
+}
+
 bool claimOnce(std::string_view key) {
-    if (store().getBool(key))
+    if (isOnceFlagSet(key))
         return false;
     store().setBool(key, true);
     store().flush();

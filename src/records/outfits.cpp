@@ -3,7 +3,7 @@
 #include "engine/format.h"
 #include "engine/store.h"
 #include "records/once_flags.h"
-#include "records/stored_values.h"
+#include "records/stored_numbers.h"
 
 namespace quillan {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/store.h"
 #include "records/stored_time.h"
-#include "records/stored_values.h"
+#include "records/stored_numbers.h"
 
 namespace quillan {
 namespace {

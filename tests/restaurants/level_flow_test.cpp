@@ -10,7 +10,9 @@
 #include "records/items.h"
 #include "records/wallet.h"
 #include "restaurants/new_york/description.h"
+#include "support/bot/bot.h"
 #include "support/level_play.h"
+#include "upgrades/practice.h"
 #include "support/monkey.h"
 
 namespace quillan {
@@ -116,6 +118,14 @@ TEST_F(LevelFlow, TimeRunsOutAndASecondChanceAddsSomeAndReopensTheShop) {
     EXPECT_GT(awaitCustomer().getCustomerProgress(), 90);
     ASSERT_TRUE(waitForPopup("LevelCompleteScreen", 300));
     EXPECT_EQ(truck().failReason(), Goal::Coins);
+}
+
+TEST_F(LevelFlow, APracticeRunEndsAlthoughItsCustomersLeaveUnserved) {
+    startWithCake(20);
+    startPractice(kCheesecakeSlice);
+    step();
+    ASSERT_TRUE(Bot(*this).playUntil([] { return !isHintAvailable; }));
+    EXPECT_TRUE(waitForScreen("NewCountrySceen", 600));
 }
 
 TEST_F(LevelFlow, AFailureForgetsTheQueuedStations) {

@@ -4,6 +4,7 @@
 #include "records/achievements.h"
 #include "records/challenges.h"
 #include "records/free_gifts.h"
+#include "records/owed.h"
 #include "rewards/gift_bowl.h"
 #include "rewards/rewards_fixture.h"
 
@@ -141,6 +142,27 @@ INSTANTIATE_TEST_SUITE_P(Rewards, PaidOnce,
                          testing::Combine(testing::ValuesIn(kDeals),
                                           testing::Values(Then::TapsAgain, Then::Leaves, Then::GoesToBackground)),
                          nameOf);
+
+class PaidAfterAKill : public RewardsTest, public testing::WithParamInterface<Deal> {};
+
+TEST_P(PaidAfterAKill, ByTheNextLaunch) {
+    const Deal& deal = GetParam();
+    const Purse worth = deal.open(*this);
+    game.tap(deal.button);
+    if (deal.needsVideo)
+        watchVideo();
+    if (deal.sellsAgain) {
+        ASSERT_TRUE(game.waitUntil([this] { return gains() != Purse{}; }, 1));
+    }
+    // The launch has nothing but the store to go by.
+    payAllThatIsOwed();
+    // The free spin is spent only as it is paid.
+    const bool spinIsLeft = deal.name == std::string_view("Wheel") && store().getBool("IsSpinAvailable");
+    EXPECT_EQ(gains(), spinIsLeft ? Purse{} : worth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, PaidAfterAKill, testing::ValuesIn(kDeals),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace quillan

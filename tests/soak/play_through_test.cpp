@@ -4,6 +4,7 @@
 #include "records/progress.h"
 #include "records/wallet.h"
 #include "support/child_process.h"
+#include "support/level_setup.h"
 #include "support/soak/kills.h"
 #include "support/soak/player.h"
 #include "support/temporary_folder.h"
@@ -38,6 +39,25 @@ TEST(PlayThrough, ANewPlayerEarnsTheSecondRestaurantByTapsAndRestarts) {
         attempt = Player(game).playNextLevel();
     EXPECT_EQ(attempt.truck, 2);
     EXPECT_TRUE(attempt.outcome.won);
+}
+
+TEST(PlayThrough, AWinIsPaidOnceAlthoughTheProcessDiesAsItsResultAppears) {
+    const TemporaryFolder save;
+    const auto launch = [&](void (*play)(Game&)) {
+        return ChildProcess([&] {
+                   Game game({.saveDir = save.path()});
+                   play(game);
+                   std::_Exit(EXIT_SUCCESS);
+               })
+            .succeeds();
+    };
+    ASSERT_TRUE(launch([](Game& game) { Player(game).playNextLevel(); }));
+    ASSERT_TRUE(launch(passSplash));
+
+    Game game({.saveDir = save.path()});
+    passSplash(game);
+    EXPECT_EQ(getNumberOfStar(1, 1, 1), 3);
+    EXPECT_EQ(std::tuple(getCoin(), getDiamond(), getChefCap()), std::tuple(50 + 55, 10 + 1, 1));
 }
 
 TEST(PlayThrough, AKilledGameGoesOnFromItsLastSavedFrame) {

@@ -1,4 +1,4 @@
-#include "records/stored_values.h"
+#include "records/stored_numbers.h"
 
 #include <algorithm>
 
@@ -12,11 +12,6 @@ int storedWithin(std::string_view key, int least, int most) {
 
 int storedCount(std::string_view key) {
     return storedWithin(key, 0, kLargestCount);
-}
-
-bool isOnceFlagSet(std::string_view key) {
-    const StoredValue* value = store().find(key);
-    return value && *value != StoredValue(false);
 }
 
 } // namespace quillan

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// A save or a cloud document may hold any value at all. Records are read through these, so that no rule overflows or
+// A save or a cloud document may hold any number at all. Records are read through these, so that no rule overflows or
 // runs off the end of a table. What is stored is left as it is.
 
 namespace quillan {
@@ -14,7 +14,5 @@ inline constexpr int kLargestCount = 9'999'999;
 int storedWithin(std::string_view key, int least, int most);
 /// 0 to kLargestCount.
 int storedCount(std::string_view key);
-/// For a flag that keeps a set-up from wiping progress a second time: a value of another type counts as set.
-bool isOnceFlagSet(std::string_view key);
 
 } // namespace quillan
