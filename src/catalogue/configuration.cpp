@@ -5,9 +5,9 @@
 #include "catalogue/restaurant.h"
 #include "engine/store.h"
 #include "records/items.h"
+#include "records/once_flags.h"
 #include "records/progress.h"
 #include "records/running.h"
-#include "records/once_flags.h"
 
 namespace quillan {
 namespace {

@@ -81,7 +81,8 @@ int getInteriorBenefitUpdate(int country, int truck, int code) {
 }
 
 int getInteriorBenefitRecom(int country, int truck, int code) {
-    return storedWithin(format(kRecommendedKey, country, truck, code), 0, getInteriorBenefitTotal(country, truck, code));
+    return storedWithin(format(kRecommendedKey, country, truck, code), 0,
+                        getInteriorBenefitTotal(country, truck, code));
 }
 
 int getInteriorBenefitValue(int country, int truck, int code) {

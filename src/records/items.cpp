@@ -43,7 +43,8 @@ void setItemLevel(int country, int truck, int id, int level) {
 }
 
 int getItemUnlockLevel(int country, int truck, int id, int step) {
-    return storedCount(unlockLevelKey(country, truck, id)) + kLevelsBetweenSteps * (std::max(step, 1) - 1);
+    return storedWithin(unlockLevelKey(country, truck, id), -kLargestCount, kLargestCount) +
+           kLevelsBetweenSteps * (std::max(step, 1) - 1);
 }
 
 void setItemUnlockLevel(int country, int truck, int id, int level) {

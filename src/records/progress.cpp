@@ -68,7 +68,8 @@ void setNumberOfStar(int country, int truck, int level, int stars) {
 }
 
 int getTotalStarOfTruck(int country, int truck) {
-    return sumFromOneTo(getReachLevel(country, truck), [=](int level) { return getNumberOfStar(country, truck, level); });
+    return sumFromOneTo(getReachLevel(country, truck),
+                        [=](int level) { return getNumberOfStar(country, truck, level); });
 }
 
 int getTotalStarOfAllTruck(int country) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/store.h"
-#include "records/stored_time.h"
 #include "records/stored_numbers.h"
+#include "records/stored_time.h"
 
 namespace quillan {
 namespace {

@@ -101,8 +101,12 @@ TEST(LevelTotals, AReplayEndsWhereBetterPricesHaveEarnedTheTotal) {
     generateFinalActivitySteps();
     EXPECT_EQ(LevelTotalActivity, 6);
 
-    for (const int id : runningRestaurant()->ingredientIds())
-        setItemLevel(1, 1, id, 16); // 80 coins a dish against a total of 336
+    for (const int id : runningRestaurant()->ingredientIds()) {
+        // Bought ahead of the reach level: 20 coins a dish against a total of 6 times 14.
+        setItemInitCoin(1, 1, id, 14);
+        setItemUnlockLevel(1, 1, id, 3);
+        setItemLevel(1, 1, id, 4);
+    }
     generateFinalActivitySteps();
     EXPECT_EQ(LevelTotalCustomer, 3);
     EXPECT_EQ(LevelTotalActivity, 4);

@@ -12,8 +12,8 @@
 #include "restaurants/new_york/description.h"
 #include "support/bot/bot.h"
 #include "support/level_play.h"
-#include "upgrades/practice.h"
 #include "support/monkey.h"
+#include "upgrades/practice.h"
 
 namespace quillan {
 namespace {

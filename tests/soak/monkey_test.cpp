@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/navigation.h"
-#include "engine/format.h"
 #include "engine/director.h"
-#include "support/temporary_folder.h"
+#include "engine/format.h"
 #include "support/level_setup.h"
 #include "support/soak/rampage.h"
 #include "support/soak/way_out.h"
+#include "support/temporary_folder.h"
 
 namespace quillan {
 namespace {
@@ -42,7 +42,8 @@ TEST(WayOut, IsNotFoundOnAWorldMapThatIsFrozen) {
     navigation.worldMap.go();
     game.wait(2);
     director().runningScene()->pauseTree();
-    EXPECT_THAT([&] { findWayOut(game); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no way out")));
+    EXPECT_THAT([&] { findWayOut(game); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no way out")));
 }
 
 } // namespace
