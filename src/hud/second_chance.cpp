@@ -130,8 +130,6 @@ void SecondChance::payWithDiamonds() {
 
 void SecondChance::CallbackToPlayArea() {
     answered_ = true;
-    // The level goes on from here. A hint that freezes it during the exit must not take it for ended.
-    setTag(kNoTag);
     if (FoodTruckLayer* restaurant = FoodTruckLayer::of(*this))
         restaurant->ResumeTruckAfterFailed(reason_);
     close();
