@@ -178,8 +178,6 @@ struct Restaurant {
     /// Where other restaurants forbid burnt food, this one draws one of the other two rules.
     bool replacesNoBurningRule = false;
 
-    /// How far to the right of a customer the order bubble starts.
-    float orderBubbleOffset = 35;
     /// Where the foot of a dish is, relative to the chef's hand, when she carries it without a plate.
     float heldItemHeight = -15;
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "catalogue/restaurant.h"
 #include "engine/actions.h"
 #include "engine/audio.h"
 #include "engine/format.h"
@@ -24,7 +23,7 @@ namespace {
 constexpr Vec2 kNotesAt{0, -150};
 constexpr Vec2 kAutoServeAt{0, -80};
 constexpr Vec2 kPatienceBoostAt{95, -20};
-constexpr float kBubbleHeight = -20;
+constexpr Vec2 kBubbleAt{35, -20};
 constexpr Vec2 kPopupOffset{80, -40};
 /// Customers walk in a lane just behind the counter places.
 constexpr Vec2 kLaneOffset{0, 15};
@@ -46,8 +45,7 @@ Character::Character(int characterIndex) : characterIndex_(characterIndex) {
     autoServePuff_ = addEffect("AutoServeHideEffect.plist", kAutoServeAt, 2);
     autoServeStars_ = addEffect("AutoServeAfterHideStar.plist", kAutoServeAt, 2);
     patienceBoost_ = addEffect("CharProgressBoostEffect.plist", kPatienceBoostAt, 5);
-    orderBubble_ =
-        add<OrderBubble>({.at = Vec2{runningOrFirstRestaurant().orderBubbleOffset, kBubbleHeight}, .depth = 2});
+    orderBubble_ = add<OrderBubble>({.at = kBubbleAt, .depth = 2});
     progressBar_ = orderBubble_->patienceBar();
     deactivate();
 }

@@ -67,5 +67,21 @@ TEST(Truck11, LemonGoesOnBeforeTheSauceAndNotAfter) {
     }
 }
 
+TEST(Truck11, InAWalkThroughOnlyTheFirstCupIsPickedUp) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true, .teaches = kTea});
+    play.secondsUntil([&] { return play.hintStep() == kTeaJug; });
+    play.use(kTeaJug);
+    play.secondsUntilReady(kTeaCup + 2);
+    play.wait(2);
+
+    play.tap(play.station(kTeaCup + 1).position());
+    play.wait(3);
+    EXPECT_TRUE(play.hand().empty());
+
+    play.use(kTeaCup);
+    EXPECT_EQ(play.hand(), std::vector<int>{kTea});
+    EXPECT_EQ(play.hintStep(), kServeStep);
+}
+
 } // namespace
 } // namespace quillan::shanghai

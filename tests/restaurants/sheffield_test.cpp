@@ -48,7 +48,8 @@ TEST(Truck12, BurntBangersDoNotJoinTheMash) {
 TEST(Truck12, OneShakeFillsBothGlassesJustAfterTheirBars) {
     LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
     play.use(kShaker);
-    EXPECT_NEAR(play.secondsUntilReady(kGlass), cookTime(kShake) + 0.3, 0.05);
+    EXPECT_NEAR(play.secondsUntil([&] { return play.station(kShaker).isFree(); }), cookTime(kShake), 0.05);
+    EXPECT_NEAR(play.secondsUntilReady(kGlass), 0.3, 0.05);
     EXPECT_NEAR(play.secondsUntilReady(kGlass + 1), 0.05, 0.03);
     play.use({kGlass, kGlass + 1});
     EXPECT_EQ(play.hand(), (std::vector<int>{kShake, kShake}));

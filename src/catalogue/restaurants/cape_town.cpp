@@ -173,7 +173,6 @@ constinit const Restaurant kCapeTownCatalogue{
                        .tipAmount = {11009, 11010, 11011, 11001},
                        .tipTime = {11002, 11003, 11004, 11005}},
     .expectedIncome = kExpectedIncome,
-    .orderBubbleOffset = 15,
 };
 
 } // namespace quillan

@@ -12,24 +12,16 @@ namespace {
 
 constexpr HouseRules kRules = amend(kThirdGeneration, [](HouseRules& rules) { rules.arrivalNeedsOwnStep = true; });
 
-constexpr StationRow spikeRow(int index, Vec2 tick, Vec2 bar) {
-    return {.id = kSpike + index, .chef = {396, 2}, .tick = tick, .bar = bar, .step = kSpike, .squashes = false};
-}
-
 constexpr StationRow panRow(int index, Vec2 chef, Vec2 tick, Vec2 bar) {
-    return {.id = kPan + index,
-            .chef = chef,
-            .tick = tick,
-            .bar = bar,
-            .step = kPan,
-            .squashes = false,
-            .tapSound = Sound_TapSound};
+    StationRow row = stillSlot(kPan, index, chef, tick, bar);
+    row.tapSound = Sound_TapSound;
+    return row;
 }
 
 constexpr StationRow kStations[] = {
-    spikeRow(0, {472, 101}, {466, 142}),
-    spikeRow(1, {379, 101}, {373, 142}),
-    spikeRow(2, {298, 101}, {287, 142}),
+    stillSlot(kSpike, 0, {396, 2}, {472, 101}, {466, 142}),
+    stillSlot(kSpike, 1, {396, 2}, {379, 101}, {373, 142}),
+    stillSlot(kSpike, 2, {396, 2}, {298, 101}, {287, 142}),
     {.id = kBottle, .tap = OnTap::InTurn},
     {.id = kGlass, .chef = {341, 1}, .tick = {78, 238}, .bar = {95, 217}},
     {.id = kGlass + 1, .chef = {341, 1}, .tick = {47, 179}, .bar = {65, 149}, .step = kGlass},
@@ -46,8 +38,8 @@ constexpr StationRow kStations[] = {
     {.id = kMeatTray, .tap = OnTap::InTurn},
     {.id = kCoxinhaTray, .tap = OnTap::InTurn, .squashes = false},
     {.id = kCreamBowl, .chef = {353, 1}, .tick = {54, 59}},
-    {.id = kKarahi, .chef = {357, 31}, .tick = {205, 229}, .bar = {254, 229}, .squashes = false},
-    {.id = kKarahi + 1, .chef = {367, 82}, .tick = {246, 337}, .bar = {286, 329}, .step = kKarahi, .squashes = false},
+    stillSlot(kKarahi, 0, {357, 31}, {205, 229}, {254, 229}),
+    stillSlot(kKarahi, 1, {367, 82}, {246, 337}, {286, 329}),
     {.id = kDustbin, .chef = {560, 0}, .tick = {645, 185}},
     {.id = kFirstStoragePlate, .chef = {386, 40}, .tick = {392, 305}},
     {.id = kFirstStoragePlate + 1, .chef = {513, 25}, .tick = {522, 305}},

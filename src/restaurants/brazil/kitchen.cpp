@@ -1,7 +1,6 @@
 #include "restaurants/brazil/description.h"
 
 #include "engine/audio.h"
-#include "restaurants/shared/fittings.h"
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/shared/tremors.h"
@@ -26,23 +25,26 @@ void addKarahi(Kitchen& kitchen, int index, const Placement& place) {
     Station* karahi = layers.station;
 
     addFilm(karahi, "BRT1RCoxinhaOilFrame%d.png", 0, 30, 0.1f, {.at = {65, 78}, .depth = 2});
-    Sprite* splash =
+    Sprite* coxinhaOilUp =
         addSprite(karahi, "BRT1RCoxinhaPanOilUP.png", {.at = karahi->centre(), .depth = 4, .hidden = true});
-    animate(karahi, kWhileFull, splash, [](float seconds) { return later(0.6f * seconds, hide()); });
+    animate(karahi, kWhileFull, coxinhaOilUp, [](float seconds) { return later(0.6f * seconds, hide()); });
     emit(karahi, kWhileCooking, addParticles(karahi, "BRT1TCoxinhaKarahiAdd.plist", karahi->centre(), 5));
     showSmoke(karahi,
               {.at = karahi->centre(), .depth = 5, .white = "EGT1CChikenAdd.plist", .whiteDuring = kWhileCooking});
 
-    FoodLook coxinhas{.motion = [](int piece, float seconds) {
+    FoodLook coxinhaInPan{.motion = [](int piece, float seconds) {
         const float rising = 0.2f * seconds;
         return sequence(
             {fadeIn(0.1f), together({scaleTo(rising, 1), moveTo(rising, kCoxinhaPlaces[piece])}), teeter(5)});
     }};
     for (Vec2 at : kCoxinhaPlaces)
-        coxinhas.pieces.push_back(addFood(
-            karahi, "BRT1RCoxinaFoodINPan%d.png", 0,
-            {.at = at - Vec2{0, 10}, .depth = 3, .scale = 0.8f, .flipX = coxinhas.pieces.size() == 2, .opacity = 0}));
-    showFood(karahi, coxinhas);
+        coxinhaInPan.pieces.push_back(addFood(karahi, "BRT1RCoxinaFoodINPan%d.png", 0,
+                                              {.at = at - Vec2{0, 10},
+                                               .depth = 3,
+                                               .scale = 0.8f,
+                                               .flipX = coxinhaInPan.pieces.size() == 2,
+                                               .opacity = 0}));
+    showFood(karahi, coxinhaInPan);
 }
 
 void createCoxinha(Kitchen& kitchen) {
@@ -50,13 +52,13 @@ void createCoxinha(Kitchen& kitchen) {
     addKarahi(kitchen, 1, {.at = {247, 318}, .depth = 7, .scale = 0.9f});
     kitchen.addStation(kCreamBowl, "BRT1RWhiteChutney.png", {.at = {54, 59}, .depth = 3}, owns(kCream));
 
-    const Stack tray = addTray(kitchen, {kCoxinhaTray, kRawCoxinha, "BRT1RCoxinhaRaw%d.png", 10, {194, 67}, 3});
-    tray.station->on(Event::Tapped, [tray] {
-        if (tray.station->hasActions())
+    const Stack rawCoxinha = addTray(kitchen, {kCoxinhaTray, kRawCoxinha, "BRT1RCoxinhaRaw%d.png", 10, {194, 67}, 3});
+    rawCoxinha.station->on(Event::Tapped, [rawCoxinha] {
+        if (rawCoxinha.station->hasActions())
             return;
         const Action pulse = bump({1.05f, 1.05f});
-        tray.station->run(sequence({pulse, delay(1)}));
-        runInTurn(tray.range(2, 10), 0, later(0.1f, pulse));
+        rawCoxinha.station->run(sequence({pulse, delay(1)}));
+        runInTurn(rawCoxinha.range(2, 10), 0, later(0.1f, pulse));
     });
 }
 
@@ -66,11 +68,11 @@ Action swellOnSpike(int /*piece*/, float /*seconds*/) {
 }
 
 void createMeatSausage(Kitchen& kitchen) {
-    const Sprites grill = addSpriteStack(&kitchen, "BRT1RGillBase%d.png", 4, {.at = {385, 86}, .depth = 95});
-    grill[4]->setDepth(5);
+    const Sprites grillBase = addSpriteStack(&kitchen, "BRT1RGillBase%d.png", 4, {.at = {385, 86}, .depth = 95});
+    grillBase[4]->setDepth(5);
     if (hasSlot(kFirePit)) {
-        grill[0]->add<ParticleSystem>({.at = grill[0]->centre()}, "BRT1TGrillFire.plist");
-        grill[2]->run(flicker(100, 0.2f, 0.2f));
+        grillBase[0]->add<ParticleSystem>({.at = grillBase[0]->centre()}, "BRT1TGrillFire.plist");
+        grillBase[2]->run(flicker(100, 0.2f, 0.2f));
     }
 
     for (int index = 0; Vec2 at : {Vec2{471, 85}, Vec2{383, 85}, Vec2{295, 85}}) {
@@ -138,9 +140,9 @@ void createAcarajeFeijoada(Kitchen& kitchen) {
 }
 
 void createSoup(Kitchen& kitchen) {
-    const Stack pot = addTray(kitchen, {kSoupPot, kSoupStock, "BRT1RSoupBowl%d.png", 1, {1025, 302}, 10});
-    pot[1]->setDepth(2);
-    addFilm(pot.station, "BRT1RSoupFrame%d.png", 0, 30, 0.1f, {.at = {72, 84}});
+    const Stack soupPot = addTray(kitchen, {kSoupPot, kSoupStock, "BRT1RSoupBowl%d.png", 1, {1025, 302}, 10});
+    soupPot[1]->setDepth(2);
+    addFilm(soupPot.station, "BRT1RSoupFrame%d.png", 0, 30, 0.1f, {.at = {72, 84}});
     addTray(kitchen, {kVeggieBowl, kVeggies, "BRT1RSoupVeg%d.png", 4, {913, 344}, 9});
     addTray(kitchen, {kBreadPlate, kBread, "BRT1RSoupBread%d.png", 3, {922, 254}, 9});
 }
@@ -152,12 +154,12 @@ Sprite* withBubbles(Sprite* bottle) {
 
 void showCaipirinha(const Stack& layers) {
     Station* glass = layers.station;
-    Sprite* juice = showRise(
+    Sprite* glassJuice = showRise(
         glass,
         {.picture = "JuiceINGlass.png", .at = {31, 36}, .emptyOffset = {8, -26}, .after = {0.2f}, .lasting = {0.6f}});
-    juice->add<ParticleSystem>({.at = {30, 17}}, "BRT1RCaipirinhaGlassBubble.plist");
+    glassJuice->add<ParticleSystem>({.at = {30, 17}}, "BRT1RCaipirinhaGlassBubble.plist");
     for (int index = 0; Vec2 at : {Vec2{32, 39}, Vec2{31, 46}})
-        addSprite(juice, format("JuiceINGlassTopping%d.png", index++), at);
+        addSprite(glassJuice, format("JuiceINGlassTopping%d.png", index++), at);
 
     for (Sprite* layer : layers.range(3, 7))
         layer->setDepth(7);
@@ -183,10 +185,11 @@ PourLook::Stop addGlass(Kitchen& kitchen, int index, Vec2 at) {
     animate(glass, kWhileCooking, bottle,
             [](float seconds) { return later(0.2f * seconds, rotateTo(0.5f * seconds, kLastTilt)); });
 
-    Sprite* stream = addSprite(bottle, "BRT1RCaipirinhaBottleLiquid.png",
-                               {.at = {8, 106}, .anchor = {0.5f, 0.9f}, .rotation = -kBottleTilt, .hidden = true});
-    stream->setScale(1, 0.2f);
-    animate(glass, kWhileCooking, stream, [](float seconds) {
+    Sprite* glassBottleLiquid =
+        addSprite(bottle, "BRT1RCaipirinhaBottleLiquid.png",
+                  {.at = {8, 106}, .anchor = {0.5f, 0.9f}, .rotation = -kBottleTilt, .hidden = true});
+    glassBottleLiquid->setScale(1, 0.2f);
+    animate(glass, kWhileCooking, glassBottleLiquid, [](float seconds) {
         return sequence({scaleTo(0.2f * seconds, 1),
                          together({rotateTo(0.5f * seconds, -kLastTilt), scaleTo(0.2f * seconds, 1, 0.8f)})});
     });
@@ -198,22 +201,20 @@ void createCaipirinha(Kitchen& kitchen) {
     const bool open = hasSlot(kDrinkMachine);
     addSprite(&kitchen, "BRT1RCaipirinhaBottleDecor.png", {.at = {93, 314}, .depth = 5, .hidden = !open});
     addSprite(&kitchen, "BRT1RGlassCarpet.png", {53, 175}, 10);
-    Station* bottle = addStack(kitchen, kBottle, kBottlePictures, 2, {.at = kStand, .depth = 7}, open).station;
-    showPour(bottle, {.mover = withBubbles(
-                          addSpriteStack(&kitchen, kBottlePictures, 2, {.at = kStand, .depth = 15, .hidden = true})[0]),
-                      .resting = withBubbles(bottle),
-                      .tilt = kBottleTilt,
-                      .stops = {addGlass(kitchen, 0, {83, 238}), addGlass(kitchen, 1, {51, 183})}});
+    Station* caipirinhaBottle =
+        addStack(kitchen, kBottle, kBottlePictures, 2, {.at = kStand, .depth = 7}, open).station;
+    Sprite* pourBottle = addSpriteStack(&kitchen, kBottlePictures, 2, {.at = kStand, .depth = 15, .hidden = true})[0];
+    showPour(caipirinhaBottle, {.mover = withBubbles(pourBottle),
+                                .resting = withBubbles(caipirinhaBottle),
+                                .tilt = kBottleTilt,
+                                .stops = {addGlass(kitchen, 0, {83, 238}), addGlass(kitchen, 1, {51, 183})}});
 }
 
 void createStoragePlate(Kitchen& kitchen) {
-    constexpr const char* kPictures = "BRT1RStorage%d.png";
-    install(kitchen, StoragePlates{.picture = "BRT1RStorage0.png",
+    install(kitchen, StoragePlates{.picture = "BRT1RStorage%d.png",
                                    .at = {{{393, 258}, {522, 258}, {650, 258}}},
                                    .dishAt = {0, 25},
                                    .unlockName = "StoragePlate_Brazil_T1"});
-    for (int index = 1; index < kStoragePlateCount; ++index)
-        kitchen.station(kFirstStoragePlate + index).setTexture(format(kPictures, index));
     addSprite(&kitchen, "BRT1RStorageUP.png", {523, 268}, 11);
 }
 

@@ -14,21 +14,16 @@ constexpr HouseRules kRules = amend(kSecondGeneration, [](HouseRules& rules) {
     rules.stopsBarsOnTimeOver = true;
 });
 
-/// A slot of the grill or a karahi, which passes for the first of its kind and stays still when tapped.
-constexpr StationRow slotRow(int first, int index, Vec2 chef, Vec2 tick, Vec2 bar) {
-    return {.id = first + index, .chef = chef, .tick = tick, .bar = bar, .step = first, .squashes = false};
-}
-
 constexpr StationRow kStations[] = {
     {.id = kChipsBasket, .chef = {689, -10}, .tick = {953, 42}},
     {.id = kFishTray, .tap = OnTap::Direct, .squashes = false},
-    slotRow(kKarahiSlot, 0, {689, -10}, {903, 175}, {918, 208}),
-    slotRow(kKarahiSlot, 1, {689, -10}, {1053, 175}, {1066, 211}),
-    slotRow(kKarahiSlot, 2, {682, 60}, {1013, 265}, {1032, 294}),
-    slotRow(kKarahiSlot, 3, {682, 60}, {878, 265}, {884, 294}),
-    slotRow(kGrillSlot, 0, {598, -15}, {617, 74}, {626, 115}),
-    slotRow(kGrillSlot, 1, {477, -15}, {497, 74}, {496, 115}),
-    slotRow(kGrillSlot, 2, {361, -15}, {370, 74}, {366, 115}),
+    stillSlot(kKarahiSlot, 0, {689, -10}, {903, 175}, {918, 208}),
+    stillSlot(kKarahiSlot, 1, {689, -10}, {1053, 175}, {1066, 211}),
+    stillSlot(kKarahiSlot, 2, {682, 60}, {1013, 265}, {1032, 294}),
+    stillSlot(kKarahiSlot, 3, {682, 60}, {878, 265}, {884, 294}),
+    stillSlot(kGrillSlot, 0, {598, -15}, {617, 74}, {626, 115}),
+    stillSlot(kGrillSlot, 1, {477, -15}, {497, 74}, {496, 115}),
+    stillSlot(kGrillSlot, 2, {361, -15}, {370, 74}, {366, 115}),
     {.id = kRosemaryBunch, .chef = {306, -15}, .tick = {268, 90}, .squashes = false},
     {.id = kSteakTray, .tap = OnTap::Direct, .squashes = false},
     {.id = kGameMeatTray, .tap = OnTap::Direct, .squashes = false},

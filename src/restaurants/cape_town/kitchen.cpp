@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "restaurants/shared/fittings.h"
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"

@@ -1,6 +1,5 @@
 #include "restaurants/egypt/description.h"
 
-#include "restaurants/shared/fittings.h"
 #include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/shared/tremors.h"
@@ -46,32 +45,32 @@ void addOvenSlot(Kitchen& kitchen, Node* oven, int index, const OvenMouth& at) {
 }
 
 void addSimitTray(Kitchen& kitchen) {
-    const Stack tray = addStack(kitchen, kSimitTray, "EGT1CSimitRaw%d.png", 4,
-                                {.at = {191, 111}, .depth = 7, .anchor = kFoot}, owns(kRawSimit));
-    tray[4]->setDepth(-1);
-    tray.station->on(Event::Tapped, [tray] {
-        if (tray.station->hasActions())
+    const Stack simitRaw = addStack(kitchen, kSimitTray, "EGT1CSimitRaw%d.png", 4,
+                                    {.at = {191, 111}, .depth = 7, .anchor = kFoot}, owns(kRawSimit));
+    simitRaw[4]->setDepth(-1);
+    simitRaw.station->on(Event::Tapped, [simitRaw] {
+        if (simitRaw.station->hasActions())
             return;
         constexpr Vec2 kSwell{1.05f, 1.05f};
-        tray.station->run(bump(kSwell, 0.2f));
-        runInTurn({tray[2], tray[1]}, 0.1f, later(0.1f, together({bump(kSwell), hop(0.2f, 10)})));
+        simitRaw.station->run(bump(kSwell, 0.2f));
+        runInTurn({simitRaw[2], simitRaw[1]}, 0.1f, later(0.1f, together({bump(kSwell), hop(0.2f, 10)})));
     });
 }
 
 void CreateCommonOven(Kitchen& kitchen) {
-    const Sprites parts = addSpriteStack(&kitchen, "EGT1COvenPart%d.png", 3, {.at = {168, 287}, .depth = 5});
-    parts[2]->setDepth(10);
-    parts[3]->setDepth(15);
-    parts[3]->setPosition({120, 53});
-    Sprite* oven = parts[0];
+    const Sprites ovenParts = addSpriteStack(&kitchen, "EGT1COvenPart%d.png", 3, {.at = {168, 287}, .depth = 5});
+    ovenParts[2]->setDepth(10);
+    ovenParts[3]->setDepth(15);
+    ovenParts[3]->setPosition({120, 53});
+    Sprite* oven = ovenParts[0];
     addOvenSlot(kitchen, oven, 0, {{215, 251}, {228, 39}, {180, 50}, {189, 44}, {180, 53}, {179, 51}});
     addOvenSlot(kitchen, oven, 1, {{98, 251}, {117, 35}, {68, 50}, {75, 43}, {70, 53}, {71, 52}});
 
     addSimitTray(kitchen);
-    const Stack hawawshi = addStack(kitchen, kHawawshiTray, "EGT1CHawawshiRaw%d.png", 3,
-                                    {.at = {67, 117}, .depth = 7, .anchor = kFoot}, owns(kRawHawawshi));
-    hawawshi[3]->setDepth(-1);
-    hawawshi.place(3, 3, {61, 27});
+    const Stack hawawshiRaw = addStack(kitchen, kHawawshiTray, "EGT1CHawawshiRaw%d.png", 3,
+                                       {.at = {67, 117}, .depth = 7, .anchor = kFoot}, owns(kRawHawawshi));
+    hawawshiRaw[3]->setDepth(-1);
+    hawawshiRaw.place(3, 3, {61, 27});
 
     kitchen.addStationTo(oven, kStrawberryBowl, "EGT1CStrawberryTopping.png", {.at = {81, 133}, .depth = 13},
                          owns(kStrawberries));
@@ -117,13 +116,14 @@ void CreateCoffee(Kitchen& kitchen) {
     constexpr Vec2 kStand{34, 98};
     const bool open = hasSlot(kCoffeeMachine);
     addSprite(&kitchen, "EGT1CCoffeeJugShadow.png", {.at = kStand, .depth = 94, .anchor = kJugGrip, .hidden = !open});
-    const Stack jug =
+    const Stack coffeeJug =
         addStack(kitchen, kCoffeeJug, "EGT1CCoffeeJug%d.png", 2, {.at = kStand, .depth = 95, .anchor = kJugGrip}, open);
-    jug[2]->setDepth(5);
-    showPour(jug.station, {.mover = addSpareJug(&kitchen, kStand, 98, 0),
-                           .resting = jug.station,
-                           .tilt = kJugTilt,
-                           .stops = {addCup(kitchen, 0, {156, 10}), addCup(kitchen, 1, {261, 10})}});
+    coffeeJug[2]->setDepth(5);
+    Sprite* pouringJug = addSpareJug(&kitchen, kStand, 98, 0);
+    showPour(coffeeJug.station, {.mover = pouringJug,
+                                 .resting = coffeeJug.station,
+                                 .tilt = kJugTilt,
+                                 .stops = {addCup(kitchen, 0, {156, 10}), addCup(kitchen, 1, {261, 10})}});
 }
 
 void addRotiStove(Kitchen& kitchen, int index, Vec2 at, Vec2 lockAt, Vec2 rotiAt) {
@@ -152,21 +152,21 @@ Action bubbleUp(float earliest) {
 
 void addFulPot(Kitchen& kitchen) {
     constexpr Vec2 kGarnish[] = {{75, 108}, {56, 84}, {103, 97}, {129, 99}};
-    constexpr Vec2 kBubbles[] = {{50, 108},  {70, 105}, {93, 106}, {111, 91}, {91, 77},  {62, 73}, {40, 83},
-                                 {37, 97},   {65, 91},  {88, 90},  {62, 113}, {109, 78}, {83, 68}, {84, 94},
-                                 {109, 101}, {85, 112}, {40, 83},  {62, 81},  {54, 98},  {80, 82}};
+    constexpr Vec2 kFulBubbles[] = {{50, 108},  {70, 105}, {93, 106}, {111, 91}, {91, 77},  {62, 73}, {40, 83},
+                                    {37, 97},   {65, 91},  {88, 90},  {62, 113}, {109, 78}, {83, 68}, {84, 94},
+                                    {109, 101}, {85, 112}, {40, 83},  {62, 81},  {54, 98},  {80, 82}};
     constexpr const char* kFoodPictures = "EGT1CRotiToppingFood%d.png";
 
-    Station* pot = addStack(kitchen, kFulPot, "EGT1CRotiTopping%d.png", 2,
-                            {.at = {654, 18}, .depth = 91, .anchor = kFoot}, owns(kBeans), 5)
-                       .station;
-    addCentred(pot, format(kFoodPictures, 0));
+    Station* fulPot = addStack(kitchen, kFulPot, "EGT1CRotiTopping%d.png", 2,
+                               {.at = {654, 18}, .depth = 91, .anchor = kFoot}, owns(kBeans), 5)
+                          .station;
+    addCentred(fulPot, format(kFoodPictures, 0));
     for (int layer = 1; Vec2 at : kGarnish)
-        addSprite(pot, format(kFoodPictures, layer++), at, 3);
-    for (int index = 0; Vec2 at : kBubbles)
-        addSprite(pot, "EGT1CRotiToppingFoodAction.png", {.at = at, .depth = 2, .scale = 0})
+        addSprite(fulPot, format(kFoodPictures, layer++), at, 3);
+    for (int index = 0; Vec2 at : kFulBubbles)
+        addSprite(fulPot, "EGT1CRotiToppingFoodAction.png", {.at = at, .depth = 2, .scale = 0})
             ->run(bubbleUp(index++ % 2 ? 0.4f : 0.1f));
-    pot->add<ParticleSystem>({.at = {80, 60}, .depth = 4}, "EGT1CRotiToppingSteam.plist");
+    fulPot->add<ParticleSystem>({.at = {80, 60}, .depth = 4}, "EGT1CRotiToppingSteam.plist");
 }
 
 void createRoti(Kitchen& kitchen) {

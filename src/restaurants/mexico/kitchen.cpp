@@ -1,7 +1,7 @@
 #include "restaurants/mexico/description.h"
 
 #include "restaurants/mexico/ovens.h"
-#include "restaurants/shared/fittings.h"
+#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
@@ -11,23 +11,22 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
 constexpr float kJugTilt = 70;
 
 // The backdrop
 
-/// Returns the lamp that is lit now.
-std::size_t ChangeLight(const Sprites& lamps, std::size_t lit) {
-    const std::size_t next = (lit + 1) % lamps.size();
-    lamps[lit]->run(fadeOut(0.5f));
-    lamps[next]->run(fadeIn(0.5f));
-    return next;
+/// Lights that lamp in place of the one before, and moves on to the next.
+void ChangeLight(const Sprites& lamps, std::size_t& lampIndex) {
+    lamps[(lampIndex + lamps.size() - 1) % lamps.size()]->run(fadeOut(0.5f));
+    lamps[lampIndex]->run(fadeIn(0.5f));
+    lampIndex = (lampIndex + 1) % lamps.size();
 }
 
 void addLamps(Kitchen& kitchen) {
     const Sprites lamps = addLayers(&kitchen, "MXT1GBGLight%d.png", 0, 3, {.at = {488, 205}, .depth = 2, .opacity = 0});
     lamps.front()->setOpacity(255);
-    kitchen.schedule("ChangeLight", 1.5f, [lamps, lit = std::size_t{0}]() mutable { lit = ChangeLight(lamps, lit); });
+    kitchen.schedule("ChangeLight", 1.5f,
+                     [lamps, lampIndex = std::size_t{1}]() mutable { ChangeLight(lamps, lampIndex); });
 }
 
 void addWall(Kitchen& kitchen, Vec2 at, Vec2 treeAt, bool mirrored) {

@@ -1,14 +1,12 @@
 #include "restaurants/mexico/ovens.h"
 
-#include "restaurants/shared/fittings.h"
+#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan::mexico {
 namespace {
 
 using namespace act;
-
-constexpr Vec2 kFoot{0.5, 0};
 
 struct FireOvenLayout {
     Vec2 door, shelf, fire, jericalla;

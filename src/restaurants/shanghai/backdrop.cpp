@@ -1,15 +1,13 @@
 #include "restaurants/shanghai/backdrop.h"
 
+#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/scenery.h"
 #include "restaurants/stations/dustbin.h"
 
 namespace quillan::shanghai {
 namespace {
 
 using namespace act;
-
-constexpr Vec2 kFoot{0.5, 0};
 
 Action swing(float secondsEach, std::initializer_list<float> angles) {
     std::vector<Action> turns;

@@ -2,7 +2,7 @@
 
 #include "engine/progress_timer.h"
 #include "restaurants/shanghai/backdrop.h"
-#include "restaurants/shared/fittings.h"
+#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/shared/tremors.h"
 #include "restaurants/stations/storage_plates.h"
@@ -12,7 +12,6 @@ namespace {
 
 using namespace act;
 
-constexpr Vec2 kFoot{0.5, 0};
 constexpr float kJugTilt = 70;
 
 /// The pieces swell one after another when the tray is tapped.
@@ -101,6 +100,9 @@ void showXiaolongbao(Station* bowl) {
         animate(bowl, {.from = Event::Started, .dish = kXiaolongbao},
                 addSprite(bowl, format("CHT1SMomoINBowl%d.png", piece++), {.at = at, .anchor = kFoot, .hidden = true}),
                 dropIntoBowl);
+    animate(bowl, {.from = Event::Started, .dish = kXiaolongbao, .after = {0.2f}},
+            addSprite(bowl, "CHT1SMomoINBowlSteamed.png", {.at = {50, 44}, .opacity = 0}),
+            [](float seconds) { return fadeIn(0.8f * seconds); });
     animate(bowl, {Event::Burning, Event::Saved, kXiaolongbao},
             addSprite(bowl, "CHT1SMomoINBowlBurn.png", {.at = {50, 44}, .opacity = 0}),
             [bowl](float) { return fadeIn(bowl->cooking().burnSeconds); });

@@ -64,11 +64,23 @@ struct StationRow {
     bool ignoredIfUnready = false;
     /// In place of the common one.
     void (*tapSound)() = nullptr;
+    /// As the house rule `arrivalNeedsOwnStep`, for this station alone.
+    bool arrivalNeedsOwnStep = false;
 };
 
 /// One of several bowls or glasses, which passes for the first in a walk-through and takes no tap while it is filled.
 constexpr StationRow fillingVessel(int first, int index, Vec2 chef, Vec2 tick, Vec2 bar) {
     return {.id = first + index, .chef = chef, .tick = tick, .bar = bar, .step = first, .answers = Answers::UnlessBusy};
+}
+
+/// A slot that passes for the first of its kind in a walk-through, and keeps still when it is tapped.
+constexpr StationRow stillSlot(int first, int index, Vec2 chef, Vec2 tick, Vec2 bar) {
+    return {.id = first + index, .chef = chef, .tick = tick, .bar = bar, .step = first, .squashes = false};
+}
+
+/// One of several glasses, of which a walk-through lets any be tapped and only the first be picked up.
+constexpr StationRow glassInLine(int first, int index, Vec2 chef, Vec2 tick, Vec2 bar) {
+    return {.id = first + index, .chef = chef, .tick = tick, .bar = bar, .step = first, .arrivalNeedsOwnStep = true};
 }
 
 /// The stations to tap for a dish, ending with kServeStep.

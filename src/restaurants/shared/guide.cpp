@@ -45,7 +45,8 @@ void Guide::onTapped(const Station& station) {
 }
 
 bool Guide::admitsChefTo(const Station& station) const {
-    const bool own = description_.rules.arrivalNeedsOwnStep && station.step() != kServeStep;
+    const bool own =
+        station.row().arrivalNeedsOwnStep || (description_.rules.arrivalNeedsOwnStep && station.step() != kServeStep);
     return !checkHintStep(own ? station.getIdentity() : station.step());
 }
 

@@ -71,6 +71,9 @@ enum Dish : int {
     kRoti,
 };
 
+/// The seconds between one glass of a shake and the next.
+inline constexpr float kGlassGap = 0.05f;
+
 extern const Description kDescription;
 
 /// The scenery and the stations' sprites, with their animations.

@@ -1,7 +1,7 @@
 #include "restaurants/sheffield/description.h"
 
 #include "engine/random.h"
-#include "restaurants/shared/fittings.h"
+#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
@@ -11,8 +11,6 @@ namespace quillan::sheffield {
 namespace {
 
 using namespace act;
-
-constexpr Vec2 kFoot{0.5, 0};
 
 // Bangers and mash
 
@@ -144,7 +142,7 @@ void addBasket(Kitchen& kitchen, Sprite* fryer, int index) {
 
     Sprite* foam =
         addSprite(fryer, format("ENT1SFryerOilUP%d.png", index), {.at = fryer->centre(), .depth = 10, .opacity = 0});
-    animate(basket, kWhileCooking, foam, [](float seconds) { return sequence({fadeIn(0), fadeOut(0.5f * seconds)}); });
+    showSplash(basket, foam);
     emit(basket, kWhileCooking, addParticles(fryer, "ENT1SFryerOilAdd.plist", layout.splash, 8));
     showFrying(basket, fryer, kRoast, "ENT1SRoastInFryer%d.png", {&layout.roast, 1});
     showFrying(basket, fryer, kFishCakes, "ENT1SFishcakeINFryer%d.png", layout.fishCakes);
@@ -214,10 +212,7 @@ void addGlass(Kitchen& kitchen, int index, Vec2 at) {
     Station* glass = addStack(kitchen, kGlass + index, "ENT1SMilkShakeGalss%d.png", 3,
                               {.at = at, .depth = 55, .anchor = kFoot}, open)
                          .station;
-    reveal(glass, kWhileReady, glass);
-    animate(glass, {.from = Event::Started, .after = {1, 0.05f * static_cast<float>(index)}}, glass, [](float) {
-        return sequence({scaleTo(0, 1, 0), squash()});
-    });
+    springUpWhenFilled(glass, glass, {1, kGlassGap * index});
 }
 
 void createMilkShake(Kitchen& kitchen) {
