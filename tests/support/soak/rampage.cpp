@@ -26,6 +26,7 @@ namespace quillan {
 namespace {
 
 constexpr double kLongestBout = 60;
+constexpr double kWorldMapArrival = 1.1;
 /// Where the lessons and most walk-throughs are.
 constexpr int kEarlyLevels = 8;
 constexpr int kLastLevelWithoutMenus = 3;
@@ -118,7 +119,7 @@ void Rampage::enterRandomLevel(int truck, const StoredValues& newSave) {
     }
     // The way into a level leads over the world map, which tidies up after the last one.
     navigation.worldMap.go();
-    game_.wait(0.1);
+    game_.wait(kWorldMapArrival);
     isPractice = false;
     const int level = 1 + random_.below(oneIn(2) ? kEarlyLevels : kLevelCount);
     prepare(game_, {.truck = truck, .level = level, .upgraded = oneIn(2), .taught = oneIn(3)});
