@@ -226,6 +226,8 @@ void Truck1_USA::removeWalkThrough() {
         for (int step : guide_.getHintActivitySteps(dish))
             if (kitchen().station(step).duty().role != Role::Source)
                 steps.push_back(step);
+    // A quick tap as the level opened may have filled the hand, and the steps allow no way to empty it.
+    kitchen().dropEverything();
     guide_.beginSteps(std::move(steps), true);
     isNoBurning = true;
     comboPending_ = false;
