@@ -70,10 +70,9 @@ public:
     }
     void finish() override { seek(kEndless); }
     void stop() override {
-        // An instant part that has not had its turn must not fire.
-        for (std::size_t i = 0; i < steps_.size(); ++i)
-            if (steps_[i] && (*parts_)[i].duration() > 0)
-                steps_[i]->stop();
+        for (const auto& step : steps_)
+            if (step)
+                step->stop();
     }
 
 private:

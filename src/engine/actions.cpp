@@ -28,6 +28,19 @@ private:
     Shower show_;
 };
 
+class CallStep : public Step {
+public:
+    explicit CallStep(std::function<void()> callback) : callback_(std::move(callback)) {}
+    void seek(double) override {}
+    void finish() override {
+        if (callback_)
+            callback_();
+    }
+
+private:
+    std::function<void()> callback_;
+};
+
 class DuringStep : public Step {
 public:
     explicit DuringStep(std::function<void()> end) : end_(std::move(end)) {}
@@ -82,11 +95,11 @@ Vec2 splinePoint(const std::vector<Vec2>& points, float tension, float t) {
 } // namespace
 
 Action delay(float seconds) {
-    return {seconds, [](ActionRun&) { return std::make_unique<DuringStep>(nullptr); }};
+    return {seconds, [](ActionRun&) { return std::make_unique<CallStep>(nullptr); }};
 }
 
 Action call(std::function<void()> callback) {
-    return {0, [callback = std::move(callback)](ActionRun&) { return std::make_unique<DuringStep>(callback); }};
+    return {0, [callback = std::move(callback)](ActionRun&) { return std::make_unique<CallStep>(callback); }};
 }
 
 Action callOn(std::function<void(Node&)> callback) {

@@ -21,7 +21,7 @@ void Button::showPressed(bool pressed) {
 
 bool Button::wouldTap(const Touch& touch) const {
     const ScrollView* view = ancestor<ScrollView>();
-    return isHit(touch.location) && !(view && view->isDragging());
+    return isShown() && isHit(touch.location) && !(view && view->isDragging());
 }
 
 bool Button::onTouchesBegan(const Touch& touch) {
@@ -30,6 +30,7 @@ bool Button::onTouchesBegan(const Touch& touch) {
     // The view refuses a touch on the part of the button that it clips away.
     if (ScrollView* view = ancestor<ScrollView>(); view && !view->onTouchesBegan(touch))
         return false;
+    held_ = true;
     showPressed(true);
     return true;
 }
@@ -42,11 +43,22 @@ void Button::onTouchesMoved(const Touch& touch) {
 
 void Button::onTouchesEnded(const Touch& touch) {
     const bool tapped = wouldTap(touch);
-    if (ScrollView* view = ancestor<ScrollView>())
-        view->onTouchesEnded(touch);
+    onTouchesCancelled();
+    // A copy, because it may give the button another.
+    if (const auto onTap = onTap_; tapped && onTap)
+        onTap();
+}
+
+void Button::onTouchesCancelled() {
+    held_ = false;
     showPressed(false);
-    if (tapped && onTap_)
-        onTap_();
+    if (ScrollView* view = ancestor<ScrollView>())
+        view->onTouchesCancelled();
+}
+
+void Button::onExit() {
+    if (held_)
+        onTouchesCancelled();
 }
 
 } // namespace quillan

@@ -17,14 +17,17 @@ public:
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void onTouchesCancelled() override;
 
 private:
+    void onExit() override;
     bool wouldTap(const Touch& touch) const;
     void showPressed(bool pressed);
 
     std::function<void()> onTap_;
     std::string restingPicture_;
     std::string pressedPicture_;
+    bool held_ = false;
 };
 
 } // namespace quillan

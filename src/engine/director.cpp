@@ -1,5 +1,6 @@
 #include "engine/director.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <utility>
@@ -99,26 +100,31 @@ void Director::draw(Canvas& canvas) {
     }
 }
 
+std::vector<Node*> Director::listeners() const {
+    std::vector<Node*> found;
+    for (const PlacedNode& placed : drawingOrder(*scene_, Include::Hidden))
+        if (placed.node->isListening())
+            found.push_back(placed.node);
+    std::reverse(found.begin(), found.end());
+    return found;
+}
+
 void Director::touchBegan(Vec2 location) {
+    cancelTouch();
     touch_ = {location, location, location};
-    claimants_.clear();
     if (!takesInput())
         return;
 
     // Those that a listener wakes or adds do not get the touch that did it.
-    std::vector<Node*> listeners;
-    for (const PlacedNode& placed : drawingOrder(*scene_, Include::Hidden))
-        if (placed.node->isListening())
-            listeners.push_back(placed.node);
-
-    for (auto entry = listeners.rbegin(); entry != listeners.rend(); ++entry) {
-        Node* listener = *entry;
+    for (Node* listener : listeners()) {
         if (!listener->isListening() || !listener->onTouchesBegan(touch_))
             continue;
         claimants_.emplace_back(listener);
         if (listener->swallowsTouches())
             break;
     }
+    const std::vector<Node*> present = listeners();
+    witnesses_.assign(present.begin(), present.end());
 }
 
 void Director::touchMoved(Vec2 location) {
@@ -130,9 +136,36 @@ void Director::touchMoved(Vec2 location) {
 
 void Director::touchEnded(Vec2 location) {
     touch_.previous = std::exchange(touch_.location, location);
+    // Judged beforehand: what one claimant opens does not take this touch from the next.
+    std::vector<Handle<Node>> uncovered;
     for (const Handle<Node>& claimant : std::exchange(claimants_, {}))
+        (claimant && !isCovered(*claimant.get()) ? uncovered : claimants_).push_back(claimant);
+    for (const Handle<Node>& claimant : uncovered) {
         if (claimant && claimant->isListening() && takesInput())
             claimant->onTouchesEnded(touch_);
+        else
+            claimants_.push_back(claimant);
+    }
+    cancelTouch();
+}
+
+/// Whether something that swallows touches has come up between the claimant and the finger.
+bool Director::isCovered(const Node& claimant) const {
+    for (const Node* listener : listeners()) {
+        if (listener == &claimant)
+            break;
+        const bool isNew = std::none_of(witnesses_.begin(), witnesses_.end(),
+                                        [listener](const Handle<Node>& witness) { return witness.get() == listener; });
+        if (isNew && listener->swallowsTouches() && listener->isShown() && listener->isHit(touch_.location))
+            return true;
+    }
+    return false;
+}
+
+void Director::cancelTouch() {
+    for (const Handle<Node>& claimant : std::exchange(claimants_, {}))
+        if (claimant)
+            claimant->onTouchesCancelled();
 }
 
 void Director::backKey() {

@@ -49,6 +49,10 @@ private:
     void runPostedWork();
     void endFrame();
     void changeScene();
+    /// Front-most first.
+    std::vector<Node*> listeners() const;
+    bool isCovered(const Node& claimant) const;
+    void cancelTouch();
     bool takesInput() const { return scene_ && !nextScene_ && fadeLeft_ <= 0; }
 
     std::unique_ptr<ActionPlayer> actions_;
@@ -60,6 +64,8 @@ private:
     std::unique_ptr<Scene> lastScene_;
     std::vector<std::unique_ptr<Node>> removed_;
     std::vector<Handle<Node>> claimants_;
+    /// All who listened when the touch had begun.
+    std::vector<Handle<Node>> witnesses_;
     Touch touch_;
     float fadeSeconds_ = 0;
     float fadeLeft_ = 0;

@@ -49,14 +49,9 @@ float inOut(auto curve, float t) {
 float eased(Ease curve, float t, float rate) {
     if (t <= 0 || t >= 1)
         return t <= 0 ? 0 : 1;
-    const auto power = [rate](float x) { return std::pow(x, rate); };
     switch (curve) {
-    case Ease::In:
-        return power(t);
-    case Ease::Out:
-        return out(power, t);
     case Ease::InOut:
-        return inOut(power, t);
+        return inOut([rate](float x) { return std::pow(x, rate); }, t);
     case Ease::SineIn:
         return sine(t);
     case Ease::SineOut:
@@ -67,8 +62,6 @@ float eased(Ease curve, float t, float rate) {
         return back(t);
     case Ease::BackOut:
         return out(back, t);
-    case Ease::BackInOut:
-        return inOut(back, t);
     case Ease::BounceIn:
         return bounce(t);
     case Ease::BounceOut:

@@ -3,15 +3,12 @@
 namespace quillan {
 
 enum class Ease {
-    In,
-    Out,
     InOut,
     SineIn,
     SineOut,
     SineInOut,
     BackIn,
     BackOut,
-    BackInOut,
     BounceIn,
     BounceOut,
     BounceInOut,
@@ -19,7 +16,7 @@ enum class Ease {
     ElasticInOut,
 };
 
-/// The eased value of a progress of 0 to 1. `rate` is the power of In, Out and InOut; elastic periods are 0.3.
+/// The eased value of a progress of 0 to 1. `rate` is the power of InOut; elastic periods are 0.3.
 float eased(Ease curve, float progress, float rate = 2);
 
 } // namespace quillan

@@ -18,11 +18,6 @@ void Label::setText(std::string_view text) {
     changed();
 }
 
-void Label::setFont(std::string_view font) {
-    font_ = font;
-    changed();
-}
-
 void Label::setBox(Size box) {
     box_ = box;
     changed();

@@ -15,11 +15,9 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    void setFont(std::string_view font);
     void setBox(Size box);
     void setAlignment(HAlign horizontal, VAlign vertical);
     void setLineSpacing(float points);
-    Color textColor() const { return color_; }
     void setTextColor(Color color) { color_ = color; }
     void setOutline(Color color, float width);
     void setShadow(Color color, Vec2 offset = {2, -2});

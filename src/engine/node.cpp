@@ -13,6 +13,13 @@ namespace {
 
 constexpr std::string_view kUpdateKey = "Node::update";
 
+std::vector<Node*> snapshotOf(std::span<const std::unique_ptr<Node>> nodes) {
+    std::vector<Node*> snapshot;
+    for (const auto& node : nodes)
+        snapshot.push_back(node.get());
+    return snapshot;
+}
+
 } // namespace
 
 Node::Node() = default;
@@ -51,11 +58,12 @@ Node* Node::adopt(Node* child, const Placement& placement) {
 
 void Node::enter() {
     running_ = true;
-    // By index: a child's onEnter may add to this node.
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (!children_[i]->running_)
-            children_[i]->enter();
-    onEnter();
+    // A child's onEnter may add nodes, which enter at once, or remove some.
+    for (Node* child : snapshotOf(children_))
+        if (!child->retired_)
+            child->enter();
+    if (running_)
+        onEnter();
 }
 
 void Node::retire() {
@@ -89,10 +97,7 @@ void Node::removeChildByTag(int tag) {
 }
 
 void Node::removeChildren() {
-    std::vector<Node*> leaving;
-    for (const auto& child : children_)
-        leaving.push_back(child.get());
-    for (Node* child : leaving)
+    for (Node* child : snapshotOf(children_))
         child->remove();
 }
 
@@ -186,10 +191,6 @@ void Node::resumeTree() {
     resume();
     for (const auto& child : children_)
         child->resumeTree();
-}
-
-void Node::setTouchEnabled(bool enabled) {
-    touchEnabled_ = enabled;
 }
 
 WeakNode::WeakNode(Node* node) {

@@ -147,7 +147,6 @@ public:
     /// Mirrors the node's own picture in place, not its children.
     void setFlipX(bool flipped) { flipX_ = flipped; }
     void setFlipY(bool flipped) { flipY_ = flipped; }
-    bool isFlippedX() const { return flipX_; }
 
     // Actions. They wait until the node is in the running scene.
 
@@ -179,7 +178,7 @@ public:
 
     // Input. Listeners are asked front-most first, whether they are visible or not.
 
-    void setTouchEnabled(bool enabled);
+    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
     bool isTouchEnabled() const { return touchEnabled_; }
     /// A touch that the node claims then goes no further.
     void setSwallowsTouches(bool swallows) { swallowsTouches_ = swallows; }
@@ -190,6 +189,8 @@ public:
     virtual bool onTouchesBegan(const Touch&) { return false; }
     virtual void onTouchesMoved(const Touch&) {}
     virtual void onTouchesEnded(const Touch&) {}
+    /// In place of the end, when the node has stopped listening or a popup has come between it and the finger.
+    virtual void onTouchesCancelled() {}
     /// Every node of the running scene hears the back key.
     virtual void onBackKey() {}
 

@@ -47,7 +47,6 @@ public:
     void restart();
     /// Emits no more; the living particles play out.
     void stop() { emitting_ = false; }
-    bool isEmitting() const { return emitting_; }
     /// Particles stay where they were born while the emitter moves on.
     void leaveTrail() { leavesTrail_ = true; }
     /// This emitter's own copy, to tune.

@@ -15,6 +15,8 @@ constexpr float kGiveBeyondEnd = 0.4f;
 // Rates of exponential decay, per second.
 constexpr float kFriction = 4;
 constexpr float kSpring = 14;
+/// Points per second.
+constexpr float kSlowestGlide = 5;
 
 } // namespace
 
@@ -76,7 +78,7 @@ void ScrollView::onTouchesMoved(const Touch& touch) {
     draggedThisFrame_ += distance;
 }
 
-void ScrollView::onTouchesEnded(const Touch&) {
+void ScrollView::onTouchesCancelled() {
     held_ = false;
     if (!std::exchange(dragging_, false))
         velocity_ = 0;
@@ -93,7 +95,7 @@ void ScrollView::update(float seconds) {
     const float inside = std::clamp(moved, lowestOffset(), 0.0f);
     const float beyond = (moved - inside) * std::exp(-kSpring * seconds);
     velocity_ *= std::exp(-(beyond == 0 ? kFriction : 2 * kSpring) * seconds);
-    if (std::abs(velocity_) < 5)
+    if (std::abs(velocity_) < kSlowestGlide)
         velocity_ = 0;
     content_->setPosition(onAxis(inside + (std::abs(beyond) < 0.1f ? 0 : beyond)));
 }

@@ -25,7 +25,8 @@ public:
 
     bool onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch& touch) override;
+    void onTouchesEnded(const Touch&) override { onTouchesCancelled(); }
+    void onTouchesCancelled() override;
     std::optional<Clip> clip() const override { return Clip{.size = size()}; }
 
 private:

@@ -66,6 +66,11 @@ void Skeleton::queueAnimation(int track, std::string_view name, bool loop) {
         trackAt(track).entries.push_back({animation, loop});
 }
 
+void Skeleton::clearTracks() {
+    tracks_.clear();
+    posed_ = false;
+}
+
 std::string_view Skeleton::currentAnimation(int track) const {
     const Track* playing = playingTrack(track);
     return playing ? std::string_view(playing->entries[0].animation->name) : std::string_view();

@@ -16,7 +16,7 @@ public:
     void setAnimation(int track, std::string_view name, bool loop = false);
     /// Plays the animation when those before it on the track have ended.
     void queueAnimation(int track, std::string_view name, bool loop = false);
-    void clearTracks() { tracks_.clear(); }
+    void clearTracks();
     /// An animation that has ended stays current and holds its last pose. Empty when there is none.
     std::string_view currentAnimation(int track) const;
     bool isFinished(int track) const;

@@ -57,6 +57,13 @@ TEST_F(ActionTest, StoppingReachesTheStepInProgressAndNothingStoppedFires) {
     EXPECT_EQ(log, "hook ");
 }
 
+TEST_F(ActionTest, WhatHasBegunTogetherEndsOnceWhenAPartRemovesTheNode) {
+    const auto sound = [this](float seconds) { return during(seconds, [this](Node&) { return logs("hook "); }); };
+    scene->add<Node>({})->run(together({sound(0), removeSelf(), sound(0), sound(5), call(logs("never"))}));
+    wait(6);
+    EXPECT_EQ(log, "hook hook hook ");
+}
+
 TEST_F(ActionTest, ACallbackMayStopAndRestartItsOwnNode) {
     const auto restart = [this] {
         scene->stopActions();

@@ -77,5 +77,16 @@ TEST_F(NodeTest, ACallbackMayRemoveItsAncestorOrReplaceTheScene) {
     EXPECT_EQ(log, "");
 }
 
+TEST_F(NodeTest, ANodeThatLeavesAsItEntersDoesNotKeepItsSiblingOut) {
+    struct Fleeting : Node {
+        void onEnter() override { remove(); }
+    };
+    auto parent = std::make_unique<Node>();
+    parent->add<Fleeting>({});
+    const Node* sibling = parent->add<Node>({});
+    scene->addChild(std::move(parent));
+    EXPECT_TRUE(sibling->isRunning());
+}
+
 } // namespace
 } // namespace quillan

@@ -63,5 +63,44 @@ TEST_F(TouchTest, ADragInAScrollViewScrollsAndCancelsTheTap) {
     EXPECT_EQ(view->content()->position().y, -400) << "bounced back to the top";
 }
 
+TEST_F(TouchTest, ATouchThatIsCutOffTapsNothingAndLetsTheListSpringBack) {
+    const std::pair<const char*, std::function<void(Button&)>> cuts[] = {
+        {"paused", [](Button& row) { row.pause(); }},
+        {"disabled", [](Button& row) { row.setTouchEnabled(false); }},
+        {"hidden", [](Button& row) { row.hide(); }},
+        {"removed", [](Button& row) { row.remove(); }},
+        {"covered", [this](Button&) { scene->add<Listener>({}, log, 'p', true)->setSwallowsTouches(true); }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        scene->removeChildren();
+        auto* view = scene->add<ScrollView>({}, ScrollView::Direction::Vertical, Size{200, 200}, Size{200, 600});
+        const Handle row = view->content()->add<Button>({.at = Vec2{100, 570}}, "row", logs("tapped"));
+        row->setPressedPicture("pressed");
+        director().touchBegan({100, 170});
+        director().touchMoved({100, 165});
+        cut(*row.get());
+        director().touchEnded({100, 165});
+        EXPECT_TRUE(!row || row->pictureName() == "row") << name;
+        wait(2);
+        EXPECT_EQ(log, "") << name;
+        EXPECT_EQ(view->content()->position().y, -400) << name;
+    }
+}
+
+TEST_F(TouchTest, ATapHeldAcrossASceneChangeEndsNowhereAndAFadeTakesNone) {
+    scene->add<Listener>({}, log, 'a', true);
+    director().touchBegan({});
+    director().replaceScene(sceneOf<Listener>(log, 'b', true), 1);
+    wait(2);
+    director().touchEnded({});
+    EXPECT_EQ(log, "a");
+
+    director().replaceScene(sceneOf<Listener>(log, 'c', true), 1);
+    wait(0.75f);
+    EXPECT_EQ(tap(), "");
+    wait(0.5f);
+    EXPECT_EQ(tap(), "cC");
+}
+
 } // namespace
 } // namespace quillan

@@ -81,8 +81,21 @@ TEST_F(MixerAudioTest, AGarbledFileGivesWayToTheBuiltInSound) {
     setFiles(nullptr);
 }
 
-TEST_F(MixerAudioTest, IsSilentWithoutADevice) {
-    MixerAudio& audio = open("none at all");
+TEST_F(MixerAudioTest, AnEffectAskedForManyTimesAtOnceDoesNotPileUp) {
+    MixerAudio& audio = open();
+    int started = 0;
+    for (int coin = 0; coin < 20; ++coin)
+        started += audio.playEffect("beep.mp3") != 0;
+    EXPECT_GT(started, 0);
+    EXPECT_LT(started, 10);
+}
+
+TEST_F(MixerAudioTest, IsSilentWithoutADeviceAndDoesNotComplain) {
+    setenv("AUDIODEV", "no such card", 1);
+    testing::internal::CaptureStderr();
+    MixerAudio& audio = open("alsa");
+    std::fputs("heard again", stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard again");
     audio.playMusic("beep.mp3", true);
     audio.pauseAllEffects();
     audio.setEffectsVolume(0.5f);

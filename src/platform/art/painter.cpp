@@ -5,6 +5,9 @@
 namespace quillan::art {
 namespace {
 
+/// In pixels: outlines and blurs round their reach up.
+constexpr int kRoundingMargin = 3;
+
 /// Draws one copy of a layer; the transform maps the layer's own space to pixels.
 using Content = std::function<void(Surface&, const Affine&)>;
 
@@ -104,7 +107,7 @@ public:
         if (!effects_.any())
             return drawCopies(surface, toPixels);
         const float scale = pixelsPerPoint(toPixels);
-        Surface own(surface.limits().grown(static_cast<int>(effects_.reach() * scale)));
+        Surface own(surface.limits().grown(static_cast<int>(effects_.reach() * scale) + kRoundingMargin));
         drawCopies(own, toPixels);
         effects_.apply(own, scale);
         surface.draw(own, effects_.blend);

@@ -8,9 +8,25 @@ namespace {
 
 /// The largest texture that any graphics card takes.
 constexpr float kMostPixelsASide = 4096;
+constexpr int kMostPixelsInABand = 70'000;
 
 int pixelsFor(float points, float scale) {
     return static_cast<int>(std::clamp(std::round(points * scale), 1.f, kMostPixelsASide));
+}
+
+/// A band at a time, from the top: whole, the layers of a backdrop would take tens of megabytes of fresh memory.
+Bitmap paintInBands(const Drawing& drawing, PixelRect pixels, const Affine& toPixels, Fonts& fonts) {
+    Bitmap bitmap{pixels.width(), pixels.height()};
+    bitmap.rgba.reserve(pixels.area() * sizeof(Color));
+    const int rows = kMostPixelsInABand / pixels.width();
+    for (int top = pixels.top; top > pixels.bottom; top -= rows) {
+        Surface band(PixelRect{pixels.left, top - rows, pixels.right, top}.within(pixels));
+        band.touch(band.limits());
+        drawing.paint(band, toPixels, fonts);
+        const Bitmap painted = band.toBitmap();
+        bitmap.rgba.insert(bitmap.rgba.end(), painted.rgba.begin(), painted.rgba.end());
+    }
+    return bitmap;
 }
 
 } // namespace
@@ -57,11 +73,8 @@ Bitmap PictureStore::render(const Picture& picture, float scale, Fonts& fonts) c
 
     const Size size = picture.size;
     const PixelRect pixels{0, 0, pixelsFor(size.width, scale), pixelsFor(size.height, scale)};
-    Surface surface(pixels);
-    surface.touch(pixels);
     const Affine toPixels{.a = pixels.width() / size.width, .d = pixels.height() / size.height};
-    std::get<Drawing>(source->second).paint(surface, toPixels, fonts);
-    return surface.toBitmap();
+    return paintInBands(std::get<Drawing>(source->second), pixels, toPixels, fonts);
 }
 
 } // namespace quillan::art

@@ -55,20 +55,13 @@ void Surface::draw(const Surface& source, Blend blend) {
     }
 }
 
-/// A clear pixel takes its neighbours' colour, or smooth scaling would draw dark fringes.
-Color Surface::edgeColor(int x, int y) const {
-    const Rgba around = at(std::max(x - 1, bounds_.left), y) + at(std::min(x + 1, bounds_.right - 1), y) +
-                        at(x, std::max(y - 1, bounds_.bottom)) + at(x, std::min(y + 1, bounds_.top - 1));
-    return around.a > 0 ? around.toColor().withAlpha(0) : Color{0, 0, 0, 0};
-}
-
 Bitmap Surface::toBitmap() {
     touch(limits_);
     Bitmap bitmap{limits_.width(), limits_.height(), std::vector<std::uint8_t>(limits_.area() * 4)};
     std::uint8_t* out = bitmap.rgba.data();
     for (int y = limits_.top - 1; y >= limits_.bottom; --y) {
         for (int x = limits_.left; x < limits_.right; ++x, out += 4) {
-            const Color color = at(x, y).a > 1e-3f ? at(x, y).toColor() : edgeColor(x, y);
+            const Color color = at(x, y).toColor();
             std::memcpy(out, &color, 4);
         }
     }

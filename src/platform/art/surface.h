@@ -48,7 +48,6 @@ public:
 
 private:
     void growTo(PixelRect wider);
-    Color edgeColor(int x, int y) const;
 
     PixelRect limits_;
     PixelRect bounds_;

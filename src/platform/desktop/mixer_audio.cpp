@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -14,6 +16,31 @@ constexpr int kMusicChannel = MixerAudio::kEffectChannels;
 constexpr int kSpeakers = 2;
 constexpr int kSamplesPerBuffer = 1024;
 constexpr std::size_t kMostEffectsKept = 64;
+/// The channels are simply added up, so each leaves room for the others.
+constexpr float kFullVolume = 0.6f * MIX_MAX_VOLUME;
+/// Copies of a sound that begin closer than this are heard as one, only too loud.
+constexpr Uint64 kMillisecondsApart = 40;
+
+/// Discards standard error for as long as it lives. Sound libraries complain there at length when they find no card.
+class HushedErrors {
+public:
+    HushedErrors() : errors_(dup(STDERR_FILENO)) {
+        if (errors_ >= 0)
+            sendErrorsTo(open("/dev/null", O_WRONLY));
+    }
+    HushedErrors(const HushedErrors&) = delete;
+    ~HushedErrors() { sendErrorsTo(errors_); }
+
+private:
+    static void sendErrorsTo(int file) {
+        if (file < 0)
+            return;
+        dup2(file, STDERR_FILENO);
+        close(file);
+    }
+
+    int errors_;
+};
 
 bool openDevice() {
     // SDL converts for a device that wants another format, so the generated sounds can be played as they are.
@@ -21,6 +48,7 @@ bool openDevice() {
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kSamplesPerBuffer, nullptr, kNoFormatChanges) != 0)
         return false;
     Mix_AllocateChannels(kMusicChannel + 1);
+    Mix_Volume(/*every channel*/ -1, static_cast<int>(kFullVolume));
     return true;
 }
 
@@ -29,7 +57,7 @@ bool isAudible(int channel) {
 }
 
 void setVolume(int channel, float volume) {
-    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * kFullVolume));
 }
 
 Mix_Chunk* decodeFile(std::string_view name) {
@@ -58,15 +86,23 @@ public:
                                            static_cast<Uint32>(std::span(generated_).size_bytes())));
     }
 
-    bool play(int channel, bool loop) { return chunk_ && Mix_PlayChannel(channel, chunk_.get(), loop ? -1 : 0) >= 0; }
+    bool play(int channel, bool loop) {
+        freshUntil_ = SDL_GetTicks64() + kMillisecondsApart;
+        return chunk_ && Mix_PlayChannel(channel, chunk_.get(), loop ? -1 : 0) >= 0;
+    }
+    bool hasJustBegun() const { return SDL_GetTicks64() < freshUntil_; }
     bool isOn(int channel) const { return Mix_Playing(channel) && Mix_GetChunk(channel) == chunk_.get(); }
 
 private:
+    Uint64 freshUntil_ = 0;
     Pcm generated_;
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk_;
 };
 
-MixerAudio::MixerAudio(ArtAssets& art) : art_(art), open_(subsystem_.isRunning() && openDevice()) {}
+MixerAudio::MixerAudio(ArtAssets& art) : art_(art) {
+    const HushedErrors hushed;
+    open_ = subsystem_.emplace(SDL_INIT_AUDIO).isRunning() && openDevice();
+}
 
 MixerAudio::~MixerAudio() {
     effects_.clear();
@@ -150,8 +186,11 @@ void MixerAudio::setMusicVolume(float volume) {
 SoundId MixerAudio::startEffect(std::string_view name, bool loop) {
     if (!open_)
         return 0;
+    Clip& clip = effect(name);
+    if (!loop && clip.hasJustBegun())
+        return 0;
     const int channel = channelForNewEffect();
-    return effect(name).play(channel, loop) ? ids_[channel] = ++lastId_ : 0;
+    return clip.play(channel, loop) ? ids_[channel] = ++lastId_ : 0;
 }
 
 MixerAudio::Clip& MixerAudio::effect(std::string_view name) {

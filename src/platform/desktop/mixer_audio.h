@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/audio.h"
 #include "engine/string_map.h"
@@ -49,8 +50,8 @@ private:
     void forEachEffectChannel(Work work);
 
     ArtAssets& art_;
-    SdlSubsystem subsystem_{SDL_INIT_AUDIO};
-    bool open_;
+    std::optional<SdlSubsystem> subsystem_;
+    bool open_ = false;
     StringMap<std::unique_ptr<Clip>> effects_;
     /// The effect last started on each channel.
     std::array<SoundId, kEffectChannels> ids_{};
