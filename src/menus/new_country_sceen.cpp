@@ -279,6 +279,11 @@ void NewCountrySceen::openLevelMap() {
 
 // What the shell reports
 
+void NewCountrySceen::onExit() {
+    // Left set by a short visit, the flag would keep the next level from ever being left.
+    CheckDoubleTransition = false;
+}
+
 void NewCountrySceen::update(float) {
     checkDownload();
     if (waitingForTruckDocument_)

@@ -51,6 +51,7 @@ private:
     void enterRestaurant();
     void openLevelMap();
 
+    void onExit() override;
     void update(float) override;
     void checkTruckDocument();
 

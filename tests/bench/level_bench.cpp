@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "bench/benchmark.h"
 #include "engine/format.h"
+#include "platform/art/art_assets.h"
+#include "platform/desktop/window.h"
 #include "records/running.h"
 #include "support/bot/bot.h"
 #include "support/level_setup.h"
@@ -26,15 +29,23 @@ struct Worst {
     }
 };
 
-/// The first minute of each last level, fully upgraded. The bot's own thinking is not timed.
+/// The first minute of each last level, fully upgraded, in a window that no display shows. The bot's own thinking is
+/// not timed.
 void measureLevels() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     Game game;
+    Window window(dynamic_cast<ArtAssets&>(assets()), false);
+    const auto draw = [&window] {
+        window.draw(nullptr);
+        window.present();
+    };
     Worst building, firstDrawing, logic, slowLogic, drawing;
     for (int truck : existingRestaurants()) {
         prepare(game, {.truck = truck, .level = kLevelCount, .upgraded = true, .taught = true});
         building.note(timeEach(1, [&] { enter(game); }).mean());
 
-        firstDrawing.note(timeEach(1, [&] { game.draw(); }).mean());
+        firstDrawing.note(timeEach(1, draw).mean());
 
         Bot bot(game);
         Timings steps, drawings;
@@ -45,8 +56,8 @@ void measureLevels() {
             if (frame % kFramesBetweenDrawings != 0)
                 continue;
             // The first drawing paints the pictures that have come up since the last.
-            game.draw();
-            drawings.time([&] { game.draw(); });
+            draw();
+            drawings.time(draw);
         }
         logic.note(steps.mean());
         slowLogic.note(steps.percentile(99));
@@ -56,7 +67,7 @@ void measureLevels() {
     firstDrawing.print("painting its pictures for the first frame");
     logic.print("a frame's logic, mean", 0.1);
     slowLogic.print("a frame's logic, 99th percentile", 0.5);
-    drawing.print("drawing a frame", 10);
+    drawing.print("drawing a frame with SDL's software renderer", 10);
     report("resident memory", residentMegabytes(), "MB", 150);
 }
 

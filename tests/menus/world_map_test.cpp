@@ -1,4 +1,5 @@
 #include "core/data_save.h"
+#include "core/navigation.h"
 #include "core/shell_callbacks.h"
 #include "core/shell_state.h"
 #include "menus/countries.h"
@@ -94,6 +95,14 @@ TEST_F(WorldMap, ADragScrollsToEitherEndAndTapsNothing) {
     game.wait(1);
     EXPECT_NEAR(game.shown("NewCThumb_0_1.png").at(0).box.centre().x, 552, 1);
     EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST_F(WorldMap, TheShortestVisitEndsTheSceneChangeThatLedToIt) {
+    CheckDoubleTransition = true;
+    navigation.worldMap.go();
+    game.wait(0.1);
+    game.show<Layer>();
+    EXPECT_FALSE(CheckDoubleTransition);
 }
 
 TEST_F(WorldMap, ComingBackFromALevelReopensTheLevelMapUnlessThereIsNews) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "catalogue/goals.h"
 #include "engine/director.h"
 #include "engine/format.h"
 #include "hud/level_complete_screen.h"
@@ -24,6 +25,7 @@ constexpr double kBetweenLooks = 0.049;
 constexpr double kBetweenSearches = 1;
 constexpr double kBeforeRepeatingStep = 3;
 constexpr double kBeforeAbandoningStep = 20;
+constexpr double kBeforeBreakingRule = 60;
 
 /// Clear of the stations, the customers and the top panel's buttons.
 constexpr Vec2 kNowhere{250, 638};
@@ -159,7 +161,10 @@ void Bot::cook() {
     std::vector<Station*> underWay;
     for (const Tapped& tap : underWay_)
         underWay.push_back(tap.station);
-    for (Station* station : bot::planTaps(bot::Outlook(truck_, underWay))) {
+    // A customer who never loses patience can leave the dustbin as the only way on.
+    givesUp_ = givesUp_ || game_.seconds() > tappedAt_ + kBeforeBreakingRule;
+    const bool mayThrowAway = givesUp_ || !hasGoal(Goal::NoDustbin);
+    for (Station* station : bot::planTaps(bot::Outlook(truck_, underWay), mayThrowAway)) {
         // With nothing under way the appliance itself knows best.
         if (underWay.empty() && !isReadyForChef(*station))
             continue;
@@ -192,7 +197,8 @@ std::optional<Vec2> Bot::pointOf(const Station& station) {
 void Bot::tap(Vec2 point) {
     director().touchBegan(point);
     director().touchEnded(point);
-    restsUntil_ = game_.seconds() + kBetweenTaps;
+    tappedAt_ = game_.seconds();
+    restsUntil_ = tappedAt_ + kBetweenTaps;
 }
 
 void Bot::tap(Station& station, Vec2 point) {

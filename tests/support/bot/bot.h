@@ -57,6 +57,8 @@ private:
     Game& game_;
     FoodTruck& truck_;
     const double startedAt_;
+    double tappedAt_ = startedAt_;
+    bool givesUp_ = false;
     double restsUntil_ = 0;
     std::vector<Tapped> underWay_;
     std::map<int, Vec2> tapPoints_;

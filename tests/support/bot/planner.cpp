@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "catalogue/goals.h"
 #include "play/character.h"
 #include "support/bot/routes.h"
 
@@ -46,7 +45,8 @@ float worthOfPleasing(const Guest& guest) {
 
 class Plan {
 public:
-    explicit Plan(const Outlook& outlook) : outlook_(outlook), guests_(outlook.guests()) {
+    Plan(const Outlook& outlook, bool mayThrowAway)
+        : outlook_(outlook), mayThrowAway_(mayThrowAway), guests_(outlook.guests()) {
         std::ranges::stable_sort(guests_, {}, turnOf);
         // Finished dishes are shared out first, so that none is made into something else.
         for (Guest& guest : guests_)
@@ -109,7 +109,7 @@ private:
     /// Burnt food, and food that nobody has ordered and that is about to burn.
     void clearAway(Station& slot) {
         const Stock& stock = outlook_.at(slot);
-        if (stock.state == Stock::Burnt && !hasGoal(Goal::NoDustbin))
+        if (stock.state == Stock::Burnt && mayThrowAway_)
             consider({Move::Take, &slot}, 0);
         if (stock.state != Stock::Ready || stock.burnsIn > kDangerSeconds || claims_.has(slot) ||
             slot.duty().role != Role::Slot)
@@ -151,7 +151,7 @@ private:
                 return consider({Move::Discard, plate}, handTooFull_ ? 0 : kChoreWorth);
 
         const int thrown = outlook_.nextToThrowAway();
-        if (thrown < 0 || claims_.hand[thrown] || hasGoal(Goal::NoDustbin))
+        if (thrown < 0 || claims_.hand[thrown] || !mayThrowAway_)
             return;
         const int leftovers = static_cast<int>(outlook_.hand().size() - claims_.hand.count());
         if (outlook_.hand()[thrown].burnt || heldUp || 2 * leftovers > outlook_.handCapacity())
@@ -189,6 +189,7 @@ private:
     }
 
     const Outlook& outlook_;
+    bool mayThrowAway_;
     std::vector<Guest> guests_;
     Claims claims_;
     std::vector<Choice> choices_;
@@ -198,8 +199,8 @@ private:
 
 } // namespace
 
-std::vector<Station*> planTaps(const Outlook& outlook) {
-    return Plan(outlook).taps();
+std::vector<Station*> planTaps(const Outlook& outlook, bool mayThrowAway) {
+    return Plan(outlook, mayThrowAway).taps();
 }
 
 } // namespace quillan::bot

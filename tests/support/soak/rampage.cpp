@@ -130,7 +130,7 @@ void Rampage::enterRandomLevel(int truck, const StoredValues& newSave) {
         setBoosterSelectedFromStartUp(booster, chosen);
     }
     INCDiamond(random_.below(30));
-    if (level > kLastLevelWithoutMenus)
+    if (truck != kTutorialTruck || level > kLastLevelWithoutMenus)
         setFirstPlayOver();
     if (isFirstPlayRunning() || !oneIn(5)) {
         enter(game_);
