@@ -21,12 +21,9 @@ void BoneSprite::update(float) {
         return;
     const Pose pose = skeleton_->bonePose(bone_);
     // A bone's x runs along its length, which is the picture's height; and bones turn counter-clockwise.
-    if (followsScale_)
-        setScale(pose.scale.y + offsetScale_.y, pose.scale.x + offsetScale_.x);
-    if (followsRotation_)
-        setRotation(offsetRotation_ - pose.rotation);
-    if (followsPosition_)
-        setPosition(skeleton_->bonePosition(bone_) + offset_);
+    setScale(pose.scale.y + offsetScale_.y, pose.scale.x + offsetScale_.x);
+    setRotation(offsetRotation_ - pose.rotation);
+    setPosition(skeleton_->bonePosition(bone_) + offset_);
 }
 
 void AdjustScale1(BoneSprite* sprite, float side) {

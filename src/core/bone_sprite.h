@@ -14,14 +14,8 @@ public:
     /// The offsets add to the bone's pose. With an unknown bone the sprite stays where it is.
     void AttachBone(std::string_view bone, Vec2 offset = {}, Vec2 offsetScale = {}, float offsetRotation = 0);
 
-    void SetOffsetPosition(Vec2 offset) { offset_ = offset; }
-    void SetOffsetRotation(float degrees) { offsetRotation_ = degrees; }
     void SetOffsetScaleX(float offset) { offsetScale_.x = offset; }
     void SetOffsetScaleY(float offset) { offsetScale_.y = offset; }
-
-    void CanUpdateScaling(bool follows) { followsScale_ = follows; }
-    void CanUpdateRotation(bool follows) { followsRotation_ = follows; }
-    void CanUpdatePosition(bool follows) { followsPosition_ = follows; }
 
 private:
     void update(float seconds) override;
@@ -31,9 +25,6 @@ private:
     Vec2 offset_;
     Vec2 offsetScale_;
     float offsetRotation_ = 0;
-    bool followsScale_ = true;
-    bool followsRotation_ = true;
-    bool followsPosition_ = true;
 };
 
 /// Fits the picture into a square through its scale offsets, because the bone sets its scale every frame.

@@ -114,18 +114,6 @@ void CoinAddEffect(Node* source, Node* layer, int amount, Vec2 target) {
     addEffect(Currency::Coins, source, layer, amount, target);
 }
 
-void DiamondAddEffect(Node* source, Node* layer, int amount) {
-    CurrencyAddEffect(Currency::Diamonds, source, layer, amount);
-}
-
-void ChefCapAddEffect(Node* source, Node* layer, int amount) {
-    CurrencyAddEffect(Currency::ChefCaps, source, layer, amount);
-}
-
-void EnergyAddEffect(Node* source, Node* layer, int amount) {
-    CurrencyAddEffect(Currency::Energy, source, layer, amount);
-}
-
 void CurrencyDeductEffect(Currency currency, const Node* target, Node* layer, int amount) {
     debit(currency, amount);
     Sound_CoinAdd();

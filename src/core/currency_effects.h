@@ -13,9 +13,6 @@ Vec2 walletBoxPosition(Currency currency);
 /// Credits the amount 0.4 s later, or as soon as the source or the game goes.
 void CurrencyAddEffect(Currency currency, Node* source, Node* layer, int amount);
 void CoinAddEffect(Node* source, Node* layer, int amount, Vec2 target = walletBoxPosition(Currency::Coins));
-void DiamondAddEffect(Node* source, Node* layer, int amount);
-void ChefCapAddEffect(Node* source, Node* layer, int amount);
-void EnergyAddEffect(Node* source, Node* layer, int amount);
 
 /// Only the flight, for a reward that the caller credits through a Delivery of its own.
 void flyToWallet(Currency currency, const Node* source, Node* layer, Vec2 target);

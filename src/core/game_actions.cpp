@@ -12,8 +12,4 @@ Action SoundAction(std::string file, float seconds, bool loop) {
     });
 }
 
-Action TagChangeAction(int tag) {
-    return act::callOn([tag](Node& node) { node.setTag(tag); });
-}
-
 } // namespace quillan

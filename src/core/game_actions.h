@@ -8,6 +8,5 @@ namespace quillan {
 
 /// Plays a sound for exactly as long as the action runs: it is cut off at the end, or when the action is stopped.
 Action SoundAction(std::string file, float seconds, bool loop = false);
-Action TagChangeAction(int tag);
 
 } // namespace quillan

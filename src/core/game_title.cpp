@@ -1,5 +1,6 @@
 #include "core/game_title.h"
 
+#include "core/anchors.h"
 #include "core/ms_sprite.h"
 #include "engine/actions.h"
 #include "engine/format.h"
@@ -8,7 +9,6 @@
 namespace quillan {
 namespace {
 
-constexpr Vec2 kFoot{0.5f, 0};
 constexpr Vec2 kLetterPlaces[] = {{81, 384}, {143, 393}, {198, 396}, {261, 395}, {318, 395}, {369, 387}, {436, 382}};
 constexpr float kLetterScale = 1.4f;
 constexpr float kRingDegreesPerSecond = 20;

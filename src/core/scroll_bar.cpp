@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/anchors.h"
 #include "engine/scroll_view.h"
 
 namespace quillan {
@@ -20,7 +21,7 @@ void ScrollBar::update(float) {
 }
 
 void addScrollBar(ScrollView* list, float margin) {
-    list->add<ScrollBar>({.at = {list->width() - margin, 0}, .anchor = {0.5f, 0}, .hidden = true}, *list);
+    list->add<ScrollBar>({.at = {list->width() - margin, 0}, .anchor = kFoot, .hidden = true}, *list);
 }
 
 } // namespace quillan

@@ -42,10 +42,6 @@ void Sound_WrongTap() {
     audio().playEffect("wrong tap.mp3");
 }
 
-void PopupOpenSound() {
-    audio().playEffect("popup open.mp3");
-}
-
 void PopupIn_SFX() {
     audio().playEffect("ui stick in.mp3");
 }

@@ -18,7 +18,6 @@ void Sound_CustomerThinking();
 void Sound_ItemPrepared();
 void Sound_FoodBurn();
 void Sound_WrongTap();
-void PopupOpenSound();
 void PopupIn_SFX();
 void Sound_CoinAdd();
 void Sound_CoinGo();

@@ -5,10 +5,6 @@
 
 namespace quillan {
 
-bool isTapped(const Node* parent, const Node* node, Vec2 point) {
-    return node && node->isHit(parent->toWorld(point));
-}
-
 Action squash(float scaleX, float scaleY) {
     return act::sequence({act::scaleTo(0.1f, 1.1f * scaleX, 0.9f * scaleY),
                           act::scaleTo(0.1f, 0.9f * scaleX, 1.1f * scaleY), act::scaleTo(0.1f, scaleX, scaleY)});

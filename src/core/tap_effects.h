@@ -4,9 +4,6 @@
 
 namespace quillan {
 
-/// Whether a point in the space of `parent` lies in the node's box. A null node is never tapped.
-bool isTapped(const Node* parent, const Node* node, Vec2 point);
-
 /// The squash and stretch that answers a tap, around a resting scale.
 Action squash(float scaleX = 1, float scaleY = 1);
 void TapEffect(Node* node);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/restaurant.h"
 #include "core/data_save.h"
 #include "core/navigation.h"
 #include "engine/format.h"
@@ -51,7 +52,7 @@ void settleCoins(Winnings& winnings, int coins) {
 
 void openNextLevel() {
     setReachLevel(RunningCountry, RunningTruck, WhichLevel + 1);
-    if (RunningTruck == kTutorialTruck && getReachLevel(RunningCountry, RunningTruck) >= kFirstLevelWithMenus)
+    if (runningOrFirstRestaurant().isTutorial && getReachLevel(RunningCountry, RunningTruck) >= kFirstLevelWithMenus)
         setFirstPlayOver();
 }
 

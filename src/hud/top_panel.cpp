@@ -109,7 +109,7 @@ LevelResults PATopPanel::results() const {
     return {.stars = getEarnStar(),
             .coins = earnedCoins_,
             .tips = earnedTips_,
-            .customers = customersEntered_,
+            .customers = getCustomerServed(),
             .customersLost = customersLost_,
             .dishes = dishesServed_,
             .goalProgress = getTotalLikeServed(),

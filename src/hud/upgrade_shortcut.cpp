@@ -4,6 +4,7 @@
 
 #include "catalogue/interior.h"
 #include "catalogue/kitchen_upgrades.h"
+#include "catalogue/restaurant.h"
 #include "core/labels.h"
 #include "core/tap_effects.h"
 #include "engine/actions.h"
@@ -66,7 +67,7 @@ std::string percentText(int percent) {
 } // namespace
 
 int firstUpgradeLevel() {
-    return RunningTruck == kTutorialTruck ? 4 : 3;
+    return runningOrFirstRestaurant().isTutorial ? 4 : 3;
 }
 
 std::string upgradeLockedText(int openingLevel) {

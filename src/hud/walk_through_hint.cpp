@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/anchors.h"
 #include "core/labels.h"
 #include "core/ms_sprite.h"
 #include "engine/actions.h"
@@ -30,7 +31,7 @@ constexpr LabelStyle kTapAnywhere{.size = 80,
                                   .box = {600, 80},
                                   .at = {kScreenCentre.x, 5},
                                   .outline = {{99, 43, 2}, 3},
-                                  .anchor = {0.5f, 0},
+                                  .anchor = kFoot,
                                   .globalDepth = kOverlayGlobalDepth};
 
 /// Keeps the bubble of a high spot on the screen.

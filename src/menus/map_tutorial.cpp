@@ -1,9 +1,9 @@
 #include "menus/map_tutorial.h"
 
+#include "catalogue/restaurant.h"
 #include "engine/store.h"
 #include "menus/affordable_upgrades.h"
 #include "menus/upgrade_card.h"
-#include "play/tutorial_state.h"
 #include "records/progress.h"
 #include "records/running.h"
 #include "records/wallet.h"
@@ -22,7 +22,7 @@ constexpr float kCardSpot = 0.8f;
 constexpr Vec2 kTabSpotOffset{-14, 0};
 
 bool isUpgradeLessonAwaited() {
-    return RunningTruck == kTutorialTruck && getReachLevel(kTutorialTruck, kTutorialTruck) == kTaughtAtLevel &&
+    return runningOrFirstRestaurant().isTutorial && getReachLevel(RunningTruck, RunningTruck) == kTaughtAtLevel &&
            store().getBool("isHintShowTime") && !store().getBool(kUpgradeLessonSeenKey) &&
            getCoin() >= kFewestCoinsForLesson;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "catalogue/configuration.h"
+#include "core/anchors.h"
 #include "core/data_save.h"
 #include "core/demo_class.h"
 #include "core/info_bubble.h"
@@ -124,8 +125,7 @@ void NewCountrySceen::addTopBar() {
 }
 
 void NewCountrySceen::addDressUpButton() {
-    Node* button =
-        addSprite(this, "NewCountrySelection_Dressup.png", {.at = {1082, 408}, .depth = 1, .anchor = {0.5f, 0}});
+    Node* button = addSprite(this, "NewCountrySelection_Dressup.png", {.at = {1082, 408}, .depth = 1, .anchor = kFoot});
     createLabelTTF(button, "Dress Up", {.size = 22, .box = {90, 22}, .at = {56, 18}, .outline = {{52, 117, 188}, 1}});
     addSprite(button, "NewUI_TP_ButtonRays.png", button->centre() + Vec2{0, 25}, -1)
         ->run(act::forever(act::rotateBy(10, 360)));

@@ -1,5 +1,6 @@
 #include "menus/rate_us.h"
 
+#include "core/anchors.h"
 #include "core/demo_class.h"
 #include "core/menu_bar.h"
 #include "core/publisher_settings.h"
@@ -36,7 +37,7 @@ void RateUS::addRequest() {
                    {.size = 40, .box = {460, 85}, .at = {434, 345}, .color = kTextBlue, .lineSpacing = -8});
     MSSprite* stars = addSprite(inner(), "NewRUStar5.png", {669, 360});
     createLabelTTF(stars, "Do You Like Us?", {.size = 50, .box = {260, 40}, .at = {181, 30}, .color = kTextBlue});
-    addSprite(inner(), "NewRUCharacter_new.png", {.at = {338, 142}, .anchor = {0.5f, 0}, .scale = 1.1f});
+    addSprite(inner(), "NewRUCharacter_new.png", {.at = {338, 142}, .anchor = kFoot, .scale = 1.1f});
 }
 
 MSSprite* RateUS::addAnswer(std::string_view picture, Vec2 at, std::string_view caption, Size box, Vec2 captionAt) {

@@ -1,5 +1,6 @@
 #include "menus/sign_in_button.h"
 
+#include "core/anchors.h"
 #include "core/labels.h"
 #include "menus/account.h"
 #include "records/wallet.h"
@@ -22,8 +23,8 @@ SignInButton::SignInButton()
 }
 
 void SignInButton::addBubble() {
-    Node* bubble = addSprite(this, "NewSSSigninInfoMS.png",
-                             {.at = {width() / 2, height() - 20}, .anchor = {0.5f, 0}, .flipY = true});
+    Node* bubble =
+        addSprite(this, "NewSSSigninInfoMS.png", {.at = {width() / 2, height() - 20}, .anchor = kFoot, .flipY = true});
     explanation_ = createLabelTTF(bubble, "",
                                   {.size = 15,
                                    .box = {bubble->width() - 2, bubble->height() - 50},

@@ -4,6 +4,7 @@
 
 #include "catalogue/goals.h"
 #include "catalogue/restaurant.h"
+#include "core/anchors.h"
 #include "core/ms_sprite.h"
 #include "engine/actions.h"
 #include "engine/particles.h"
@@ -30,7 +31,6 @@ constexpr DishLayout kLayouts[] = {
 };
 constexpr float kDishColumn = 91;
 constexpr Vec2 kQuestionMarkAt{kDishColumn, 74};
-constexpr Vec2 kStanding{0.5f, 0};
 constexpr Vec2 kBarAt{42, 99};
 constexpr Vec2 kLikeAt{40, 200};
 /// An animated dish has room for its fumes in the picture.
@@ -54,8 +54,8 @@ OrderBubble::OrderBubble() : Sprite("CommonThinkingNewGreen.png") {
     setAnchor({0, 0.7f});
     dishes_ = add<Node>({});
     for (Slot& slot : slots_)
-        slot.itemPicture = dishes_->add<Sprite>({.anchor = kStanding});
-    questionMark_ = add<Sprite>({.anchor = kStanding}, "CommonQueMarkNew.png");
+        slot.itemPicture = dishes_->add<Sprite>({.anchor = kFoot});
+    questionMark_ = add<Sprite>({.anchor = kFoot}, "CommonQueMarkNew.png");
     progressBar_ = add<PatienceBar>({.at = isFirstPlayRunning() ? kParked : kBarAt});
     constexpr auto kStopped = ParticleSystem::Start::Stopped;
     sparkles_ = {

@@ -6,7 +6,6 @@
 
 namespace quillan {
 
-inline constexpr int kTutorialTruck = 1;
 inline constexpr int kPatienceLessonLevel = 4;
 
 inline bool isDustbinHint = false;

@@ -32,57 +32,44 @@
 namespace quillan {
 namespace {
 
-struct Entry {
-    int truck;
-    std::unique_ptr<Scene> (*createScene)();
-};
+using SceneFactory = std::unique_ptr<Scene> (*)();
 
-constexpr Entry kRoster[] = {
-    {1, sceneOf<Truck1_USA>},      // New York
-    {2, sceneOf<India_T1>},        // India
-    {3, sceneOf<UAE_T1_Dubai>},    // Dubai
-    {4, sceneOf<Berlin_T1>},       // Berlin
-    {5, sceneOf<CAN_T1_State1>},   // Canada
-    {6, sceneOf<Seoul_T1>},        // Seoul
-    {7, sceneOf<SingBeachT1>},     // Singapore
-    {8, sceneOf<Thailand_T1>},     // Bangkok
-    {9, sceneOf<CapeTown_T1>},     // Cape Town
-    {10, sceneOf<Melbourne_T1>},   // Melbourne
-    {11, sceneOf<China_T1>},       // Shanghai
-    {12, sceneOf<England_T1>},     // Sheffield
-    {13, sceneOf<Maxico_T1>},      // Mexico
-    {14, sceneOf<Egypt_T1>},       // Egypt
-    {15, sceneOf<Brazil_T1>},      // Brazil
-    {16, sceneOf<Italy_T1>},       // Italy
-    {17, sceneOf<Spanish_T1>},     // Spain
-    {18, sceneOf<Finland_T1>},     // Finland
-    {19, sceneOf<Cambodia_T1>},    // Cambodia
-    {20, sceneOf<Afghanistan_T1>}, // Afghanistan
-    {21, sceneOf<Indonesia_T1>},   // Indonesia
-    {22, sceneOf<France_T1>},      // France
-    {23, sceneOf<Turkey_T1>},      // Turkey
-    {24, sceneOf<Poland_T1>},      // Poland
-    {25, sceneOf<Argentina_T1>},   // Argentina
-    {26, sceneOf<Vietnam_T1>},     // Vietnam
-    {27, sceneOf<Mauritius_T1>},   // Mauritius
+/// In truck order.
+constexpr SceneFactory kRoster[] = {
+    sceneOf<Truck1_USA>,     // New York
+    sceneOf<India_T1>,       // India
+    sceneOf<UAE_T1_Dubai>,   // Dubai
+    sceneOf<Berlin_T1>,      // Berlin
+    sceneOf<CAN_T1_State1>,  // Canada
+    sceneOf<Seoul_T1>,       // Seoul
+    sceneOf<SingBeachT1>,    // Singapore
+    sceneOf<Thailand_T1>,    // Bangkok
+    sceneOf<CapeTown_T1>,    // Cape Town
+    sceneOf<Melbourne_T1>,   // Melbourne
+    sceneOf<China_T1>,       // Shanghai
+    sceneOf<England_T1>,     // Sheffield
+    sceneOf<Maxico_T1>,      // Mexico
+    sceneOf<Egypt_T1>,       // Egypt
+    sceneOf<Brazil_T1>,      // Brazil
+    sceneOf<Italy_T1>,       // Italy
+    sceneOf<Spanish_T1>,     // Spain
+    sceneOf<Finland_T1>,     // Finland
+    sceneOf<Cambodia_T1>,    // Cambodia
+    sceneOf<Afghanistan_T1>, // Afghanistan
+    sceneOf<Indonesia_T1>,   // Indonesia
+    sceneOf<France_T1>,      // France
+    sceneOf<Turkey_T1>,      // Turkey
+    sceneOf<Poland_T1>,      // Poland
+    sceneOf<Argentina_T1>,   // Argentina
+    sceneOf<Vietnam_T1>,     // Vietnam
+    sceneOf<Mauritius_T1>,   // Mauritius
 };
-
-const Entry* findEntry(int truck) {
-    for (const Entry& entry : kRoster)
-        if (entry.truck == truck)
-            return &entry;
-    return nullptr;
-}
+static_assert(std::size(kRoster) == kTruckCount);
 
 } // namespace
 
 std::unique_ptr<Scene> createRestaurantScene() {
-    const Entry* entry = findEntry(RunningTruck);
-    return entry ? entry->createScene() : nullptr;
-}
-
-bool hasRestaurant(int truck) {
-    return findEntry(truck) != nullptr;
+    return RunningTruck >= 1 && RunningTruck <= kTruckCount ? kRoster[RunningTruck - 1]() : nullptr;
 }
 
 } // namespace quillan

@@ -6,6 +6,5 @@ namespace quillan {
 
 /// The running level of the running restaurant. Null for a truck number that has no restaurant.
 std::unique_ptr<Scene> createRestaurantScene();
-bool hasRestaurant(int truck);
 
 } // namespace quillan

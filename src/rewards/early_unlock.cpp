@@ -1,5 +1,6 @@
 #include "rewards/early_unlock.h"
 
+#include "core/anchors.h"
 #include "core/currency_effects.h"
 #include "core/data_save.h"
 #include "core/navigation.h"
@@ -41,7 +42,7 @@ void EarlyUnlock::addStarsNeeded() {
                     .box = {230, 35},
                     .at = {plate->centre().x, plate->height()},
                     .color = kSlateText,
-                    .anchor = {0.5f, 0}});
+                    .anchor = kFoot});
     createLabelTTF(addSprite(plate, "NewEUStarIMG.png", {150, 28}), format("%d", offer_.starsNeeded),
                    {.size = 60,
                     .box = {150, 50},

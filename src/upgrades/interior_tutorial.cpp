@@ -1,5 +1,6 @@
 #include "upgrades/interior_tutorial.h"
 
+#include "catalogue/restaurant.h"
 #include "engine/store.h"
 #include "records/progress.h"
 #include "records/running.h"
@@ -8,7 +9,6 @@ namespace quillan {
 namespace {
 
 constexpr const char* kSeenKey = "LevelScreenInteriorHint";
-constexpr int kTaughtInTruck = 1;
 constexpr int kTaughtAtLevel = 4;
 constexpr int kMenuHintDepth = 10000;
 
@@ -23,7 +23,7 @@ constexpr Vec2 kBackBubbleOffset{0, -55};
 } // namespace
 
 bool InteriorTutorial::isDue() {
-    return RunningTruck == kTaughtInTruck && getReachLevel(kTaughtInTruck, kTaughtInTruck) == kTaughtAtLevel &&
+    return runningOrFirstRestaurant().isTutorial && getReachLevel(RunningTruck, RunningTruck) == kTaughtAtLevel &&
            !store().getBool(kSeenKey);
 }
 

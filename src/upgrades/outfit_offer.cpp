@@ -1,5 +1,6 @@
 #include "upgrades/outfit_offer.h"
 
+#include "core/anchors.h"
 #include "core/labels.h"
 #include "engine/format.h"
 #include "records/language.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr Vec2 kBuyAt{981, 376};
 constexpr Placement kVideoPlace{.at = Vec2{985, 295}, .scale = 0.8f};
 constexpr Vec2 kBenefitsAt[] = {{920, 435}, {1047, 436}};
-constexpr Vec2 kFoot{0.5f, 0};
 constexpr int kOwnedOpacity = 150;
 
 } // namespace

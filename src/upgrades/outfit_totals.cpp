@@ -1,5 +1,6 @@
 #include "upgrades/outfit_totals.h"
 
+#include "core/anchors.h"
 #include "core/labels.h"
 #include "core/ms_sprite.h"
 #include "engine/actions.h"
@@ -32,7 +33,7 @@ OutfitTotals::OutfitTotals(const QuestionHandler& onQuestion)
     Vec2 at = kFirstBoxAt;
     for (const DressUpBenefitCode code : kDressUpBenefits) {
         MSSprite* box = addSprite(panel, "NewDUSPBSBox.png", at);
-        addSprite(box, benefitIcon(code), {.at = {box->centre().x, box->height() - 5}, .anchor = {0.5f, 0}});
+        addSprite(box, benefitIcon(code), {.at = {box->centre().x, box->height() - 5}, .anchor = kFoot});
         values_[benefitIndex(code)] = addCaption(box, "", 40, {20, box->height() / 3});
         panel->add<Button>({.at = at + kQuestionOffset}, "NewDUQuestionMark.png",
                            [onQuestion, box, code] { onQuestion(box, code); });

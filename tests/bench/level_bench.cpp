@@ -41,7 +41,7 @@ void measureLevels() {
         window.present();
     };
     Worst building, firstDrawing, logic, slowLogic, drawing;
-    for (int truck : existingRestaurants()) {
+    for (int truck = 1; truck <= kTruckCount; ++truck) {
         prepare(game, {.truck = truck, .level = kLevelCount, .upgraded = true, .taught = true});
         building.note(timeEach(1, [&] { enter(game); }).mean());
 

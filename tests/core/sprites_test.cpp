@@ -48,13 +48,6 @@ TEST(BoneSprite, FollowsItsBoneWithCrossedAxes) {
     EXPECT_EQ(plate->position(), Vec2(11, 22));
     EXPECT_EQ(Vec2(plate->scaleX(), plate->scaleY()), Vec2(1, 1.5f));
     EXPECT_EQ(plate->rotation(), -25);
-
-    plate->CanUpdateRotation(false);
-    plate->SetOffsetRotation(90);
-    plate->SetOffsetPosition({});
-    game.step();
-    EXPECT_EQ(plate->position(), Vec2(10, 20));
-    EXPECT_EQ(plate->rotation(), -25);
 }
 
 TEST(SkeletonSlots, MatchWholeNamesOrPartsOfThem) {

@@ -282,7 +282,7 @@ TEST_P(EveryRestaurant, TheBotWinsThreeLevelsAndEndsTheLast) {
     expectNoMissingArt();
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryRestaurant, testing::ValuesIn(existingRestaurants()),
+INSTANTIATE_TEST_SUITE_P(, EveryRestaurant, testing::Range(1, kTruckCount + 1),
                          [](const auto& truck) { return format("Truck%02d", truck.param); });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "catalogue/prices.h"
+#include "catalogue/restaurant.h"
 #include "engine/format.h"
 #include "play/tutorial_state.h"
 #include "records/progress.h"
@@ -27,7 +28,7 @@ constexpr int kMostAttempts = 150;
 void career(const Numbers& numbers) {
     const int truck = numbers[0];
     Game game({.seed = static_cast<std::uint64_t>(numbers[1])});
-    if (truck != kTutorialTruck) {
+    if (!findRestaurant(truck)->isTutorial) {
         passSplash(game);
         setFirstPlayOver();
         for (int open = 1; open <= truck; ++open)

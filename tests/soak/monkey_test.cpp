@@ -4,6 +4,7 @@
 #include "core/navigation.h"
 #include "engine/director.h"
 #include "engine/format.h"
+#include "records/running.h"
 #include "support/level_setup.h"
 #include "support/soak/rampage.h"
 #include "support/soak/way_out.h"
@@ -19,7 +20,7 @@ TEST_P(MonkeyInRestaurant, BreaksNothing) {
     Rampage(game, GetParam()).inRestaurant(GetParam(), 90);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, MonkeyInRestaurant, testing::ValuesIn(existingRestaurants()),
+INSTANTIATE_TEST_SUITE_P(Every, MonkeyInRestaurant, testing::Range(1, kTruckCount + 1),
                          [](const auto& info) { return format("Truck%02d", info.param); });
 
 class MonkeyInMenus : public testing::TestWithParam<std::tuple<Career, bool>> {};

@@ -50,14 +50,6 @@ void markHintsSeen(int truck) {
 
 } // namespace
 
-std::vector<int> existingRestaurants() {
-    std::vector<int> trucks;
-    for (int truck = 1; truck <= kTruckCount; ++truck)
-        if (hasRestaurant(truck))
-            trucks.push_back(truck);
-    return trucks;
-}
-
 void passSplash(Game& game) {
     game.launch();
     game.step();
@@ -99,8 +91,8 @@ void setOwnedLevel(int item, int level) {
 }
 
 FoodTruck& enter(Game& game) {
-    if (!hasRestaurant(RunningTruck))
-        throw std::runtime_error(format("restaurant %d is not in the roster", RunningTruck));
+    if (!runningRestaurant())
+        throw std::runtime_error(format("there is no restaurant %d", RunningTruck));
     game.show(createRestaurantScene());
     return *game.find<FoodTruck>();
 }

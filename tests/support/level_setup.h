@@ -16,9 +16,6 @@ struct Standing {
     bool taught = false;
 };
 
-/// The truck numbers of the roster.
-std::vector<int> existingRestaurants();
-
 /// Launches the game, unless it runs, and waits until the splash has gone.
 void passSplash(Game& game);
 /// Opens and configures the restaurant and makes the level the running one, whatever was prepared before.

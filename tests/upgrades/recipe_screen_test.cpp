@@ -167,7 +167,7 @@ TEST_P(Practice, EveryDishOfTheBookIsPlayedToTheEndFromTheLevelThatOpensIt) {
                 playToTheEnd(dish);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Practice, testing::ValuesIn(existingRestaurants()),
+INSTANTIATE_TEST_SUITE_P(, Practice, testing::Range(1, kTruckCount + 1),
                          [](const auto& truck) { return format("Truck%02d", truck.param); });
 
 } // namespace

@@ -104,9 +104,6 @@ constexpr const char* kSounds[] = {
     "tea pour_china food truck.mp3",
 };
 
-/// Of the cook time: how long after the start an appliance is heard.
-constexpr float kSoundLag = 0.05f;
-
 void installPotAndGrill(Kitchen& kitchen) {
     install(kitchen, BatchFiller{
                          .pot = kKhurmaPot,

@@ -1,7 +1,8 @@
 #include "restaurants/afghanistan/doughs.h"
 
 #include "restaurants/afghanistan/description.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/motions.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan::afghanistan {

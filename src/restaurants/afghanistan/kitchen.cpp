@@ -1,7 +1,9 @@
 #include "restaurants/afghanistan/description.h"
 
 #include "restaurants/afghanistan/doughs.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/smoke.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
@@ -81,8 +83,8 @@ void showMilkPour(Kitchen& kitchen, Station* pot) {
 
     Sprite* jug = addMilkJug(kitchen, 6, true);
     animate(pot, kWhileCooking, jug, [](float seconds) {
-        return sequence({together({moveTo(0.3f * seconds, kJugPours), rotateTo(0.3f * seconds, -40)}), tip(seconds, -1),
-                         together({moveTo(0.1f * seconds, kJugStands), rotateTo(0.1f * seconds, 0)})});
+        return sequence(
+            {glide(0.3f * seconds, kJugPours, -40), tip(seconds, -1), glide(0.1f * seconds, kJugStands, 0)});
     });
     animate(
         pot, {.from = Event::Started, .until = Event::Cooked, .after = {0.3f}},

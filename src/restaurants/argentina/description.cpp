@@ -83,9 +83,6 @@ constexpr const char* kSounds[] = {
     "saussages fry_sheffield england.mp3",
 };
 
-/// Of the cook time: how long after the start an appliance is heard.
-constexpr float kSoundLag = 0.05f;
-
 void installCookers(Kitchen& kitchen) {
     install(kitchen, Cooker{
                          .machine = kOvenMachine,

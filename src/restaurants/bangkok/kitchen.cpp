@@ -1,7 +1,7 @@
 #include "restaurants/bangkok/description.h"
 
-#include "restaurants/shared/fittings.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
@@ -210,9 +210,7 @@ void showPouring(Kitchen& kitchen, Station* jug) {
             });
 
     animate(jug, kWhileCooking, jug, [home = jug->position()](float seconds) {
-        const auto swing = [](float time, Vec2 to, float angle) {
-            return together({moveTo(time, to), rotateTo(time, angle)});
-        };
+        const auto swing = [](float time, Vec2 to, float angle) { return glide(time, to, angle); };
         return sequence({swing(0.2f * seconds, {174, 354}, 75), hide(), swing(0.6f * seconds, {177, 342}, 56), show(),
                          swing(0.2f * seconds, home, 0)});
     });

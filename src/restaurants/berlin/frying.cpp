@@ -4,6 +4,8 @@
 
 #include "hud/level_boosters.h"
 #include "restaurants/berlin/trays.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/cook_bar.h"
 #include "restaurants/shared/kitchen.h"
 

@@ -5,6 +5,8 @@
 #include "records/progress.h"
 #include "records/running.h"
 #include "restaurants/berlin/trays.h"
+#include "restaurants/looks/filling.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/motions.h"
+#include "restaurants/shared/station.h"
 
 namespace quillan::berlin {
 

@@ -77,9 +77,6 @@ constexpr HintRow kHints[] = {
     {kCakePlate, "Tap On Cake Plate"},
 };
 
-/// Of the cook time: how long after the start an appliance is heard.
-constexpr float kSoundLag = 0.05f;
-
 void installCookers(Kitchen& kitchen) {
     const CookingSound steaming = soundFrom(kSoundLag, "steam_australia melborn.mp3");
     install(kitchen,

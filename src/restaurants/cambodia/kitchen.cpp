@@ -1,9 +1,10 @@
 #include "restaurants/cambodia/description.h"
 
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/smoke.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/cook_bar.h"
-#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -23,7 +24,7 @@ void showLeaningLid(Station* steamer, Sprite* lid) {
     lid->setRotation(kLeansBy);
     const auto swing = [lid](Vec2 to, float angle) {
         lid->stopActions();
-        lid->run(together({moveTo(kQuickly, to), rotateTo(kQuickly, angle)}));
+        lid->run(glide(kQuickly, to, angle));
     };
     during(
         steamer, kWhileCooking, [=](const Cooking&) { swing(steamer->centre(), 0); },

@@ -2,9 +2,9 @@
 
 #include "core/sounds.h"
 #include "play/station_feedback.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 

@@ -3,7 +3,8 @@
 #include "catalogue/recipes.h"
 #include "core/game_actions.h"
 #include "records/running.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/filling.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan::dubai {
@@ -19,10 +20,6 @@ float pourTime(int dish) {
 void restart(Node* node, const Action& action) {
     node->stopActions();
     node->run(action);
-}
-
-Action pose(float seconds, Vec2 at, float angle) {
-    return together({moveTo(seconds, at), rotateTo(seconds, angle)});
 }
 
 /// A cup is seen, and takes taps, once it is full.
@@ -49,7 +46,7 @@ struct Jug {
     void QhawaJugActionStart() const {
         const float t = pourTime(kQahwa);
         cup->show();
-        restart(jug, sequence({place(kJugStand), pose(0.2f * t, {1046, 39}, -39)}));
+        restart(jug, sequence({place(kJugStand), glide(0.2f * t, {1046, 39}, -39)}));
         restart(coffee, later(0.2f * t, scaleTo(0.6f * t, 1)));
         stream->setAnchor({1, 1});
         stream->setPosition({1019, 147});
@@ -61,7 +58,7 @@ struct Jug {
     void QhawaJugActionEnd() const {
         const float t = pourTime(kQahwa);
         cup->hide();
-        restart(jug, later(0.1f * t, pose(0.1f * t, kJugStand, 0)));
+        restart(jug, later(0.1f * t, glide(0.1f * t, kJugStand, 0)));
         restart(coffee, scaleTo(0, 1, 0));
         stream->setAnchor({0, 0});
         stream->setPosition({993, 67});
@@ -97,7 +94,7 @@ struct Spoon {
         const float t = pourTime(kKhurma);
         spoon->setPosition(kSpoonRest);
         spoon->setRotation(10);
-        restart(spoon, sequence({pose(0.1f * t, kSpoonRest - Vec2{10, 50}, 30), pose(0.1f * t, kSpoonRest, 0),
+        restart(spoon, sequence({glide(0.1f * t, kSpoonRest - Vec2{10, 50}, 30), glide(0.1f * t, kSpoonRest, 0),
                                  moveTo(0.2f * t, {32, 81}), rotateTo(0.2f * t, 30)}));
         liquid->setPosition({58, -45 + liquid->height()});
         liquid->setScale(0);
@@ -107,7 +104,7 @@ struct Spoon {
 
     void ShirkhurmaSpoonActionEnd() const {
         const float t = pourTime(kKhurma);
-        restart(spoon, later(0.2f * t, pose(0.1f * t, kSpoonRest, 0)));
+        restart(spoon, later(0.2f * t, glide(0.1f * t, kSpoonRest, 0)));
         restart(liquid, together({scaleTo(0.2f * t, 0), moveBy(0.1f * t, {25, 0})}));
     }
 };

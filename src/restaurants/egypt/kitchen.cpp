@@ -1,8 +1,10 @@
 #include "restaurants/egypt/description.h"
 
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/pouring.h"
+#include "restaurants/looks/smoke.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -102,7 +104,7 @@ PourLook::Stop addCup(Kitchen& kitchen, int index, Vec2 at) {
 
     Sprite* jug = addSpareJug(cup, {5, 152}, 0, 60);
     animate(cup, kWhileCooking, jug, [](float seconds) {
-        return later(0.2f * seconds, together({rotateTo(0.5f * seconds, kJugTilt), moveTo(0.5f * seconds, {16, 128})}));
+        return later(0.2f * seconds, glide(0.5f * seconds, {16, 128}, kJugTilt));
     });
     Sprite* stream = addSprite(jug, "EGT1CCoffeeLiquid.png",
                                {.at = {73, 94}, .depth = 2, .anchor = {0.15f, 0.95f}, .scale = 0, .rotation = -60});

@@ -81,9 +81,6 @@ constexpr const char* kSounds[] = {
     "oven door_maxico guadalajara.mp3",    "tejuino pour_maxico guadalajara.mp3",
 };
 
-/// Of the cook time: how long after the start an appliance is heard.
-constexpr float kSoundLag = 0.05f;
-
 void installCookers(Kitchen& kitchen) {
     install(kitchen,
             Cooker{

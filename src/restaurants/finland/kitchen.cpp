@@ -1,8 +1,10 @@
 #include "restaurants/finland/description.h"
 
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/filling.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/smoke.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 

@@ -103,9 +103,6 @@ constexpr const char* kSounds[] = {
     "wine pour_korea food truck.mp3",
 };
 
-/// Of the cook time: how long after the start an appliance is heard.
-constexpr float kSoundLag = 0.05f;
-
 void installCookers(Kitchen& kitchen) {
     install(kitchen,
             Cooker{

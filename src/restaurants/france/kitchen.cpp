@@ -5,10 +5,12 @@
 
 #include "core/game_actions.h"
 #include "engine/progress_timer.h"
+#include "restaurants/looks/covers.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/smoke.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/cook_bar.h"
-#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -195,8 +197,7 @@ void DonutRawAction(const Piping& piping) {
     ring->run(
         later(0.2f, together({progressFromTo(0.6f, 0, 100), SoundAction("oven recipe cone_france paris.mp3", 0.6f)})));
     dough->run(sequence({delay(0.2f), show(), delay(0.6f), hide()}));
-    cone->run(sequence({show(), together({moveTo(0.2f, {835, 119}), rotateTo(0.2f, kConeTilt)}),
-                        splineThrough(0.6f, coneSpline(), 1),
+    cone->run(sequence({show(), glide(0.2f, {835, 119}, kConeTilt), splineThrough(0.6f, coneSpline(), 1),
                         together({moveTo(0.08f, restingCone->position()), rotateTo(0.08f, 0)}), hide()}));
 }
 

@@ -1,8 +1,9 @@
 #include "restaurants/india/kadais.h"
 
 #include "restaurants/india/description.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/cook_bar.h"
-#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan::india {

@@ -87,9 +87,6 @@ constexpr const char* kSounds[] = {
     "saussages fry_sheffield england.mp3", "bbq_china food truck.mp3",        "steam_china food truck.mp3",
 };
 
-/// Of the cook time: how long after the start an appliance is heard.
-constexpr float kSoundLag = 0.05f;
-
 void installCookers(Kitchen& kitchen) {
     const CookingSound frying = soundFrom(kSoundLag, "deep fry_sheffield england.mp3");
     install(kitchen, Cooker{

@@ -116,7 +116,7 @@ constexpr const char* kSounds[] = {
 };
 
 void installCookers(Kitchen& kitchen) {
-    const CookingSound frying = soundFrom(0.05f, "saussages fry_sheffield england.mp3");
+    const CookingSound frying = soundFrom(kSoundLag, "saussages fry_sheffield england.mp3");
     install(kitchen, Cooker{
                          .machine = kFryingPan,
                          .slots = {kPan, kPan + 1},
@@ -139,7 +139,7 @@ void installSoupAndAperitivo(Kitchen& kitchen) {
                          .pot = kSoupPot,
                          .bowls = {kSoupBowl, kSoupBowl + 1},
                          .dish = kSoup,
-                         .sound = soundFrom(0.05f, "soup boil_australia melborn.mp3"),
+                         .sound = soundFrom(kSoundLag, "soup boil_australia melborn.mp3"),
                          .takeSound = "soup pick_australia melborn.mp3",
                          .noSpaceAt = {228, 292},
                      });

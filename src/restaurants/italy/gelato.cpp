@@ -1,7 +1,8 @@
 #include "restaurants/italy/gelato.h"
 
 #include "restaurants/italy/description.h"
-#include "restaurants/shared/fittings.h"
+#include "restaurants/looks/phases.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan::italy {

@@ -1,10 +1,11 @@
 #include "restaurants/italy/description.h"
 
 #include "restaurants/italy/gelato.h"
-#include "restaurants/shared/fittings.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/pouring.h"
+#include "restaurants/looks/smoke.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 

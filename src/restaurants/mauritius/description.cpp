@@ -112,10 +112,10 @@ constexpr const char* kSounds[] = {
 };
 
 /// Of the cook time: how long after the start an appliance is heard.
-constexpr float kSoundLag = 0.1f;
+constexpr float kLongSoundLag = 0.1f;
 
 void installCookers(Kitchen& kitchen) {
-    const CookingSound steaming = soundFrom(kSoundLag, "steam_china food truck.mp3");
+    const CookingSound steaming = soundFrom(kLongSoundLag, "steam_china food truck.mp3");
     install(kitchen, Cooker{
                          .machine = kSteamerMachine,
                          .slots = {kSteamer, kSteamer + 1},
@@ -123,7 +123,7 @@ void installCookers(Kitchen& kitchen) {
                          .noSpaceAt = {118, 75},
                          .takeSound = "steam pick_china food truck.mp3",
                      });
-    const CookingSound boiling = soundFrom(kSoundLag, "rice boil_uae dubai truck_UAT1.mp3");
+    const CookingSound boiling = soundFrom(kLongSoundLag, "rice boil_uae dubai truck_UAT1.mp3");
     install(kitchen, Cooker{
                          .machine = kKarahiMachine,
                          .slots = {kKarahi, kKarahi + 1},
@@ -131,7 +131,7 @@ void installCookers(Kitchen& kitchen) {
                          .noSpaceAt = {493, 147},
                          .takeSound = "patty plate pick_thailand bangkok.mp3",
                      });
-    const CookingSound frying = soundFrom(kSoundLag, "deep fry_south africa.mp3");
+    const CookingSound frying = soundFrom(kLongSoundLag, "deep fry_south africa.mp3");
     install(kitchen, Cooker{
                          .machine = kPanMachine,
                          .slots = {kPan, kPan + 1},

@@ -1,7 +1,10 @@
 #include "restaurants/melbourne/description.h"
 
+#include "restaurants/looks/filling.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/smoke.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/melbourne/shapers.h"
-#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"

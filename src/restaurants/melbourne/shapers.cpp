@@ -1,7 +1,8 @@
 #include "restaurants/melbourne/shapers.h"
 
+#include "restaurants/looks/phases.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/melbourne/description.h"
-#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan::melbourne {

@@ -1,7 +1,9 @@
 #include "restaurants/mexico/description.h"
 
+#include "restaurants/looks/filling.h"
+#include "restaurants/looks/pouring.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/mexico/ovens.h"
-#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"

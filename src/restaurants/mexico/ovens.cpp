@@ -1,6 +1,7 @@
 #include "restaurants/mexico/ovens.h"
 
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan::mexico {

@@ -6,9 +6,9 @@
 #include "engine/random.h"
 #include "play/station_unlocks.h"
 #include "records/running.h"
+#include "restaurants/looks/food.h"
 #include "restaurants/shared/cook_bar.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/looks.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -79,7 +79,7 @@ void createGrill(Kitchen& kitchen) {
 
 void addOvenDoor(Kitchen& kitchen, Sprite* box, int index, float x, Vec2 foodAt) {
     Station* door = kitchen.addStationTo(box, kOvenDoor + index, format("T1OvenDoor%d_1.png", index + 1),
-                                         {.depth = 5, .anchor = {0.5, 0}}, hasSlot(kOven, index));
+                                         {.depth = 5, .anchor = kFoot}, hasSlot(kOven, index));
     door->setPosition({x, 38 - door->height() / 2});
     door->show();
     Sprite* window =
@@ -126,7 +126,7 @@ void createOven(Kitchen& kitchen) {
 void createBuns(Kitchen& kitchen) {
     addLayers(&kitchen, "T1BunPlate%d.png", 1, 2, {.at = {809, 165}, .depth = 11})[1]->setDepth(13);
     for (int identity = kBun; Vec2 at : {Vec2{785, 171}, {802, 138}, {818, 105}}) {
-        Station* bun = kitchen.addStation(identity++, "T1BunMove.png", {.at = at, .depth = 12, .anchor = {0.5, 0}});
+        Station* bun = kitchen.addStation(identity++, "T1BunMove.png", {.at = at, .depth = 12, .anchor = kFoot});
         addSprite(bun, "T1BunPlateBunShadow.png", {40, 30}, -1);
         auto* refill = bun->add<ProgressTimer>({.at = bun->centre()}, "T1BunMove.png", ProgressTimer::Fill::FromBottom);
         reveal(bun, kWhileCooking, refill);
@@ -157,7 +157,7 @@ void createBGFood(Kitchen& kitchen) {
     createRawPatties(kitchen);
     addIngredient(kitchen, kCheese, 51, "T1BgFoodCheese.png", {.at = {785, 317}, .depth = 11}, "BFCheese");
     addIngredient(kitchen, kSalad, 53, "T1BgFoodSalad.png", {.at = {912, 319}, .depth = 11}, "BFSalad");
-    addIngredient(kitchen, kGravy, 58, "T1WhiteLiquid.png", {.at = {906, 0}, .depth = 57, .anchor = {0.5, 0}},
+    addIngredient(kitchen, kGravy, 58, "T1WhiteLiquid.png", {.at = {906, 0}, .depth = 57, .anchor = kFoot},
                   "BFWhiteLiquid");
     addSprite(&kitchen, "T1OvenPastaBG.png", {228, 57}, 58);
     addIngredient(kitchen, kPasta, 57, "T1OvenPasta.png", {.at = {218, 76}, .depth = 59}, "BFPasta");
@@ -171,7 +171,7 @@ void createBGFood(Kitchen& kitchen) {
     hopWhenUsed(dough, lumps);
 
     Station* sack = addIngredient(kitchen, kPotato, 52, "T1BgFoodPotato.png",
-                                  {.at = {55, -22}, .depth = 56, .anchor = {0.5, 0}}, "BFPotato");
+                                  {.at = {55, -22}, .depth = 56, .anchor = kFoot}, "BFPotato");
     Sprites potatoes;
     for (Vec2 at : {Vec2{42, 108}, {70, 108}, {28, 92}, {56, 94}, {84, 92}, {56, 80}})
         potatoes.push_back(addSprite(sack, "T1BgFoodPotatoImg.png", at));
@@ -213,7 +213,7 @@ void createClamSoup(Kitchen& kitchen) {
     addSprite(&kitchen, "T1SoupStand.png", {.at = {1068, 340}, .depth = 11, .hidden = !open});
     addSprite(&kitchen, "T1SoupStandLIne.png", {.at = {1109, 317}, .depth = 13, .hidden = !open});
     Station* pot =
-        kitchen.addStation(kSoupPot, "T1ClamSoupJug.png", {.at = {1077, 332}, .depth = 12, .anchor = {0.5, 0}}, open);
+        kitchen.addStation(kSoupPot, "T1ClamSoupJug.png", {.at = {1077, 332}, .depth = 12, .anchor = kFoot}, open);
     addFilm(pot, "T1SoupBackFrame%d.png", 1, 17, 0.2f, {.depth = 1});
     addFilm(pot, "T1SoupFrontFrame%d.png", 1, 17, 0.2f, {.depth = 4});
     addCentred(pot, "T1ClamSoupJugFront.png", 5);
@@ -286,8 +286,8 @@ void createFrenchFries(Kitchen& kitchen) {
 
 void animateGlass(Station* glass, Sprite* button) {
     Sprite* stream = addSprite(glass, "NewT1IceCreamLiquidNew.png", {.at = {15, 22}, .anchor = {0, 1}, .hidden = true});
-    Sprite* fill = addSprite(glass, "NewT1IceCreamGlassFill.png", {.at = {21, 12}, .anchor = {0.5, 0}});
-    Sprite* topping = addSprite(glass, "NewT1IceCreamGlassTopping.png", {.at = {22, 50}, .anchor = {0.5, 0}});
+    Sprite* fill = addSprite(glass, "NewT1IceCreamGlassFill.png", {.at = {21, 12}, .anchor = kFoot});
+    Sprite* topping = addSprite(glass, "NewT1IceCreamGlassTopping.png", {.at = {22, 50}, .anchor = kFoot});
     addCentred(glass, "NewT1IceCreamGlassFront.png");
     addCentred(glass, "NewT1IceCreamGlassShadowTop.png");
     addSprite(glass, "NewT1IceCreamGlassShadow.png", {20, 8}, -1);
@@ -337,16 +337,15 @@ void createIceCream(Kitchen& kitchen) {
 
 void createChutney(Kitchen& kitchen) {
     for (int index = 0; Vec2 at : {Vec2{61, 119}, {113, 176}, {162, 231}}) {
-        Station* bottle =
-            kitchen.addStation(kMayo + index, format("T1Chutney%d.png", index + 1),
-                               {.at = at, .depth = 12, .anchor = {0.5, 0}, .scale = 1.1f}, owns(61 + index));
+        Station* bottle = kitchen.addStation(kMayo + index, format("T1Chutney%d.png", index + 1),
+                                             {.at = at, .depth = 12, .anchor = kFoot, .scale = 1.1f}, owns(61 + index));
         addSprite(bottle, "T1ChutneyShadow.png", {29, 23}, -1);
         ++index;
     }
 }
 
 void createCheeseCake(Kitchen& kitchen) {
-    const Placement place{.at = {247, 292}, .depth = 12, .anchor = {0.5, 0}};
+    const Placement place{.at = {247, 292}, .depth = 12, .anchor = kFoot};
     addSprite(&kitchen, "T1CheeseCakePlate.png", place)->setVisible(owns(kCheesecakeSlice));
     addIngredient(kitchen, kCheesecake, kCheesecakeSlice, "T1CheeseCakeSingle.png", place, "CheeseCake");
 }

@@ -106,9 +106,6 @@ constexpr const char* kSounds[] = {
     "soup boil_korea food truck.mp3",
 };
 
-/// Of the cook time: how long after the start an appliance is heard.
-constexpr float kSoundLag = 0.05f;
-
 void installCookers(Kitchen& kitchen) {
     const CookingSound grilling = soundFrom(kSoundLag, "bbq_china food truck.mp3");
     install(kitchen, Cooker{

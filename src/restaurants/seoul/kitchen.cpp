@@ -1,7 +1,8 @@
 #include "restaurants/seoul/description.h"
 
-#include "restaurants/shared/bottle_pour.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/bottle_pour.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"

@@ -1,6 +1,6 @@
 #include "restaurants/shanghai/backdrop.h"
 
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/phases.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 

@@ -1,10 +1,11 @@
 #include "restaurants/shanghai/description.h"
 
 #include "engine/progress_timer.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/pouring.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shanghai/backdrop.h"
-#include "restaurants/shared/flourishes.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/storage_plates.h"
 
 namespace quillan::shanghai {

@@ -20,6 +20,9 @@ struct CookingSound {
     bool loops = false;
 };
 
+/// The share of the cook time that passes before most cookers are heard.
+inline constexpr float kSoundLag = 0.05f;
+
 /// A sound from that share of the cook time to its end.
 constexpr CookingSound soundFrom(float share, const char* name) {
     return {name, {share}, {1 - share}};

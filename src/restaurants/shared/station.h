@@ -54,7 +54,6 @@ struct Cooking {
 enum class Role {
     /// Nothing that a tap could start: a pot that works by itself.
     Fixture,
-    CounterPlace,
     Dustbin,
     StoragePlate,
     /// Starts `dish` on one of the stations that it `feeds`, or on all of them.

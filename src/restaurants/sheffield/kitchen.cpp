@@ -1,9 +1,10 @@
 #include "restaurants/sheffield/description.h"
 
 #include "engine/random.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/filling.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -73,8 +74,7 @@ void createCake(Kitchen& kitchen) {
     });
     animate(cake, kWhileFull, addPart(1, {119, 143}, {0.8, 0.3}), [](float seconds) {
         const float leaning = 0.4f * seconds;
-        return sequence(
-            {delay(0.2f * seconds), together({rotateTo(leaning, 10), moveTo(leaning, {125, 143})}), hide()});
+        return sequence({delay(0.2f * seconds), glide(leaning, {125, 143}, 10), hide()});
     });
     const Motion grow = [](float seconds) { return scaleTo(0.35f * seconds, 1); };
     animate(cake, {.from = Event::Started, .after = {0.6f}}, addPart(2, {115, 147}, {0.25, 0.45}, 0.8f), grow);

@@ -1,7 +1,8 @@
 #include "restaurants/singapore/description.h"
 
 #include "engine/progress_timer.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/filling.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/singapore/poured_drinks.h"
 #include "restaurants/stations/dustbin.h"

@@ -2,7 +2,8 @@
 
 #include "core/game_actions.h"
 #include "engine/progress_timer.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/pouring.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/singapore/description.h"
 
@@ -38,10 +39,6 @@ PourLook::Stop addPinkGlass(Kitchen& kitchen, int index, Vec2 at, Vec2 spoonAt) 
     return {slot, spoonAt, spoon};
 }
 
-Action turnAndMove(float seconds, float angle, Vec2 to) {
-    return together({rotateTo(seconds, angle), moveTo(seconds, to)});
-}
-
 void NitroActionStart(Sprite* shaker, Sprite* lid) {
     constexpr Vec2 kRaised{100, 185};
     const float seconds = shakerPace().shake;
@@ -49,7 +46,7 @@ void NitroActionStart(Sprite* shaker, Sprite* lid) {
     shaker->stopActions();
     shaker->parent()->run(later(0.34f * seconds, SoundAction("vodka shake_singapore food truck.mp3", seconds - 0.1f)));
     // Three strokes and the lid's coming off fit into the time before the first glass.
-    shaker->run(sequence({turnAndMove(0.33f * seconds, 30, kRaised),
+    shaker->run(sequence({glide(0.33f * seconds, kRaised, 30),
                           repeat(3, sequence({moveTo(stroke / 2, kShakerHome), moveTo(stroke / 2, kRaised)}))}));
     lid->run(sequence({delay(0.83f * seconds), moveBy(stroke, {20, 20}), hide(), place(shaker->centre())}));
 }
@@ -57,7 +54,7 @@ void NitroActionStart(Sprite* shaker, Sprite* lid) {
 void NitroActionEnd(Sprite* shaker, Sprite* lid) {
     shaker->stopActions();
     shaker->show();
-    shaker->run(sequence({turnAndMove(shakerPace().wayBack, 0, kShakerHome), call([lid] { lid->show(); })}));
+    shaker->run(sequence({glide(shakerPace().wayBack, kShakerHome, 0), call([lid] { lid->show(); })}));
 }
 
 /// The shaker leans over the glass, and a film of it pouring takes its place.
@@ -66,7 +63,7 @@ void showShakerAt(Station* glass, Sprite* shaker, float x) {
     const Vec2 upturned{x - 5, 150};
     glass->on(Event::Loading, [=](const Cooking& pour) {
         const float swing = std::min(0.25f * pour.seconds, pour.travel);
-        shaker->run(later(pour.travel - swing, turnAndMove(swing, 70, leaning)));
+        shaker->run(later(pour.travel - swing, glide(swing, leaning, 70)));
     });
 
     Sprite* pouring = addSprite(glass, "SIT1BNitroShaker28.png", {.at = {-1, 104}, .hidden = true});
@@ -78,8 +75,7 @@ void showShakerAt(Station* glass, Sprite* shaker, float x) {
         shaker->hide();
         shaker->setPosition(upturned);
         shaker->setRotation(100);
-        shaker->run(
-            sequence({delay(0.8f * pour.readyAfter), show(), turnAndMove(0.2f * pour.readyAfter, 70, leaning)}));
+        shaker->run(sequence({delay(0.8f * pour.readyAfter), show(), glide(0.2f * pour.readyAfter, leaning, 70)}));
     });
 }
 

@@ -103,7 +103,7 @@ constexpr const char* kSounds[] = {
 };
 
 void installCookers(Kitchen& kitchen) {
-    const CookingSound stewing = soundFrom(0.05f, "birria boil_maxico guadalajara.mp3");
+    const CookingSound stewing = soundFrom(kSoundLag, "birria boil_maxico guadalajara.mp3");
     install(kitchen,
             Cooker{
                 .machine = kKarahiMachine,
@@ -118,11 +118,11 @@ void installCookers(Kitchen& kitchen) {
                          .slots = {kPan, kPan + 1},
                          .sources = {{.identity = kCroquettesTray,
                                       .dish = kCroquettes,
-                                      .sound = soundFrom(0.05f, "saussages fry_sheffield england.mp3"),
+                                      .sound = soundFrom(kSoundLag, "saussages fry_sheffield england.mp3"),
                                       .noSpaceAt = Vec2{817, 64}},
                                      {.identity = kTortillaTray,
                                       .dish = kTortilla,
-                                      .sound = soundFrom(0.05f, "roti fry_sheffield england.mp3"),
+                                      .sound = soundFrom(kSoundLag, "roti fry_sheffield england.mp3"),
                                       .noSpaceAt = Vec2{922, 64}}},
                          .takeSound = "pitayas pick_maxico guadalajara.mp3",
                      });

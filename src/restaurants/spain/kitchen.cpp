@@ -2,9 +2,12 @@
 
 #include "records/items.h"
 #include "records/running.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/filling.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/pouring.h"
+#include "restaurants/looks/smoke.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "core/labels.h"
+#include "engine/actions.h"
 #include "engine/audio.h"
 #include "play/chef.h"
 #include "play/level_state.h"
 #include "records/running.h"
+#include "restaurants/looks/layers.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/scenery.h"
 
 namespace quillan {
 namespace {
@@ -51,7 +52,7 @@ void install(Kitchen& kitchen, const Dustbin& description) {
     });
 
     Sprite* lid = addCentred(dustbin, description.lid, 1);
-    dustbin->on(Event::Used, [&kitchen, dustbin, lid, lift = Vec2{0, description.liftsLid ? description.lidLift : 0}] {
+    dustbin->on(Event::Used, [&kitchen, dustbin, lid, lift = Vec2{0, description.lidLift}] {
         audio().playEffect("dustbin throw.mp3");
         lid->stopActions();
         lid->run(act::sequence(

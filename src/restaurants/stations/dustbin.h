@@ -10,7 +10,6 @@ struct Dustbin {
     Placement placement;
     /// Centred on it, and lifted at each throw.
     const char* lid = "";
-    bool liftsLid = true;
     float lidLift = 20;
 };
 

@@ -6,8 +6,8 @@
 #include "play/chef.h"
 #include "play/dish_picture.h"
 #include "play/level_state.h"
+#include "restaurants/looks/phases.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/looks.h"
 
 namespace quillan {
 namespace {
@@ -45,7 +45,7 @@ Station* addPlate(Kitchen& kitchen, const StoragePlates& plates, int index) {
     plate->setTouchTest([plate](Vec2 point) { return !isHintAvailable && plate->isHit(point); });
 
     Sprite* dish = addSprite(plate, "TempTex.png",
-                             {.at = Vec2{plate->width() / 2, 0} + plates.dishAt, .depth = 1, .anchor = {0.5, 0}});
+                             {.at = Vec2{plate->width() / 2, 0} + plates.dishAt, .depth = 1, .anchor = kFoot});
     addCentred(plate, plates.front, 5);
     reveal(plate, kWhileReady, dish);
     plate->on(Event::Cooked, [dish](const Cooking& stored) {

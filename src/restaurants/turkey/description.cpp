@@ -94,9 +94,6 @@ constexpr const char* kSounds[] = {
     "oven door_maxico guadalajara.mp3",
 };
 
-/// Of the cook time: how long after the start an appliance is heard.
-constexpr float kSoundLag = 0.05f;
-
 void installHobs(Kitchen& kitchen) {
     install(kitchen, Cooker{
                          .machine = kKarahi,

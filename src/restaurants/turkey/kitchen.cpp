@@ -1,8 +1,11 @@
 #include "restaurants/turkey/description.h"
 
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/covers.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/pouring.h"
+#include "restaurants/looks/smoke.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
-#include "restaurants/shared/tremors.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"
 
@@ -230,14 +233,14 @@ PourLook::Stop addCup(Kitchen& kitchen, int index, Vec2 at, Vec2 pourPoint) {
 /// The pot rises from the sand, and the pouring pot takes over.
 void CoffeeActionStart(Node* coffeePot, Node* coffeePotShadow, Node* pouringPot) {
     pouringPot->setOpacity(0);
-    coffeePot->run(sequence({together({moveTo(0.2f, {1015, 415}), rotateTo(0.2f, 324)}), hide(),
-                             call([pouringPot] { pouringPot->setOpacity(255); })}));
+    coffeePot->run(
+        sequence({glide(0.2f, {1015, 415}, 324), hide(), call([pouringPot] { pouringPot->setOpacity(255); })}));
     coffeePotShadow->run(later(0.05f, together({scaleTo(0.1f, 0.75f), fadeOut(0.1f)})));
 }
 
 void CoffeeActionEnd(Node* coffeePot, Node* coffeePotShadow, Vec2 rest) {
     coffeePotShadow->run(later(0.2f, together({scaleTo(0.1f, 1), fadeIn(0.1f)})));
-    coffeePot->run(sequence({delay(0.205f), show(), together({moveTo(0.1f, rest), rotateTo(0.1f, 0)})}));
+    coffeePot->run(sequence({delay(0.205f), show(), glide(0.1f, rest, 0)}));
 }
 
 void createCoffee(Kitchen& kitchen) {

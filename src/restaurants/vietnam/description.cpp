@@ -121,7 +121,7 @@ void installCookers(Kitchen& kitchen) {
     install(kitchen, Cooker{
                          .machine = kKarahiMachine,
                          .slots = {kKarahi, kKarahi + 1},
-                         .sources = {{kRicePile, kXoiXeo, soundFrom(0.05f, "rice boil_uae dubai truck_UAT1.mp3")}},
+                         .sources = {{kRicePile, kXoiXeo, soundFrom(kSoundLag, "rice boil_uae dubai truck_UAT1.mp3")}},
                          .noSpaceAt = {1027, 176},
                          .takeSound = "tejuino pick_maxico guadalajara.mp3",
                      });

@@ -1,7 +1,12 @@
 #include "restaurants/vietnam/description.h"
 
 #include "engine/random.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/covers.h"
+#include "restaurants/looks/filling.h"
+#include "restaurants/looks/food.h"
+#include "restaurants/looks/pouring.h"
+#include "restaurants/looks/smoke.h"
+#include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dustbin.h"
 #include "restaurants/stations/storage_plates.h"

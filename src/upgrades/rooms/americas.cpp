@@ -1,12 +1,14 @@
 #include "upgrades/rooms/rooms.h"
 
+#include "core/anchors.h"
+
 namespace quillan {
 namespace {
 
 constexpr DishDisplay kNewYorkTelevision{"T1FinalItem_BananaSplit.png", {103, 109}, {501, 514}};
 constexpr RoomItem kNewYorkItems[] = {
     {.id = 11001,
-     .place = {.at = Vec2{568, 0}, .depth = 10, .anchor = kBottomMiddle},
+     .place = {.at = Vec2{568, 0}, .depth = 10, .anchor = kFoot},
      .tag = opensDown(579, 335),
      .unbought = {.opacity = 255}},
     {.id = 11002, .place = {.at = Vec2{569, 46}, .depth = 15}, .tag = opensUp(232, 230)},

@@ -1,5 +1,7 @@
 #include "upgrades/rooms/rooms.h"
 
+#include "core/anchors.h"
+
 namespace quillan {
 namespace {
 
@@ -56,7 +58,7 @@ constexpr Scenery kEgyptScenery[] = {
     {.picture = "EGT1CDBG1.jpg", .place = {.at = kScreenCentre, .depth = 8}},
     {.picture = "EGT1CDSunLight.png", .place = {.at = Vec2{170, 510}, .depth = 10, .flipX = true}},
     {.picture = "EGT1CDSunLight.png", .place = {.at = Vec2{966, 510}, .depth = 10}},
-    {.picture = "EGT1CDBG2.png", .place = {.at = Vec2{568, -107}, .depth = 12, .anchor = kBottomMiddle}},
+    {.picture = "EGT1CDBG2.png", .place = {.at = Vec2{568, -107}, .depth = 12, .anchor = kFoot}},
 };
 
 constexpr RoomItem kTurkeyItems[] = {

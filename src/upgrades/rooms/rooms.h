@@ -7,7 +7,6 @@
 namespace quillan {
 
 inline constexpr Vec2 kTopMiddle{0.5f, 1};
-inline constexpr Vec2 kBottomMiddle{0.5f, 0};
 
 constexpr TagSpot opensDown(int x, int y) {
     return {.at = {x, y}};

@@ -1,5 +1,7 @@
 #include "upgrades/rooms/rooms.h"
 
+#include "core/anchors.h"
+
 namespace quillan {
 namespace {
 
@@ -7,7 +9,7 @@ constexpr DishDisplay kIndiaTelevision{"INTP1_Rec_Chips.png", {48, 18}, {501, 51
 constexpr Scenery kIndiaLampPost{.picture = "INT1PDecLightBack.png", .place = {.at = Vec2{-20, -106}, .depth = -1}};
 constexpr RoomItem kIndiaItems[] = {
     {.id = 11001,
-     .place = {.at = Vec2{568, 0}, .depth = 10, .anchor = kBottomMiddle},
+     .place = {.at = Vec2{568, 0}, .depth = 10, .anchor = kFoot},
      .tag = opensUp(418, 268),
      .unbought = {.opacity = 255}},
     {.id = 11002, .place = {.at = Vec2{757, 566}, .depth = 15}, .tag = opensDown(39, 24)},

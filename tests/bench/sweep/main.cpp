@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -122,11 +123,12 @@ void shootKitchen(Game& game, const Standing& standing, const std::string& folde
 
 int sweep(int argc, char** argv) {
     HeadlessOptions options;
-    std::vector<int> trucks = existingRestaurants();
+    std::vector<int> trucks(kTruckCount);
+    std::iota(trucks.begin(), trucks.end(), 1);
     unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
     std::string shotFolder;
     CLI::App flags("Has the bot play every level, upgraded and without boosters.", "quillan-sweep");
-    flags.add_option("trucks", trucks, "The restaurants (default: all)")->check(CLI::IsMember(existingRestaurants()));
+    flags.add_option("trucks", trucks, "The restaurants (default: all)")->check(CLI::Range(1, kTruckCount));
     flags.add_option("--jobs", jobs, "Levels played at once")->check(CLI::PositiveNumber)->capture_default_str();
     flags.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
     flags.add_option("--shots", shotFolder, "Only take pictures of the first and the last level, into this folder")

@@ -130,7 +130,7 @@ void Rampage::enterRandomLevel(int truck, const StoredValues& newSave) {
         setBoosterSelectedFromStartUp(booster, chosen);
     }
     INCDiamond(random_.below(30));
-    if (truck != kTutorialTruck || level > kLastLevelWithoutMenus)
+    if (!findRestaurant(truck)->isTutorial || level > kLastLevelWithoutMenus)
         setFirstPlayOver();
     if (isFirstPlayRunning() || !oneIn(5)) {
         enter(game_);

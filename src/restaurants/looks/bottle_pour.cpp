@@ -1,7 +1,7 @@
-#include "restaurants/shared/bottle_pour.h"
+#include "restaurants/looks/bottle_pour.h"
 
 #include "core/game_actions.h"
-#include "restaurants/shared/flourishes.h"
+#include "restaurants/looks/filling.h"
 
 namespace quillan {
 namespace {
@@ -15,10 +15,6 @@ void setGlassVisible(const BottlePourLook& look, bool visible) {
     }
 }
 
-Action swing(float cookSeconds, Vec2 to, float tilt) {
-    return together({rotateTo(0.1f * cookSeconds, tilt), moveTo(0.1f * cookSeconds, to)});
-}
-
 void DrinkActionStart(const BottlePourLook& look, float seconds) {
     look.resting->hide();
     setGlassVisible(look, true);
@@ -30,11 +26,11 @@ void DrinkActionStart(const BottlePourLook& look, float seconds) {
                                             sequence({delay(0.8f), show(), scaleTo(look.rising.of(seconds), 1)})})});
     look.open->stopActions();
     look.open->show();
-    look.open->run(
-        sequence({swing(seconds, look.poursAt, look.tilt), call([stream = look.stream, drink = look.drink, fill] {
-                      stream->restart();
-                      drink->run(fill);
-                  })}));
+    look.open->run(sequence(
+        {glide(0.1f * seconds, look.poursAt, look.tilt), call([stream = look.stream, drink = look.drink, fill] {
+             stream->restart();
+             drink->run(fill);
+         })}));
 }
 
 void DrinkActionEnd(const BottlePourLook& look, float seconds) {
@@ -42,8 +38,8 @@ void DrinkActionEnd(const BottlePourLook& look, float seconds) {
     look.bubbles->stop();
     setGlassVisible(look, false);
     look.open->stopActions();
-    look.open->run(
-        sequence({swing(seconds, look.standsAt, 0), hide(), call([resting = look.resting] { resting->show(); })}));
+    look.open->run(sequence(
+        {glide(0.1f * seconds, look.standsAt, 0), hide(), call([resting = look.resting] { resting->show(); })}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "restaurants/shared/looks.h"
+#include "restaurants/looks/phases.h"
 
 namespace quillan {
 
