@@ -1,5 +1,6 @@
 #include "catalogue/prices.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "catalogue/reached_level.h"
@@ -72,6 +73,35 @@ TEST(Prices, ExpectedIncomeAddsUpTheLevels) {
     EXPECT_EQ(getApproxCoinEarnUpToLevel(28, 28, 3), 155);
     for (auto [truck, total] : {std::pair{1, 45756}, {2, 38571}, {15, 55667}, {27, 35625}})
         EXPECT_EQ(getApproxCoinEarnUpToLevel(truck, truck, kLevelCount), total);
+}
+
+TEST(Prices, ExpectedIncomeKeepsTheKnownLevels) {
+    const struct {
+        int truck;
+        std::vector<int> firstTen, lastFive;
+    } known[] = {
+        {1, {55, 37, 63, 85, 126, 104, 158, 197, 204, 260}, {1811, 1819, 1946, 1798, 1884}},
+        {2, {25, 25, 35, 39, 55, 64, 82, 114, 136, 155}, {1535, 1706, 1530, 1549, 1622}},
+        {15, {25, 25, 35, 43, 55, 66, 82, 111, 130, 159}, {2511, 2448, 2499, 2445, 2395}},
+        {27, {25, 25, 35, 39, 61, 66, 93, 113, 144, 187}, {1379, 1450, 1467, 1410, 1445}},
+    };
+    for (const auto& [truck, firstTen, lastFive] : known) {
+        const std::span<const int> income = findRestaurant(truck)->expectedIncome;
+        EXPECT_THAT(income.first(10), testing::ElementsAreArray(firstTen)) << truck;
+        EXPECT_THAT(income.last(5), testing::ElementsAreArray(lastFive)) << truck;
+    }
+
+    // Where only the start is known, the rest is worked out from the dishes that each level opens.
+    for (const Restaurant* restaurant : allRestaurants()) {
+        const int truck = restaurant->truck;
+        const std::vector<int> start = truck == 1    ? std::vector{55, 37}
+                                       : truck == 4  ? std::vector{55, 37, 47}
+                                       : truck == 10 ? std::vector{25, 43}
+                                       : truck == 12 ? std::vector{25, 31}
+                                                     : std::vector{25, 25, 35};
+        EXPECT_THAT(restaurant->expectedIncome.first(start.size()), testing::ElementsAreArray(start)) << truck;
+        EXPECT_THAT(restaurant->expectedIncome, testing::Each(testing::Gt(0))) << truck;
+    }
 }
 
 } // namespace

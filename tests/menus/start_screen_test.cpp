@@ -1,5 +1,7 @@
+#include <optional>
 #include <set>
 
+#include "catalogue/goals.h"
 #include "core/navigation.h"
 #include "hud/level_settlement.h"
 #include "menus/booster_recommendation.h"
@@ -143,6 +145,47 @@ TEST_F(PreLevelPopup, TheAdviceSellsABoosterAndSaysOnTopWhenDiamondsAreShort) {
     EXPECT_EQ(getBooster(AutoServe), 1);
     EXPECT_TRUE(game.shows("NewSPBoosterRight.png"));
     EXPECT_FALSE(game.hasPopup("BoosterAdvice"));
+}
+
+/// The booster under the popup's "Recommended", if there is one.
+std::optional<BoosterId> recommendedBooster(const Game& game) {
+    const std::vector<ShownItem> marks = game.shown("Recommended");
+    if (marks.size() != 1)
+        return std::nullopt;
+    const float x = marks.front().box.centre().x;
+    for (BoosterId booster : kBoosters)
+        for (const ShownItem& picture : game.shown(getBoosterImage(booster)))
+            if (x >= picture.box.left() && x <= picture.box.right())
+                return booster;
+    return std::nullopt;
+}
+
+TEST_F(PreLevelPopup, ARuleDrawnByLotHoldsFromThePopupToTheResult) {
+    // Singapore draws this level's rule: no dustbin, for which the popup marks no burning, or no lost customer.
+    constexpr int kSingapore = 7;
+    constexpr int kLevel = 18;
+    reach(kSingapore, kLevel);
+    stock(1);
+    int opened = 0;
+    do {
+        ASSERT_LT(++opened, 40);
+        openMap();
+        press(std::to_string(kLevelCount * (kSingapore - 1) + kLevel), 0);
+    } while (recommendedBooster(game) != PatienceBomb);
+
+    game.tap(kPlay);
+    ASSERT_TRUE(game.waitForScreen("SingBeachT1", 5));
+    ASSERT_TRUE(game.waitUntilShown(getGoalIconImageName(Goal::NoLostCustomer)));
+    EXPECT_FALSE(game.shows(getGoalIconImageName(Goal::NoDustbin)));
+
+    ASSERT_TRUE(game.waitForPopup("SecondChance", 120));
+    game.wait(1);
+    EXPECT_TRUE(game.shows(getGoalMessage(Goal::NoLostCustomer, GoalMessage::Failure)));
+    game.tap("NewUIPopupClose4.png");
+    ASSERT_TRUE(game.waitUntilShown("LCF_TargetPopupGirlFail.png"));
+    EXPECT_TRUE(game.shows(getGoalMessage(Goal::NoLostCustomer, GoalMessage::Failure)));
+    EXPECT_TRUE(game.shows(getGoalIconImageName(Goal::NoLostCustomer)));
+    EXPECT_FALSE(game.shows(getGoalIconImageName(Goal::NoDustbin)));
 }
 
 TEST(BoosterRecommendations, FollowTheLevelsGoals) {
