@@ -5,6 +5,7 @@
 #include "catalogue/dish_variants.h"
 #include "catalogue/item_values.h"
 #include "catalogue/reached_level.h"
+#include "catalogue/recipe_pages.h"
 #include "records/items.h"
 
 namespace quillan {
@@ -89,6 +90,18 @@ TEST(DishVariants, ADrawBecomesAnAvailableMemberOfItsGroup) {
         for (auto [dish, share] : shares)
             EXPECT_NEAR(seen[dish], share, 0.06) << dish;
     }
+}
+
+TEST(DishVariants, OrdersAndTheRecipeBookGroupDishesEachTheirOwnWay) {
+    // Sheffield's book shows bangers with and without mash together; customers ask for either as a dish of its own.
+    setRunningRestaurant(12);
+    EXPECT_EQ(getRSubitemList()[1], 1);
+    EXPECT_EQ(baseDishOf(503), 503);
+    // Rio's three soups share a page, yet each is drawn on its own before the richest one open is served.
+    setRunningRestaurant(15);
+    EXPECT_EQ(getRSubitemList().back(), 2);
+    for (int soup : {509, 510, 511})
+        EXPECT_EQ(baseDishOf(soup), soup);
 }
 
 } // namespace
