@@ -38,6 +38,11 @@ TEST(Recipes, UpgradesCookFasterAndBurnLater) {
     reachLevel(5, 1);
     EXPECT_EQ(getItemBurningTime(5, 5, 1004), 13);
     EXPECT_EQ(getActivityPatience(5, 5, 508, false, false), 2);
+
+    // Italy's gelato takes the time of the karahi, not of the scoop that serves it.
+    reachLevel(16, 27);
+    setItemLevel(16, 16, 1004, 3);
+    EXPECT_EQ(getActivityPatience(16, 16, 510, false, false), 3);
 }
 
 TEST(Recipes, PicturesShowBurningAndProgress) {

@@ -31,6 +31,14 @@ TEST(Challenges, CountsAndClaimsLastForTheDay) {
     CreateNewDailyChallange();
     EXPECT_EQ(getDailyChallangeValue(kind), 0);
     EXPECT_FALSE(isDCClaimed(kind) || isChallengeRowClaimed(2));
+
+    // Only the day of the month is compared: the same day a month on is still today.
+    const DailyChallengeKind drawn = todaysChallenge(0);
+    incDailyChallangeValue(drawn, 5);
+    setCalendar(2026, 3, 11);
+    CreateNewDailyChallange();
+    EXPECT_EQ(getDailyChallangeValue(drawn), 5);
+    EXPECT_EQ(todaysChallenge(0), drawn);
 }
 
 TEST(Challenges, EachDayDrawsThreeDifferentKinds) {
