@@ -1,8 +1,13 @@
 #include "restaurants/dubai/description.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
+#include "engine/director.h"
+#include "engine/skeleton.h"
+#include "hud/walk_through_hint.h"
 #include "support/level_play.h"
+#include "support/tap_points.h"
 
 namespace quillan::dubai {
 namespace {
@@ -46,6 +51,33 @@ TEST(Truck03Dubai, TheJugStandsForTheFirstCupExceptWhileItPours) {
     play.use(kQahwaCup + 1);
     EXPECT_TRUE(play.station(kQahwaCup + 1).getIsBusy());
     EXPECT_EQ(kitchen.stationAt(kOnTheJug), nullptr);
+}
+
+const Node& bodyOf(const Character& customer) {
+    for (const auto& child : customer.children())
+        if (const auto* body = dynamic_cast<const Skeleton*>(child.get()))
+            return *body;
+    throw std::runtime_error("the customer has no body");
+}
+
+TEST(Truck03Dubai, ATapOnNothingEndsAnArmedWalkThroughAndLightsUpAPressedCustomer) {
+    constexpr Vec2 kNothing{700, 200};
+    LevelPlay play({.truck = 3, .level = 2, .teaches = kQahwa});
+    ASSERT_EQ(stationReachedAt(play.truck(), kNothing), nullptr);
+    play.secondsUntil([&] { return play.hintStep() == kQahwaCup; });
+    play.tap(kNothing);
+    EXPECT_EQ(play.hintStep(), kQahwaCup) << "a hint that is not armed yet stays";
+    play.wait(1);
+    play.tap(kNothing);
+    EXPECT_FALSE(isHintAvailable);
+    EXPECT_EQ(play.hintStep(), kNoHintStep);
+
+    const Character& customer = play.awaitCustomer();
+    const Color lit = bodyOf(customer).brush({}).tint;
+    director().touchBegan(*tapPointOf(play.truck(), customer));
+    EXPECT_NE(bodyOf(customer).brush({}).tint, lit);
+    director().touchEnded(kNothing);
+    EXPECT_EQ(bodyOf(customer).brush({}).tint, lit);
 }
 
 } // namespace
