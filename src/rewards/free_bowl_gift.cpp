@@ -160,6 +160,9 @@ void FreeBowlGift::returnToBowls() {
     prompt_->setText(MultiLanguage("Select Any One"));
     videoButton_->setVisible(!videoWatched_);
     showBowls(true);
+    // Until a video buys another pick, the bowls that are left only wait.
+    for (GiftBowl* bowl : bowls_)
+        bowl->setWaiting(!bowl->isOpen());
 }
 
 void FreeBowlGift::showBowls(bool shown) {
@@ -174,6 +177,8 @@ void FreeBowlGift::checkVideo() {
     startVideoCooldown();
     videoWatched_ = true;
     phase_ = Phase::Choosing;
+    for (GiftBowl* bowl : bowls_)
+        bowl->setWaiting(false);
     lockFor(0.3f);
     videoButton_->hide();
     prompt_->show();

@@ -4,6 +4,11 @@
 #include "engine/format.h"
 
 namespace quillan {
+namespace {
+
+constexpr Color kWaitingGrey{165, 165, 165};
+
+} // namespace
 
 GiftBowl::GiftBowl(const BowlLook& look, Prize prize)
     : MSSprite(look.back), look_(look), filling_(addSprite(this, "", centre() - Vec2{0, 12})),
@@ -20,6 +25,13 @@ void GiftBowl::fill(Prize prize) {
     filling_->hide();
     plate_->hide();
     lid_->show();
+}
+
+void GiftBowl::setWaiting(bool waiting) {
+    const Color tint = waiting ? kWaitingGrey : kWhite;
+    setTint(tint);
+    for (const auto& child : children())
+        child->setTint(tint);
 }
 
 void GiftBowl::open() {

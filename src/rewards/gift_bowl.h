@@ -33,6 +33,8 @@ public:
     /// Lifts the lid and shows the amount.
     void open();
     bool isOpen() const { return !lid_->isVisible(); }
+    /// Greyed while it cannot be picked, so that nobody taps it in vain.
+    void setWaiting(bool waiting);
 
 private:
     const BowlLook& look_;
