@@ -122,6 +122,14 @@ TEST_F(PreLevelPopup, ABoosterThatHasRunOutIsSoldForDiamondsOrAVideo) {
     EXPECT_EQ(getBooster(NoBurning), 4);
 }
 
+TEST_F(PreLevelPopup, TheBoosterListItOpensClosesBackToTheLevelMap) {
+    openWithBoosters(0);
+    press(getBoosterImageDisable(NoBurning));
+    ASSERT_TRUE(game.hasPopup("BoosterScreen"));
+    press("NewUIPopupClose2.png");
+    EXPECT_THAT(game.popups(), ElementsAre("LevelScreen1"));
+}
+
 TEST_F(PreLevelPopup, AfterALossAnOwnedBoosterIsAdvisedOnce) {
     returnAfterLoss(1);
     press("USE");

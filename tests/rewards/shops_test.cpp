@@ -16,6 +16,44 @@ using testing::IsSupersetOf;
 
 using RewardShops = RewardsTest;
 
+struct Exit {
+    const char* name;
+    void (*open)(RewardsTest&);
+    const char* closeButton;
+};
+
+class RewardExits : public RewardsTest, public testing::WithParamInterface<Exit> {};
+
+TEST_P(RewardExits, EachPopupClosesByItsOwnButtonAndTakesNothing) {
+    GetParam().open(*this);
+    std::vector<std::string> popups = game.popups();
+    ASSERT_FALSE(popups.empty());
+    ASSERT_EQ(popups.back(), GetParam().name);
+    popups.pop_back();
+    press(GetParam().closeButton);
+    EXPECT_EQ(game.popups(), popups);
+    EXPECT_EQ(gains(), Purse{});
+}
+
+const Exit kExits[] = {
+    {"SpinWheel", [](RewardsTest& t) { t.openFromBar("Spinner"); }, "NewUIPopupClose4.png"},
+    {"FreeGift", [](RewardsTest& t) { t.openFromBar("NewParachuteIMG.png"); }, "NewUIPopupClose1.png"},
+    {"DailyChallange", [](RewardsTest& t) { t.openFromBar("NewDCBTN.png"); }, "NewUIPopupClose4.png"},
+    {"HeartShop", [](RewardsTest& t) { t.openShop(Currency::Energy); }, "NewUIPopupClose4.png"},
+    {"BoosterScreen",
+     [](RewardsTest& t) {
+         t.showMap();
+         t.openFromSideMenu("NewUI_TP_SP_BTN_0.png");
+     },
+     "NewUIPopupClose2.png"},
+    {"AchievementScreen", [](RewardsTest& t) { t.openAchievements(); }, "NewUIPopupClose1.png"},
+    {"EarlyUnlock", [](RewardsTest& t) { t.openEarlyUnlock(7); }, "NewUIPopupClose6.png"},
+    {"DailyReward", [](RewardsTest& t) { t.openDailyReward(); }, "NewUIPopupClose1.png"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rewards, RewardExits, testing::ValuesIn(kExits),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(RewardShops, AVideoPaysInTheTabThatAskedForItAndClosingBringsTheGift) {
     openShop(Currency::Diamonds);
     press("NewSPPriceBTN_0.png");
