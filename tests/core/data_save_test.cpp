@@ -155,7 +155,9 @@ TEST_F(CloudSave, AMissingGlobalDocumentIsCreatedFromThisDevice) {
 }
 
 TEST_F(CloudSave, EverySignInReadsBeforeItWrites) {
+    global()["GameDiamond"] = 20;
     signIn();
+    ASSERT_TRUE(getGlobalDataOnce);
     signOut();
     global()["GameDiamond"] = 70;
     shell.holdsAnswers = true;
