@@ -27,13 +27,17 @@ TEST(DesktopProgram, RefusesToStartWithOneClearLine) {
     }
 }
 
-TEST(DesktopProgram, SavesAndLeavesWhenAskedToTerminate) {
+TEST(DesktopProgram, StartsANewPlayerWithTheDefaultsAndSavesWhenAskedToTerminate) {
     const TemporaryFolder saves;
+    // The splash hands out the starting wallet after a second.
     const ProgramResult result = runProgram("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy quillan --save-dir " +
-                                            saves.path() + " & " + "for try in $(seq 600); do [ -s " +
-                                            (saves / "save.db-wal") + " ] && break; sleep 0.1; done; kill $!; wait $!");
+                                            saves.path() + " & " + "for try in $(seq 600); do grep -qas GameTools " +
+                                            (saves / "save.db-wal") + " && break; sleep 0.1; done; kill $!; wait $!");
     EXPECT_EQ(result.status, 0) << result.errors;
-    EXPECT_TRUE(openSaveFolder(saves.path())->load().contains("CurrentDay"));
+    const StoredValues saved = openSaveFolder(saves.path())->load();
+    EXPECT_TRUE(saved.contains("CurrentDay"));
+    for (const auto& [key, value] : {std::pair{"GameCoin", 50}, {"GameDiamond", 10}, {"GameTools", 10}})
+        EXPECT_EQ(saved.at(key), StoredValue(value)) << key;
 }
 
 } // namespace
