@@ -13,6 +13,7 @@
 #include "records/progress.h"
 #include "records/wallet.h"
 #include "support/game.h"
+#include "support/memory_save.h"
 
 namespace quillan {
 namespace {
@@ -93,6 +94,15 @@ TEST(Background, StopsTheGameAndThePausePopupKeepsTheMusicOff) {
     application.enterForeground();
     EXPECT_FALSE(audio().isMusicPlaying());
     EXPECT_EQ(game.sounds().musicVolume(), 0.5f);
+}
+
+TEST(Background, SavesAtOnceForAProcessThatNeverReturns) {
+    Game game;
+    StoredValues written;
+    store().open(std::make_unique<MemorySave>(StoredValues{}, &written));
+    INCCoin(5);
+    GameApplication().enterBackground();
+    EXPECT_EQ(written["GameCoin"], StoredValue(5));
 }
 
 } // namespace
