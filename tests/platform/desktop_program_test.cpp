@@ -27,17 +27,31 @@ TEST(DesktopProgram, RefusesToStartWithOneClearLine) {
     }
 }
 
+/// Runs the game until it has saved the key, then asks it to terminate.
+ProgramResult playUntilSaved(const TemporaryFolder& saves, const char* key) {
+    return runProgram("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy quillan --save-dir " + saves.path() + " & " +
+                      "for try in $(seq 600); do grep -qas " + key + ' ' + (saves / "save.db-wal") +
+                      " && break; sleep 0.1; done; kill $!; wait $!");
+}
+
 TEST(DesktopProgram, StartsANewPlayerWithTheDefaultsAndSavesWhenAskedToTerminate) {
     const TemporaryFolder saves;
     // The splash hands out the starting wallet after a second.
-    const ProgramResult result = runProgram("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy quillan --save-dir " +
-                                            saves.path() + " & " + "for try in $(seq 600); do grep -qas GameTools " +
-                                            (saves / "save.db-wal") + " && break; sleep 0.1; done; kill $!; wait $!");
+    const ProgramResult result = playUntilSaved(saves, "GameTools");
     EXPECT_EQ(result.status, 0) << result.errors;
     const StoredValues saved = openSaveFolder(saves.path())->load();
     EXPECT_TRUE(saved.contains("CurrentDay"));
     for (const auto& [key, value] : {std::pair{"GameCoin", 50}, {"GameDiamond", 10}, {"GameTools", 10}})
         EXPECT_EQ(saved.at(key), StoredValue(value)) << key;
+}
+
+TEST(DesktopProgram, SaysWhereItHasSetADamagedSaveAside) {
+    const TemporaryFolder saves;
+    saves.write("save.db", "scribbled over");
+    const ProgramResult result = playUntilSaved(saves, "CurrentDay");
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_THAT(result.errors, HasSubstr(saves / "damaged-save-1.db"));
+    EXPECT_EQ(saves.read("damaged-save-1.db"), "scribbled over");
 }
 
 } // namespace
