@@ -17,6 +17,10 @@ public final class Callbacks {
     private static void values() {
         changes("paused", "1", () -> PauseView());
         changes("paused", "0", () -> ResumeView());
+        changes("paused", "0", () -> {
+            PauseView();
+            ResumeView();
+        });
         changes("CurrentVersion", "2.5", () -> GetCurrentVersion("2.5"));
         changes("CurrentVersion", "", () -> GetCurrentVersion(null));
         changes("SignedInAccountName", "Zoë 🍕", () -> GetSignedInAccountName("Zoë 🍕"));
