@@ -2,7 +2,10 @@
 
 #include "app/default_configuration.h"
 #include "catalogue/reached_level.h"
+#include "core/data_save.h"
+#include "core/demo_class.h"
 #include "core/navigation.h"
+#include "engine/format.h"
 #include "engine/store.h"
 #include "hud/hud_fixture.h"
 #include "hud/level_settlement.h"
@@ -98,6 +101,28 @@ TEST_F(ResultScreen, EachCoinAndStarOfALevelIsPaidOnce) {
     EXPECT_EQ(getDailyChallangeValue(DailyChallengeKind::CompleteLevels), 5);
     EXPECT_TRUE(game.shows("LEVEL 62"));
     EXPECT_THAT(game.missingArt(), Each(Not(EndsWith(".png"))));
+}
+
+TEST_F(ResultScreen, TheCloudHearsOfTheStarsWhenTheLastOneLands) {
+    demoClass::signIn();
+    game.wait(0.1);
+    setTruckDataLoaded(2, 2, true);
+    const auto cloudStars = [this] {
+        return shell.cloud.documents["TruckDoc_2_2"][format("Country_2_Truck_2_Level_%d", WhichLevel)];
+    };
+    end({.stars = 2, .coins = 100});
+    game.wait(1.6);
+    EXPECT_EQ(cloudStars(), 0);
+    game.wait(0.2);
+    EXPECT_EQ(cloudStars(), 2);
+}
+
+TEST_F(ResultScreen, APausedLevelTakesNoTapUnderItsResult) {
+    end({.stars = 1});
+    game.wait(4);
+    kitchen->taps = 0;
+    game.tap({100, 100});
+    EXPECT_EQ(kitchen->taps, 0);
 }
 
 TEST_F(ResultScreen, AShowThatIsCutShortStillPaysAndStoresTheWin) {

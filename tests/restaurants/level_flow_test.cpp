@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "catalogue/goals.h"
 #include "catalogue/restaurant.h"
 #include "engine/format.h"
 #include "engine/store.h"
 #include "hud/level_complete_screen.h"
+#include "play/counter.h"
 #include "play/customer_flow.h"
 #include "records/items.h"
 #include "records/wallet.h"
@@ -67,6 +69,26 @@ TEST_F(LevelFlow, TheDustbinTakesBurntFoodFirstAndPlatesKeepAndSwapGoodFood) {
     use(kDustbin);
     EXPECT_THAT(hand(), ElementsAre(kCheesecakeSlice));
     EXPECT_TRUE(shows("-5"));
+}
+
+TEST_F(LevelFlow, ALevelIsJudgedOnlyOnceTheLastRewardHasLanded) {
+    constexpr std::pair<int, Goal> kLevels[] = {{16, Goal::Coins}, {15, Goal::Dishes}};
+    for (const auto& [level, goal] : kLevels) {
+        SCOPED_TRACE(level);
+        startWithCake(level);
+        ASSERT_EQ(levelGoals().front(), goal);
+        // The one customer left comes to the place farthest from the goal, and only what he pays reaches the target.
+        ASSERT_EQ(CustCountGL, 0);
+        CounterStateGL = {true, true, true, false};
+        LevelTotalCustomer = LevelGoalCustomer = 1;
+        LevelGoalCoin = LevelGoalDish = 1;
+        Character& last = awaitCustomer();
+        ASSERT_EQ(last.getCharacterPlace(), 3);
+        use(kCheesecake);
+        serve(last);
+        ASSERT_TRUE(waitForPopup("LevelCompleteScreen", 20));
+        EXPECT_TRUE(find<LevelCompleteScreen>()->isSuccess());
+    }
 }
 
 TEST_F(LevelFlow, ABrokenRuleOffersOneSecondChanceAndThenOneResult) {
