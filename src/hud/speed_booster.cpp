@@ -26,7 +26,8 @@ Label* addVideoCaption(Node* button, std::string_view text, float size, Vec2 at)
 
 } // namespace
 
-SpeedBooster::SpeedBooster() : Popup({.panel = "NewUIPopupBG4.png", .panelAt = {573, 339}}) {
+// It lets touches through: the level below is paused and takes none.
+SpeedBooster::SpeedBooster() : Popup({.panel = "NewUIPopupBG4.png", .panelAt = {573, 339}, .swallows = false}) {
     addTitle("SPEED BOOSTER", 50, {230, 60}, {253, 322});
     createLabelTTF(panel(), "Boost Up Speed of Chef By 2X", kMessage);
     declineOnTap(addSprite(inner(), "NewUIPopupClose4.png", kCloseAt));
