@@ -142,12 +142,18 @@ TEST_F(LevelFlow, TimeRunsOutAndASecondChanceAddsSomeAndReopensTheShop) {
     EXPECT_EQ(truck().failReason(), Goal::Coins);
 }
 
-TEST_F(LevelFlow, APracticeRunEndsAlthoughItsCustomersLeaveUnserved) {
+// Only a served customer's walk-out ends a practice run, so one whose customers all left unserved waits for Skip.
+TEST_F(LevelFlow, APracticeRunWhoseCustomersLeaveUnservedEndsBySkip) {
     startWithCake(20);
     startPractice(kCheesecakeSlice);
     step();
     ASSERT_TRUE(Bot(*this).playUntil([] { return !isHintAvailable; }));
-    EXPECT_TRUE(waitForScreen("NewCountrySceen", 600));
+    secondsUntil([] { return CustCountGL >= LevelTotalCustomer; }, 600);
+    secondsUntil([] { return std::ranges::none_of(CounterStateGL, std::identity{}); }, 120);
+    wait(30);
+    ASSERT_EQ(screen(), "Truck1_USA");
+    tap("Skip");
+    EXPECT_TRUE(waitForScreen("NewCountrySceen"));
 }
 
 TEST_F(LevelFlow, AFailureForgetsTheQueuedStations) {

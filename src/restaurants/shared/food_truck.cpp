@@ -167,9 +167,6 @@ bool FoodTruck::mayCustomerEnter() {
 }
 
 void FoodTruck::update(float) {
-    // The last customer of a practice run may also leave unserved.
-    if (isPractice && service_->customers().empty())
-        onCustomerGone();
     if (WhichLevel <= rules().carefreeLevels)
         return;
     for (Character* customer : service_->customers())

@@ -5,6 +5,9 @@
 
 #include "engine/format.h"
 #include "hud/level_complete_screen.h"
+#include "play/counter.h"
+#include "play/customer_flow.h"
+#include "play/level_state.h"
 #include "records/running.h"
 #include "support/bot/bot.h"
 #include "support/soak/menu_taps.h"
@@ -23,11 +26,18 @@ bool isLevelInPlay(const Game& game) {
     return game.find<FoodTruck>() && std::ranges::all_of(game.popups(), isPartOfPlay);
 }
 
+/// Only a served customer's walk-out ends a practice run: once all have come and gone unserved, Skip is the way out.
+bool isPracticeOverUnserved() {
+    return isPractice && CustCountGL >= LevelTotalCustomer && std::ranges::none_of(CounterStateGL, std::identity{});
+}
+
 /// Until a popup comes or the scene goes, as a practice run's does at its end.
 void playOn(Game& game) {
     const Handle<FoodTruck> truck = game.find<FoodTruck>();
     Bot bot(game);
     for (const double end = game.seconds() + Bot::kLongestLevel; truck && isLevelInPlay(game);) {
+        if (isPracticeOverUnserved())
+            pressIfShown(game, "Skip");
         if (game.seconds() > end)
             failAtScreen(game, format("level %d of restaurant %d%s never ends: %s", WhichLevel, RunningTruck,
                                       isPractice ? " (practice)" : "", bot.situation().c_str()));
