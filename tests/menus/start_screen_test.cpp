@@ -6,6 +6,7 @@
 #include "hud/level_settlement.h"
 #include "menus/booster_recommendation.h"
 #include "menus/level_map_fixture.h"
+#include "menus/main_screen.h"
 #include "records/challenges.h"
 #include "support/test_kitchen.h"
 
@@ -53,6 +54,21 @@ TEST_F(PreLevelPopup, PlayTakesTheChosenBoostersAsTheLevelStarts) {
     EXPECT_EQ(getBooster(MoreCustomers), 2);
     EXPECT_EQ(getDailyChallangeValue(DailyChallengeKind::UseBoosters), 1);
     EXPECT_EQ(getTools(), energy);
+}
+
+TEST_F(PreLevelPopup, OnlyTheFirstPlayAfterTheMainMenuSkipsTheLoadingScreen) {
+    passSplash(game);
+    store().setBool("EnterInPlayAreaFromMain", true);
+    for (const bool afterMainMenu : {true, false}) {
+        SCOPED_TRACE(afterMainMenu);
+        if (afterMainMenu)
+            game.show<MainScreenNew>();
+        openLevel(1, 7);
+        game.tap(kPlay);
+        EXPECT_EQ(game.waitForScreen("Truck1_USA", 0.7), afterMainMenu);
+        EXPECT_NE(game.hasPopup("LoadingScreen"), afterMainMenu);
+        ASSERT_TRUE(game.waitForScreen("Truck1_USA"));
+    }
 }
 
 TEST_F(PreLevelPopup, ARecommendationMakesWayForTheTickAndComesBack) {
