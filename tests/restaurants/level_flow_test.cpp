@@ -232,16 +232,20 @@ TEST_F(LevelFlow, AutoServeServesEverybodyAndCountsAFedSleeperOnce) {
     tap(panel().getBoosterPosition(BoosterId::AutoServe));
     EXPECT_EQ(getBooster(BoosterId::AutoServe), 1) << "nobody is there yet";
 
+    const auto served = [&] { return store().getInt("addAchievementServeCustomer_1_1"); };
+    const int servedBefore = served();
     Character& sleeper = bringIn(CustomerType::Sleep);
     use(kCheesecake);
     serve(sleeper);
     Character& other = awaitCustomer();
+    const int likes = 1 + other.isLiked();
     tap(panel().getBoosterPosition(BoosterId::AutoServe));
     secondsUntil([&] { return !sleeper.isActive() && !other.isActive(); }, 5);
     wait(2);
     EXPECT_EQ(getBooster(BoosterId::AutoServe), 0);
     EXPECT_GE(panel().getTotalDishServed(), 2);
-    EXPECT_LE(panel().getTotalLikeServed(), panel().getTotalDishServed());
+    EXPECT_EQ(panel().getTotalLikeServed(), likes);
+    EXPECT_EQ(served(), servedBefore + 2);
     EXPECT_GT(sleeper.getEarnCoin(), 0);
 }
 
