@@ -99,9 +99,10 @@ TEST_F(LevelFlow, ABrokenRuleOffersOneSecondChanceAndThenOneResult) {
     takeSecondChance();
     EXPECT_EQ(LevelTotalCustomer, customers + customers / 10 + 1);
 
+    // Two throws in one frame are one failure.
     use({kCheesecake, kCheesecake});
-    tapStation(kDustbin);
-    tapStation(kDustbin);
+    for (int twice = 0; twice < 2; ++twice)
+        truck().ChefReachCallback(&station(kDustbin));
     wait(15);
     EXPECT_THAT(popups(), ElementsAre("LevelCompleteScreen"));
     EXPECT_FALSE(find<LevelCompleteScreen>()->isSuccess());
