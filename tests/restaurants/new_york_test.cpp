@@ -203,5 +203,19 @@ TEST_F(NewYork, FoodWaitsInTheOvenBurnsThereAndMovesToTheFreedPlate) {
     EXPECT_TRUE(station(kOvenDoor).isFree());
 }
 
+TEST_F(NewYork, StartingTheSelfFillingStationsAgainChangesNothing) {
+    std::vector<double> readyAfter;
+    for (bool again : {false, true}) {
+        start({.level = 50, .upgraded = true, .orders = {{}}});
+        wait(1);
+        if (again)
+            truck().kitchen().InitialAutoStartProcess();
+        readyAfter.push_back(secondsUntilReady(kGlass));
+        readyAfter.push_back(secondsUntilReady(kSoupBowl + 1));
+    }
+    EXPECT_NEAR(readyAfter[2], readyAfter[0], 0.05);
+    EXPECT_NEAR(readyAfter[3], readyAfter[1], 0.05);
+}
+
 } // namespace
 } // namespace quillan
