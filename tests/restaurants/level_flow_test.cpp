@@ -7,6 +7,7 @@
 #include "engine/format.h"
 #include "engine/store.h"
 #include "hud/level_complete_screen.h"
+#include "hud/spotlight.h"
 #include "play/counter.h"
 #include "play/customer_flow.h"
 #include "records/items.h"
@@ -15,6 +16,7 @@
 #include "support/bot/bot.h"
 #include "support/level_play.h"
 #include "support/monkey.h"
+#include "support/tap_points.h"
 #include "upgrades/practice.h"
 
 namespace quillan {
@@ -278,6 +280,19 @@ TEST_F(LevelFlow, TheFirstAndTheLastTenRestaurantsAnnounceTheirStorageOnce) {
         EXPECT_EQ(store().getBool(seen), announces);
         EXPECT_TRUE(waitUntil([] { return CustCountGL > 1; }));
     }
+}
+
+TEST_F(LevelFlow, ARuleIsRecalledAtItsSlotOnThePanel) {
+    constexpr const char* kSeen = "isHintDoneForTarget_2";
+    prepare(*this, {.level = kNoDustbinLevel, .upgraded = true, .taught = true});
+    store().setBool(kSeen, false);
+    ASSERT_TRUE(hasGoal(Goal::NoDustbin));
+    FoodTruck& level = enter(*this);
+    ASSERT_TRUE(waitUntilShown("Hey! Use Of Dustbin Is Prohibited.", 10));
+    wait(1);
+    const Vec2 spot = spotlightOf(*level.guide().message()).hole().centre();
+    EXPECT_LT((spot - level.getTopPanel()->getRulePosition()).length(), 2);
+    EXPECT_TRUE(store().getBool(kSeen));
 }
 
 TEST_F(LevelFlow, TenMinutesOfRandomTapsDoNoHarm) {
