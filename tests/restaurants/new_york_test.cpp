@@ -138,6 +138,8 @@ TEST_F(NewYork, TheDustbinIsFreeInTheFirstLevels) {
 TEST_F(NewYork, TheComboLessonServesThreeDishesEvenFromOneSlot) {
     startUntaught(12, {"isComboHintComplete"}, {{kBurger}, {kCheeseBurger, kBiscuits}});
     ASSERT_TRUE(waitUntilShown("Let's Learn How To Collect Combos!", 20));
+    wait(1);
+    EXPECT_FALSE(level().guide().steps()) << "The steps wait for the caption to close.";
     EXPECT_THAT(followSpotlight(), ElementsAre(kBun, kGrillSlot, kServeStep, kBun, kGrillSlot, kCheese, kServeStep,
                                                kOvenPlate, kServeStep));
     ASSERT_TRUE(waitUntilShown("Congratulations! You Got A Combo!"));
