@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "catalogue/goals.h"
+#include "catalogue/recipes.h"
 #include "catalogue/restaurant.h"
 #include "engine/format.h"
 #include "engine/store.h"
@@ -138,8 +139,14 @@ TEST_F(LevelFlow, TimeRunsOutAndASecondChanceAddsSomeAndReopensTheShop) {
     startWithCake(kTimedLevel);
     const int seconds = LevelTotalSeconds;
     EXPECT_NEAR(secondsUntil([] { return !isShopOpenOrCloseGL; }, 300), seconds, 0.1);
+    // The cooking time of the extra customers' cakes, and of one more, and half as much again.
+    const int extraCustomers = std::min(8, static_cast<int>(LevelTotalCustomer * 0.1 + 1));
+    int extraSeconds = 0;
+    for (int order = 0; order <= extraCustomers; ++order)
+        extraSeconds = static_cast<int>(extraSeconds + getActivityPatience(1, 1, kCheesecakeSlice, true, false) * 1.5);
     takeSecondChance();
-    EXPECT_GT(panel().getRemainningSeconds(), 0);
+    // The clock is the panel's second slot, which also counts the extra customers.
+    EXPECT_NEAR(panel().getRemainningSeconds(), extraSeconds + extraCustomers, 1);
     EXPECT_GT(awaitCustomer().getCustomerProgress(), 90);
     ASSERT_TRUE(waitForPopup("LevelCompleteScreen", 300));
     EXPECT_EQ(truck().failReason(), Goal::Coins);
