@@ -74,6 +74,7 @@ TEST_F(NewYork, ANewcomerCooksThroughTheFirstLevelIntoTheSecond) {
     ASSERT_TRUE(waitForPopup("LevelCompleteScreen"));
     wait(8);
     EXPECT_EQ(getNumberOfStar(1, 1, 1), 3);
+    EXPECT_EQ(store().getInt(earnedCoinsKey(1, 1)), 55);
     EXPECT_EQ(getCoin(), 105);
     EXPECT_EQ(getDiamond(), 11);
     EXPECT_EQ(getReachLevel(1, 1), 2);
