@@ -22,7 +22,7 @@ namespace quillan {
 namespace {
 
 constexpr int kLevelsPerFreeGift = 5;
-constexpr int kFirstLevelWithMenus = 4;
+constexpr int kFirstLevelWithMenus = kLastFirstPlayLevel + 1;
 constexpr std::optional<Currency> kStarRewards[kMaxStars] = {std::nullopt, Currency::Diamonds, Currency::ChefCaps};
 
 std::string freeGiftKey() {

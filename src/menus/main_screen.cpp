@@ -31,7 +31,6 @@ namespace {
 
 constexpr float kShortPlayDelay = 1;
 constexpr float kCloudPlayDelay = 8;
-constexpr int kLastFirstPlayLevel = 3;
 constexpr int kSupportPopupTag = 456789132;
 
 /// The menu has been shown before in this launch.

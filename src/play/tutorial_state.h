@@ -24,6 +24,7 @@ extern std::vector<int> isComboHintRecipe;
 void clearTutorialState();
 
 /// A new player is led through the first levels without menus, pause button or patience bars.
+inline constexpr int kLastFirstPlayLevel = 3;
 bool isFirstPlayOver();
 void setFirstPlayOver();
 /// The running level is one of those.

@@ -81,6 +81,9 @@ void prepare(Game& game, const Standing& standing) {
         setDishTaught(truck, truck, dish, taught);
     if (taught)
         markHintsSeen(truck);
+    // The first play ends on the way to the level after it.
+    else if (level > kLastFirstPlayLevel)
+        setFirstPlayOver();
     beginLevelAttempt();
     store().flush();
 }

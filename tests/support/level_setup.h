@@ -12,7 +12,8 @@ struct Standing {
     int level = 1;
     /// Owns every upgrade step and every piece of decoration that is open by then.
     bool upgraded = false;
-    /// Is past the first-play shortcut and has seen every hint and walk-through.
+    /// Is past the first-play shortcut and has seen every hint and walk-through. Whoever has reached a later level is
+    /// past the shortcut anyway.
     bool taught = false;
 };
 
