@@ -95,17 +95,22 @@ TEST_F(LevelFlow, ALevelIsJudgedOnlyOnceTheLastRewardHasLanded) {
 }
 
 TEST_F(LevelFlow, ABrokenRuleOffersOneSecondChanceAndThenOneResult) {
+    // Two throws in one frame are one failure.
+    const auto throwTwice = [&] {
+        use({kCheesecake, kCheesecake});
+        for (int twice = 0; twice < 2; ++twice)
+            truck().ChefReachCallback(&station(kDustbin));
+    };
     startWithCake(kNoDustbinLevel);
     const int customers = LevelTotalCustomer;
-    use({kCheesecake, kDustbin});
+    throwTwice();
     EXPECT_NEAR(secondsUntil([&] { return hasPopup("SecondChance"); }), 2.3 + 2, 0.1);
+    wait(4);
+    EXPECT_THAT(popups(), ElementsAre("SecondChance"));
     takeSecondChance();
     EXPECT_EQ(LevelTotalCustomer, customers + customers / 10 + 1);
 
-    // Two throws in one frame are one failure.
-    use({kCheesecake, kCheesecake});
-    for (int twice = 0; twice < 2; ++twice)
-        truck().ChefReachCallback(&station(kDustbin));
+    throwTwice();
     wait(15);
     EXPECT_THAT(popups(), ElementsAre("LevelCompleteScreen"));
     EXPECT_FALSE(find<LevelCompleteScreen>()->isSuccess());
