@@ -1,4 +1,4 @@
-// The course of a level, which all restaurants share, as it runs in New York.
+// The course of a level, which all restaurants share, as it runs in New York, and where the restaurants part ways.
 
 #include <gmock/gmock.h>
 
@@ -155,6 +155,27 @@ TEST_F(LevelFlow, TimeRunsOutAndASecondChanceAddsSomeAndReopensTheShop) {
     EXPECT_GT(awaitCustomer().getCustomerProgress(), 90);
     ASSERT_TRUE(waitForPopup("LevelCompleteScreen", 300));
     EXPECT_EQ(truck().failReason(), Goal::Coins);
+}
+
+TEST_F(LevelFlow, FromMelbourneOnALevelEndsWhileTheLastCustomerWalksAway) {
+    const struct {
+        int truck;
+        bool awaitsLeavers;
+    } cases[] = {{7, true}, {8, true}, {9, true}, {10, false}, {11, false}, {12, false}};
+    for (const auto& [truck, awaitsLeavers] : cases) {
+        SCOPED_TRACE(truck);
+        start({.truck = truck, .level = 1, .upgraded = true});
+        const Service& service = *this->truck().getCustomerLayer();
+        const auto allGoing = [&] {
+            const std::vector<Character*> inPlay = service.customers();
+            return panel().checkIsAllCustomerEntered() && !inPlay.empty() &&
+                   std::ranges::all_of(inPlay, &Character::isLeaving);
+        };
+        ASSERT_TRUE(Bot(*this).playUntil(allGoing));
+
+        secondsUntil([&] { return !this->truck().isTouchEnabled(); });
+        EXPECT_EQ(service.customers().empty(), awaitsLeavers);
+    }
 }
 
 // Only a served customer's walk-out ends a practice run, so one whose customers all left unserved waits for Skip.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/goals.h"
 #include "restaurants/shanghai/description.h"
+#include "support/bot/bot.h"
 #include "support/level_play.h"
 
 namespace quillan::shanghai {
@@ -81,6 +83,18 @@ TEST(Truck11, InAWalkThroughOnlyTheFirstCupIsPickedUp) {
     play.use(kTeaCup);
     EXPECT_EQ(play.hand(), std::vector<int>{kTea});
     EXPECT_EQ(play.hintStep(), kServeStep);
+}
+
+TEST(Truck11, ATimedLevelEndsAtTheThirdStarWithTimeToSpare) {
+    constexpr int kTimedLevel = 24;
+    LevelPlay play({.truck = kTruck, .level = kTimedLevel, .upgraded = true});
+    ASSERT_TRUE(isTimedLevel());
+
+    const Outcome outcome = Bot(play).play();
+
+    EXPECT_TRUE(outcome.won) << outcome.account;
+    EXPECT_EQ(outcome.results.stars, 3);
+    EXPECT_GT(outcome.results.secondsLeft, 0);
 }
 
 } // namespace
