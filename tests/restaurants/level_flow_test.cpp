@@ -6,6 +6,7 @@
 #include "catalogue/recipes.h"
 #include "catalogue/restaurant.h"
 #include "engine/format.h"
+#include "engine/skeleton.h"
 #include "engine/store.h"
 #include "hud/level_complete_screen.h"
 #include "hud/spotlight.h"
@@ -13,6 +14,9 @@
 #include "play/customer_flow.h"
 #include "records/items.h"
 #include "records/wallet.h"
+#include "restaurants/brazil/description.h"
+#include "restaurants/egypt/description.h"
+#include "restaurants/mexico/description.h"
 #include "restaurants/new_york/description.h"
 #include "support/bot/bot.h"
 #include "support/level_play.h"
@@ -175,6 +179,28 @@ TEST_F(LevelFlow, FromMelbourneOnALevelEndsWhileTheLastCustomerWalksAway) {
 
         secondsUntil([&] { return !this->truck().isTouchEnabled(); });
         EXPECT_EQ(service.customers().empty(), awaitsLeavers);
+    }
+}
+
+TEST_F(LevelFlow, FromMexicoToHelsinkiTheChefProtestsAtNoSpaceOnlyInTheFireOvens) {
+    const struct {
+        int truck, machine, source;
+        bool protests;
+    } cases[] = {
+        {13, mexico::kFireOvenMachine, mexico::kMixtureCups, true},
+        {13, mexico::kFireOvenMachine, mexico::kPasteTray, true},
+        {13, mexico::kJugMachine, mexico::kJug, false},
+        {14, egypt::kOven, egypt::kSimitTray, false},
+        {15, brazil::kKarahiMachine, brazil::kCoxinhaTray, false},
+    };
+    for (const auto& [truck, machine, source, protests] : cases) {
+        SCOPED_TRACE(format("truck %d, station %d", truck, source));
+        start({.truck = truck, .level = 48, .items = {{machine, 1}}});
+        use(source);
+        secondsUntil([&] { return !station(source).getIsBusy(); });
+        use(source);
+        const auto& figure = dynamic_cast<const Skeleton&>(*chef().body());
+        EXPECT_EQ(figure.currentAnimation(0) == "Wrong_Itme", protests);
     }
 }
 

@@ -29,9 +29,9 @@ TEST(Payment, FollowsPatienceDecorationAndRank) {
         EXPECT_EQ(paymentFor(price, patience, vip, terms), expected) << price << " at " << patience;
 }
 
-TEST(Payment, OfTheSecondWaveOnlySingaporeTipsAFiveCoinDish) {
+TEST(Payment, FromSingaporeToHelsinkiOnlySingaporeTipsAFiveCoinDish) {
     LevelPlay play;
-    for (int truck = 7; truck <= 12; ++truck) {
+    for (int truck = 7; truck <= 18; ++truck) {
         SCOPED_TRACE(truck);
         play.start({.truck = truck, .level = 1});
         Character& customer = play.awaitCustomer();
