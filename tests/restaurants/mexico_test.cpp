@@ -19,6 +19,17 @@ TEST(Truck13, TheJugFillsThreeGlassesInTurn) {
     }
 }
 
+TEST(Truck13, AGlassTakenWhileTheJugPoursIsFilledAgain) {
+    LevelPlay play({.truck = kTruck, .level = 48, .items = {{kJugMachine, 3}}});
+    play.use(kJug);
+    play.secondsUntilReady(kGlass);
+    play.use(kGlass);
+    play.secondsUntilReady(kGlass + 2);
+    EXPECT_TRUE(play.station(kJug).getIsBusy());
+    play.secondsUntilReady(kGlass);
+    EXPECT_EQ(play.hand(), std::vector<int>{kTejuino});
+}
+
 TEST(Truck13, ABakeKeepsOnTheShelfAndBurnsInTheOven) {
     LevelPlay play({.truck = kTruck, .level = 20, .items = {{kFireOvenMachine, 1}}});
     play.use(kMixtureCups);
@@ -35,6 +46,17 @@ TEST(Truck13, OneBakeFillsTheBasketAndEachTapTakesABun) {
     play.use({kBunShelf + 2, kOnionBowl, kMeatBowl, kBunShelf + 1});
     EXPECT_EQ(play.hand(), (std::vector<int>{kFullTorta, kBun}));
     EXPECT_TRUE(play.station(kBunShelf).getIsItemReady());
+}
+
+TEST(Truck13, APitayaIsCutAgainAShortPauseAfterEachPickUp) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    play.secondsUntilReady(kPitayaBoard);
+    play.use(kPitayaBoard);
+    EXPECT_NEAR(play.secondsUntilReady(kPitayaBoard), 0.35 + cookTime(kPitaya), kFrames);
+    play.use(kPitayaBoard);
+    EXPECT_EQ(play.hand(), (std::vector<int>{kPitaya, kPitaya}));
+    play.wait(0.4);
+    EXPECT_TRUE(play.station(kPitayaBoard).getIsBusy());
 }
 
 TEST(Truck13, ATapOnThePastesOrTheBirriaDoesNotEndTheWalkThrough) {
