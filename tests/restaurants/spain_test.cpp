@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/skeleton.h"
 #include "restaurants/spain/description.h"
 #include "support/level_play.h"
+#include "support/tap_points.h"
 
 namespace quillan::spain {
 namespace {
@@ -50,6 +52,23 @@ TEST(Truck17, ABowlTakenUnderTheTorchIsRefilledOnlyByAnotherTap) {
         play.secondsUntilReady(kCremaBowl + 1);
         EXPECT_EQ(play.station(kCremaBowl).getIsBusy(), tapsAgain);
     }
+}
+
+TEST(Truck17, AnEmptyKarahiIsRefusedBeforeTheWalkThroughIsAsked) {
+    LevelPlay play({.truck = 17, .level = 48, .upgraded = true, .teaches = kFabada});
+    play.secondsUntil([&] { return play.hintStep() == kFabadaTray; });
+    play.use(kFabadaTray);
+    play.secondsUntil([&] { return play.hintStep() == kKarahi; });
+    play.wait(1.5);
+
+    play.tap(tapPointOf(play.truck(), play.station(kKarahi + 1)).value());
+    const auto& figure = dynamic_cast<const Skeleton&>(*play.chef().body());
+    EXPECT_LT(play.secondsUntil([&] { return figure.currentAnimation(0) == "Wrong_Itme"; }, 5), 5);
+
+    play.secondsUntilReady(kKarahi);
+    play.use(kKarahi);
+    EXPECT_EQ(play.hand(), std::vector<int>{kFabada});
+    EXPECT_EQ(play.hintStep(), kServeStep);
 }
 
 } // namespace
