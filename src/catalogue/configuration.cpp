@@ -1,5 +1,7 @@
 #include "catalogue/configuration.h"
 
+#include <algorithm>
+
 #include "catalogue/interior_benefits.h"
 #include "catalogue/prices.h"
 #include "catalogue/restaurant.h"
@@ -65,9 +67,20 @@ void repairUnlockLevels(int truck, auto items) {
     }
 }
 
+/// Stars on a level mean that the player went on to the next: a reach level below that would lock every level.
+void repairReachLevel(int truck) {
+    int reach = 1;
+    for (int level = 1; level <= kLevelCount; ++level)
+        if (getNumberOfStar(truck, truck, level) > 0)
+            reach = std::min(level + 1, kLevelCount);
+    if (getReachLevel(truck, truck) < reach)
+        setReachLevel(truck, truck, reach);
+}
+
 /// Records that no play can lead to would leave a level without a dish to order, or without the means to cook it.
 void repairRecords(const Restaurant& restaurant) {
     const int truck = restaurant.truck;
+    repairReachLevel(truck);
     repairUnlockLevels(truck, restaurant.dishes);
     repairUnlockLevels(truck, restaurant.ingredients);
     repairUnlockLevels(truck, restaurant.appliances);

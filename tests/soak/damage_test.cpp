@@ -6,6 +6,7 @@
 
 #include "catalogue/kitchen_upgrades.h"
 #include "catalogue/restaurant.h"
+#include "records/progress.h"
 #include "records/wallet.h"
 #include "support/memory_save.h"
 #include "support/program.h"
@@ -30,6 +31,16 @@ TEST_P(EveryStoredNumber, MayBeWrong) {
 
 INSTANTIATE_TEST_SUITE_P(DamagedSave, EveryStoredNumber, testing::ValuesIn(wrongValues().first(5)),
                          [](const auto& info) { return info.param.name; });
+
+TEST(DamagedSave, AReachLevelBelowTheStarsLocksNoLevel) {
+    // Every level won so far has stars, and none of them may be replayed for three: only the reach leads on.
+    const StoredValues played = playedSave(12);
+    for (const int wrong : {0, -1, 1}) {
+        StoredValues save = played;
+        save[reachLevelKey(1, 1)] = wrong;
+        EXPECT_TRUE(isPlayable(save));
+    }
+}
 
 TEST(DamagedSave, AGarbledFlagDoesNotWipeTheWalletOrTheUpgrades) {
     StoredValues save = playedSave(5);
