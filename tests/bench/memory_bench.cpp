@@ -13,13 +13,13 @@
 namespace quillan {
 namespace {
 
-/// Twice round the world.
-constexpr int kStretch = 2 * kTruckCount;
-constexpr int kLevelsBetween = 200 - kStretch;
+/// Rounds of the world, one level in each restaurant: over 200 levels in all.
+constexpr int kRounds = 8;
 
-struct Peaks {
-    double resident = 0;
-    double heap = 0;
+/// What one round of the world used.
+struct Round {
+    double residentPeak = 0;
+    double heapMean = 0;
 };
 
 double heapMegabytes() {
@@ -44,21 +44,25 @@ void measureLongSession() {
     MixerAudio mixer(dynamic_cast<ArtAssets&>(assets()));
     setAudio(&mixer);
 
-    // Caches fill and empty in turn, so the peaks of two like stretches are compared.
-    const auto playStretch = [&](int levels) {
-        Peaks peaks;
-        for (int played = 0; played < levels; ++played) {
-            playAndWatch(game, 1 + played % kTruckCount);
-            peaks = {std::max(peaks.resident, residentMegabytes()), std::max(peaks.heap, heapMegabytes())};
+    const auto playRound = [&] {
+        Round round;
+        for (int truck = 1; truck <= kTruckCount; ++truck) {
+            playAndWatch(game, truck);
+            round.residentPeak = std::max(round.residentPeak, residentMegabytes());
+            round.heapMean += heapMegabytes() / kTruckCount;
         }
-        return peaks;
+        return round;
     };
-    const Peaks early = playStretch(kStretch);
-    playStretch(kLevelsBetween);
-    const Peaks late = playStretch(kStretch);
-    report(format("resident memory, peak of the first %d levels", kStretch), early.resident, "MB", 150);
-    report(format("and of as many, %d levels on", kStretch + kLevelsBetween), late.resident, "MB", 150);
-    report("growth of the heap in use", late.heap - early.heap, "MB", 1);
+    // The first round fills the caches, which then fill and empty in turn: the rounds after it are compared.
+    const Round warmUp = playRound();
+    const Round early = playRound();
+    for (int round = 2; round < kRounds - 1; ++round)
+        playRound();
+    const Round late = playRound();
+    report("resident memory, peak of the first two rounds", std::max(warmUp.residentPeak, early.residentPeak), "MB",
+           150);
+    report(format("and of the round after %d levels", (kRounds - 1) * kTruckCount), late.residentPeak, "MB", 150);
+    report("growth of the heap in use, from the second round to the last", late.heapMean - early.heapMean, "MB", 1);
     setAudio(nullptr);
 }
 
