@@ -66,8 +66,7 @@ TEST(Truck24, ALostCustomerIsMournedButNeverOverTheResult) {
     play.takeSecondChance();
 
     ASSERT_TRUE(play.waitForPopup("LevelCompleteScreen", 90));
-    play.wait(3);
-    EXPECT_FALSE(play.shows(kMessage));
+    EXPECT_FALSE(play.waitUntilShown(kMessage, 3));
     EXPECT_FALSE(play.truck().isTouchEnabled());
 }
 
