@@ -14,6 +14,7 @@ namespace {
 constexpr int kArgentina = 25;
 constexpr int kVietnam = 26;
 constexpr int kMauritius = 27;
+constexpr double kFrames = 0.04;
 
 constexpr struct {
     int truck, machine, pile, oven, shelf;
@@ -65,6 +66,32 @@ TEST(Truck26And27, ASecondChanceAddsAtLeastTwoCustomersUnlikeArgentina) {
         play.secondsUntil([&] { return play.hasPopup("SecondChance"); }, 300);
         play.takeSecondChance();
         EXPECT_EQ(LevelTotalCustomer, kCustomers + extra) << truck;
+    }
+}
+
+TEST(Truck26And27, EachPourLastsWhatIsLeftOfItsBarAndATakenCupStaysEmpty) {
+    const struct {
+        int truck, machine, jug, cup, dish;
+    } cases[] = {
+        {kVietnam, kCoffeeMachine, kWaterJug, kCup, kCoffee},
+        {kMauritius, mauritius::kAloudaJug, mauritius::kJug, mauritius::kGlass, mauritius::kAlouda},
+    };
+    LevelPlay play;
+    for (const auto& [truck, machine, jug, cup, dish] : cases) {
+        SCOPED_TRACE(truck);
+        play.start({.truck = truck, .level = 20, .items = {{machine, 2}}});
+        play.use(jug);
+        const double seconds = cookTime(dish);
+        double now = play.secondsUntilReady(cup);
+        EXPECT_NEAR(now, 0.2 + seconds / 2, kFrames);
+
+        // The first cup is taken while its bar still runs: the bar's end fills nothing.
+        play.tapStation(cup);
+        now += play.secondsUntil([&] { return play.hand().size() == 1; });
+        now += play.secondsUntil([&] { return !play.station(cup).bar().isRunningDown(); });
+        EXPECT_NEAR(now, seconds, kFrames);
+        EXPECT_TRUE(play.station(cup).isFree());
+        EXPECT_NEAR(play.secondsUntilReady(cup + 1), 0, kFrames);
     }
 }
 
