@@ -95,6 +95,27 @@ TEST(Truck26And27, EachPourLastsWhatIsLeftOfItsBarAndATakenCupStaysEmpty) {
     }
 }
 
+TEST(Truck26And27, TheWalkThroughLeavesAPileATenthOfASecondAfterItsFoodIsReady) {
+    const struct {
+        int truck, dish, pile, pan;
+    } cases[] = {
+        {kVietnam, kFish, kFishPile, kPan},
+        {kMauritius, mauritius::kRougaille, mauritius::kRougaillePile, mauritius::kPan},
+    };
+    LevelPlay play;
+    for (const auto& [truck, dish, pile, pan] : cases) {
+        SCOPED_TRACE(truck);
+        play.start({.truck = truck, .level = 48, .upgraded = true, .teaches = dish});
+        play.secondsUntil([&] { return play.hintStep() == pile; });
+        play.use(pile);
+        // The food is ready after a walk-through's second, and the hint still waits for its tenth.
+        play.secondsUntilReady(pan);
+        EXPECT_EQ(play.hintStep(), pile);
+        play.wait(0.2);
+        EXPECT_EQ(play.hintStep(), pan);
+    }
+}
+
 TEST(Truck26, OnlyThePourMakesACupReady) {
     LevelPlay play({.truck = kVietnam, .level = 20, .items = {{kCoffeeMachine, 1}}});
     play.use(kWaterJug);
