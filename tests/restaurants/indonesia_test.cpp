@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/skeleton.h"
+#include "play/chef.h"
 #include "restaurants/afghanistan/description.h"
+#include "restaurants/argentina/description.h"
 #include "restaurants/cambodia/description.h"
+#include "restaurants/france/description.h"
 #include "restaurants/indonesia/description.h"
+#include "restaurants/mauritius/description.h"
+#include "restaurants/poland/description.h"
+#include "restaurants/turkey/description.h"
+#include "restaurants/vietnam/description.h"
 #include "support/level_play.h"
 
 namespace quillan::indonesia {
@@ -41,6 +49,29 @@ TEST(Truck21, ASecondChanceSavesBurntFoodHereButNotInKabulOrPhnomPenh) {
         play.use(slot);
         ASSERT_EQ(play.hand().size(), 1u);
         EXPECT_EQ(play.chef().hand().front().burnt, staysBurnt);
+    }
+}
+
+TEST(Truck19To27, NoSpaceComesWithoutTheWrongItemAnimation) {
+    const struct {
+        int truck, source;
+    } cases[] = {
+        {19, cambodia::kFishPile},   {20, afghanistan::kBolaniTray}, {kTruck, kRawonTray},
+        {22, france::kEscargotTray}, {23, turkey::kKofteTray},       {24, poland::kFasolkaTray},
+        {25, argentina::kSteakTray}, {26, vietnam::kFishPile},       {27, mauritius::kRougaillePile},
+    };
+    LevelPlay play;
+    for (const auto& [truck, source] : cases) {
+        SCOPED_TRACE(truck);
+        play.start({.truck = truck, .level = 48, .upgraded = true});
+        // Until every slot of its cooker is taken.
+        for (int tap = 0; tap < 5 && !play.shows("No Space"); ++tap) {
+            play.tapStation(source);
+            play.wait(0.4);
+        }
+        ASSERT_TRUE(play.shows("No Space"));
+        EXPECT_NE(static_cast<const Skeleton*>(play.chef().body())->currentAnimation(0),
+                  std::string_view("Wrong_Itme"));
     }
 }
 
