@@ -52,7 +52,7 @@ TEST(Truck21, ASecondChanceSavesBurntFoodHereButNotInKabulOrPhnomPenh) {
     }
 }
 
-TEST(Truck19To27, NoSpaceComesWithoutTheWrongItemAnimation) {
+TEST(Truck19To27, AFullCookerSaysNoSpaceThreeTenthsAfterTheTapAndCalmly) {
     const struct {
         int truck, source;
     } cases[] = {
@@ -67,7 +67,9 @@ TEST(Truck19To27, NoSpaceComesWithoutTheWrongItemAnimation) {
         // Until every slot of its cooker is taken.
         for (int tap = 0; tap < 5 && !play.shows("No Space"); ++tap) {
             play.tapStation(source);
-            play.wait(0.4);
+            play.wait(0.25);
+            EXPECT_FALSE(play.shows("No Space"));
+            play.wait(0.1);
         }
         ASSERT_TRUE(play.shows("No Space"));
         EXPECT_NE(static_cast<const Skeleton*>(play.chef().body())->currentAnimation(0),
