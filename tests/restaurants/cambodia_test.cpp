@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/skeleton.h"
+#include "play/chef.h"
 #include "restaurants/cambodia/description.h"
 #include "support/level_play.h"
 
@@ -28,6 +30,24 @@ TEST(Truck19, PorkAndBambooShareTheOpenPartOfTheFirePit) {
     play.secondsUntilReady(kPitSlot + 1);
     play.use({kPitSlot, kPitSlot + 1});
     EXPECT_EQ(play.hand(), (std::vector<int>{kBbqPork, kKralan}));
+}
+
+TEST(Truck19, AChefWhoComesBeforeTheFishIsSteamedLeavesTheWalkThroughWhereItWas) {
+    LevelPlay play({.truck = 19, .level = 48, .upgraded = true, .teaches = kFishAmok});
+    play.secondsUntil([&] { return play.hintStep() == kFishPile; });
+    play.use(kFishPile);
+    ASSERT_EQ(play.hintStep(), kSteamer);
+
+    play.tapStation(kSteamer);
+    play.secondsUntil([&] { return !play.station(kSteamer).isQueued(); });
+    ASSERT_TRUE(play.station(kSteamer).getIsBusy());
+    EXPECT_EQ(static_cast<const Skeleton*>(play.chef().body())->currentAnimation(0), "Wrong_Itme");
+    EXPECT_EQ(play.hintStep(), kSteamer);
+
+    play.secondsUntilReady(kSteamer);
+    play.use(kSteamer);
+    EXPECT_EQ(play.hand(), std::vector<int>{kFishAmok});
+    EXPECT_EQ(play.hintStep(), kServeStep);
 }
 
 } // namespace
