@@ -148,6 +148,8 @@ TEST_F(LevelFlow, TimeRunsOutAndASecondChanceAddsSomeAndReopensTheShop) {
     startWithCake(kTimedLevel);
     const int seconds = LevelTotalSeconds;
     EXPECT_NEAR(secondsUntil([] { return !isShopOpenOrCloseGL; }, 300), seconds, 0.1);
+    for (const Character* customer : pooledCustomers(*truck().getCustomerLayer()))
+        EXPECT_TRUE(customer->isActive() || !customer->hasActions()) << "the closing sends away only who came";
     // The cooking time of the extra customers' cakes, and of one more, and half as much again.
     const int extraCustomers = std::min(8, static_cast<int>(LevelTotalCustomer * 0.1 + 1));
     int extraSeconds = 0;
