@@ -31,20 +31,25 @@ TEST(Truck21, TheBaksoBowlsFillWithoutATap) {
 TEST(Truck21, ASecondChanceSavesBurntFoodHereButNotInKabulOrPhnomPenh) {
     const struct {
         int truck, tray, slot;
-        bool staysBurnt;
+        bool staysBurnt, hearsTapsDuringGift;
     } cases[] = {
-        {19, cambodia::kBambooPile, cambodia::kPitSlot, true},
-        {20, afghanistan::kPulaoTray, afghanistan::kKarahi, true},
-        {kTruck, kRawonTray, kKarahi, false},
+        {19, cambodia::kBambooPile, cambodia::kPitSlot, true, false},
+        {20, afghanistan::kPulaoTray, afghanistan::kKarahi, true, true},
+        {kTruck, kRawonTray, kKarahi, false, true},
     };
     constexpr int kNoBurntFoodLevel = 18;
     LevelPlay play;
-    for (const auto& [truck, tray, slot, staysBurnt] : cases) {
+    for (const auto& [truck, tray, slot, staysBurnt, hearsTapsDuringGift] : cases) {
         SCOPED_TRACE(truck);
         play.start({.truck = truck, .level = kNoBurntFoodLevel, .upgraded = true});
         play.use(tray);
         play.secondsUntilBurnt(slot);
-        play.takeSecondChance();
+        play.acceptSecondChance();
+        ASSERT_FALSE(play.truck().isPlaying()) << "the gift of no burning is on its way";
+        play.tapStation(slot);
+        EXPECT_EQ(play.station(slot).isQueued(), hearsTapsDuringGift);
+
+        play.secondsUntil([&] { return play.truck().isPlaying(); });
         play.wait(3);
         play.use(slot);
         ASSERT_EQ(play.hand().size(), 1u);

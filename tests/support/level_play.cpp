@@ -96,11 +96,16 @@ void LevelPlay::serve(const Character& customer) {
     awaitChefAt(station(kFirstCounterPlace + customer.getCharacterPlace()));
 }
 
-void LevelPlay::takeSecondChance() {
+void LevelPlay::acceptSecondChance() {
     secondsUntil([this] { return hasPopup("SecondChance"); });
     wait(1);
     tap("SCAdButton.png");
-    secondsUntil([this] { return truck().isTouchEnabled() && popups().empty(); });
+    secondsUntil([this] { return popups().empty(); });
+}
+
+void LevelPlay::takeSecondChance() {
+    acceptSecondChance();
+    secondsUntil([this] { return truck().isPlaying(); });
 }
 
 double LevelPlay::secondsUntil(const std::function<bool()>& condition, double limit) {

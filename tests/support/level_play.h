@@ -67,6 +67,8 @@ public:
 
     /// Waits for the offer, accepts it, and returns when play has resumed.
     void takeSecondChance();
+    /// The same, but returns as soon as the offer has closed, which may be before a gift has flown in.
+    void acceptSecondChance();
 
     /// Runs frames until the condition holds, and gives the time that they took.
     double secondsUntil(const std::function<bool()>& condition, double limit = 60);

@@ -9,7 +9,10 @@
 namespace quillan::cambodia {
 namespace {
 
-constexpr HouseRules kRules = amend(kFourthGeneration, [](HouseRules& rules) { rules.unburnOnSecondChance = false; });
+constexpr HouseRules kRules = amend(kFourthGeneration, [](HouseRules& rules) {
+    rules.unburnOnSecondChance = false;
+    rules.hearsTapsDuringGift = false;
+});
 
 constexpr StationRow kStations[] = {
     {.id = kBunPile, .tap = OnTap::Direct},

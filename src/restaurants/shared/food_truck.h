@@ -18,6 +18,8 @@ public:
     PATopPanel* getTopPanel() const override { return topPanel_; }
     /// Why the level was last failed.
     Goal failReason() const { return failReason_; }
+    /// Neither failing nor over.
+    bool isPlaying() const { return phase_ == Phase::Playing; }
 
     /// What a tap at a point would reach: a station, a customer or neither.
     struct Target {
@@ -69,7 +71,6 @@ protected:
     void restoreBurning();
     /// Pauses play and shows a message that any tap closes.
     void announce(const SingleHint& hint);
-    bool isPlaying() const { return phase_ == Phase::Playing; }
 
     Guide guide_;
 

@@ -205,6 +205,8 @@ void FoodTruck::AdvicePopupCallback() {
 }
 
 void FoodTruck::ResumeTruckAfterFailed(Goal reason) {
+    if (rules().hearsTapsDuringGift)
+        setTouchEnabled(true);
     restoreBurning();
     if (reason != Goal::NoBurntFood)
         return resumeAfterBooster();

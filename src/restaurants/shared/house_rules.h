@@ -83,6 +83,8 @@ struct HouseRules {
     int spareOrdersTimed = 0;
     /// While burning is off, food that has begun to burn is good again.
     bool unburnOnSecondChance = false;
+    /// Taps are heard from the moment the offer is taken, also while the gift of no burning flies in.
+    bool hearsTapsDuringGift = false;
 };
 
 /// A set of rules with a few changed: `amend(kFirstGeneration, [](HouseRules& rules) { rules.dustbinLine = 111; })`.
@@ -122,6 +124,7 @@ inline constexpr HouseRules kFourthGeneration{
     .announcesStorage = true,
     .sleeperLingers = 1.3f,
     .unburnOnSecondChance = true,
+    .hearsTapsDuringGift = true,
 };
 
 } // namespace quillan
