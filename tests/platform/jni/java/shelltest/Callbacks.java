@@ -9,6 +9,7 @@ public final class Callbacks {
     public static void main(String[] arguments) {
         System.load(arguments[0]);
         values();
+        manyThreads();
         downloads();
         cloud();
         ignored();
@@ -39,6 +40,22 @@ public final class Callbacks {
         Probe.run("video", "SpinVideo");
         changes("SpinVideo", "1", () -> getReward());
         Calls.take();
+    }
+
+    /** Threads of the shell that call at once lose none of their calls, and each keeps its own order. */
+    private static void manyThreads() {
+        CompletableFuture<?>[] threads = new CompletableFuture<?>[8];
+        for (int thread = 0; thread < threads.length; ++thread) {
+            threads[thread] = CompletableFuture.runAsync(() -> {
+                for (int round = 0; round < 50; ++round) {
+                    PauseView();
+                    ResumeView();
+                }
+            }, runnable -> new Thread(runnable).start());
+        }
+        CompletableFuture.allOf(threads).join();
+        Probe.step();
+        Check.equal("paused after every thread resumed", "0", Probe.read("paused"));
     }
 
     private static void downloads() {
