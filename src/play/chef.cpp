@@ -152,6 +152,7 @@ void ChefClass::Animation_Walk() {
 }
 
 void ChefClass::Animation_WrongItem() {
+    ++protests_;
     skeleton_->setAnimation(0, "Wrong_Itme");
     Sound_WrongTap();
 }

@@ -55,7 +55,10 @@ public:
     Node* body() const;
 
     void Animation_Idle();
+    /// She protests.
     void Animation_WrongItem();
+    /// How often she has protested in this level.
+    int protests() const { return protests_; }
     /// Both empty the hand.
     void Animation_Win();
     void Animation_Loose();
@@ -78,6 +81,7 @@ private:
     bool defaultHair_;
     bool isBusy_ = false;
     bool isWalking_ = false;
+    int protests_ = 0;
 };
 
 } // namespace quillan

@@ -153,7 +153,7 @@ void Driver::nodes(const Words&) {
 }
 
 void Driver::state(const Words&) {
-    answer_ = stateReport(game_).text();
+    answer_ = stateReport(game_, soundsReported_).text();
 }
 
 void Driver::missing(const Words&) {

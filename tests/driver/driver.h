@@ -45,6 +45,7 @@ private:
     Game game_;
     Random monkeyRandom_;
     std::optional<std::string> answer_;
+    std::size_t soundsReported_ = 0;
 };
 
 } // namespace quillan

@@ -42,10 +42,24 @@ TEST(Driver, ReportsTheScreenAndRepeatsItselfForASeed) {
     EXPECT_EQ(runProgram("quillan-drive --seed 7", script).output, first.output);
 }
 
+TEST(Driver, TellsAProtestFromATapThatDoesNothing) {
+    // A customer tapped with nothing in hand makes the chef protest; the grill's patty goes into her hand calmly.
+    for (const auto& [tap, protests] : {std::pair{"tap 150 448", 1}, {"tap 785 200", 0}}) {
+        const ProgramResult result = runProgram("quillan-drive", "prepare 1 1 taught\nenter\nwait 12\nstate\n" +
+                                                                     std::string(tap) + "\nwait 3\nstate\n");
+        ASSERT_EQ(result.status, 0) << result.errors;
+        const std::string last = result.output.substr(result.output.rfind("\n{") + 1);
+        EXPECT_THAT(last, HasSubstr("\"protests\": " + std::to_string(protests))) << tap;
+        EXPECT_EQ(last.find("\"wrong tap.mp3\"") != std::string::npos, protests > 0) << tap;
+        EXPECT_EQ(last.find("\"ui stick in.mp3\""), std::string::npos) << "reported before";
+    }
+}
+
 TEST(Driver, PlaysAPreparedLevel) {
     const ProgramResult result = runProgram("quillan-drive", "prepare 1 1 taught\nenter\nwait 12\nstate\nbot\n");
     ASSERT_EQ(result.status, 0) << result.errors;
-    EXPECT_THAT(result.output, StartsWith(R"({"screen": "Truck1_USA", "popups": [], "hand": [], "coins": 0)"));
+    EXPECT_THAT(result.output, StartsWith(R"({"screen": "Truck1_USA", "popups": [], "sounds": [)"));
+    EXPECT_THAT(result.output, HasSubstr(R"("hand": [], "protests": 0, "coins": 0)"));
     EXPECT_THAT(result.output, HasSubstr(R"({"identity": 13, "open": true, "busy": false, "ready": true)"));
     EXPECT_THAT(result.output, HasSubstr("\nresult won=1 stars=3 coins="));
 }

@@ -39,6 +39,7 @@ void addLevel(Json::Members& state, const FoodTruck& truck) {
         hand.push_back(item.id);
     const WalkThroughHint* steps = truck.guide().steps();
     state.insert(state.end(), {{"hand", Json::list(hand)},
+                               {"protests", truck.kitchen().chef().protests()},
                                {"coins", truck.getTopPanel()->getEarnCoin()},
                                {"hintStep", steps ? steps->getCurrentHint() : kNoHintStep},
                                {"customers", customersReport(truck)},
@@ -55,8 +56,13 @@ Json nodesReport() {
     return Json::list(nodes);
 }
 
-Json stateReport(Game& game) {
-    Json::Members state{{"screen", game.screen()}, {"popups", Json::list(game.popups())}};
+Json stateReport(Game& game, std::size_t& soundsReported) {
+    const std::vector<std::string>& played = game.sounds().played();
+    soundsReported = std::min(soundsReported, played.size());
+    Json::Members state{{"screen", game.screen()},
+                        {"popups", Json::list(game.popups())},
+                        {"sounds", Json::list(std::vector(played.begin() + soundsReported, played.end()))}};
+    soundsReported = played.size();
     if (const FoodTruck* truck = game.find<FoodTruck>())
         addLevel(state, *truck);
     return Json::object(state);
