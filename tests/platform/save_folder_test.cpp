@@ -1,6 +1,7 @@
 #include "platform/storage/save_folder.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 namespace quillan {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -30,6 +32,37 @@ class SaveFolderTest : public testing::Test {
 protected:
     std::unique_ptr<StoreBackend> open() {
         return openSaveFolder(folder.path(), [this](std::string_view message) { reports.emplace_back(message); });
+    }
+
+    /// Runs SQL on the save as another program would, which may leave its log and the log's index beside it.
+    void runOnSave(const std::string& sql, bool keepLog = true) const {
+        sqlite3* connection = nullptr;
+        sqlite3_open((folder / "save.db").c_str(), &connection);
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keepLog, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(connection);
+    }
+
+    /// Every file but the lock, by name.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            if (const std::string name = entry.path().filename(); name != "save.lock")
+                found.emplace(name, folder.read(name));
+        return found;
+    }
+
+    /// Whether the save's files were moved to `aside`, each as it was found, and none of them was made on the way.
+    bool setAsideAsFound(const std::map<std::string, std::string>& found, const std::string& aside) const {
+        const std::map<std::string, std::string> now = files();
+        for (const std::string name : {"save.db", "save.db-wal", "save.db-shm"}) {
+            const auto before = found.find(name);
+            const auto after = now.find(aside + name.substr(7));
+            if ((before == found.end()) != (after == now.end()) ||
+                (after != now.end() && after->second != before->second))
+                return false;
+        }
+        return true;
     }
 
     TemporaryFolder folder;
@@ -72,6 +105,72 @@ TEST_F(SaveFolderTest, SetsEachDamagedSaveAsideUntouched) {
         EXPECT_TRUE(save->save({{"coins", 1}}));
         EXPECT_TRUE(folder.read(aside) == contents) << aside;
         EXPECT_THAT(std::exchange(reports, {}), ElementsAre(HasSubstr(folder / aside)));
+    }
+}
+
+TEST_F(SaveFolderTest, SetsASaveThatTakesNoWriteAsideWithItsLog) {
+    struct Case {
+        const char* sql;
+        bool readOnlyFormat;
+    };
+    const Case cases[] = {
+        {"DROP TABLE settings; CREATE TABLE settings "
+         "(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value, since INTEGER NOT NULL) WITHOUT ROWID; "
+         "INSERT INTO settings VALUES ('coins', 1, 5, 0)",
+         false},
+        {"CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'not today'); END", false},
+        {"DROP TABLE settings; CREATE TABLE settings (name TEXT, amount); INSERT INTO settings VALUES ('coins', 5)",
+         false},
+        {"", true},
+    };
+    open()->save({{"coins", 5}});
+    // An older damaged save's leftover log keeps its number taken.
+    folder.write("damaged-save-1.db-wal", "an older log");
+    int number = 1;
+    for (const auto& [sql, readOnlyFormat] : cases) {
+        if (readOnlyFormat) {
+            std::string contents = folder.read("save.db");
+            contents[18] = 3; // a write version above 2 leaves the file to be read only
+            folder.write("save.db", contents);
+        } else {
+            runOnSave(sql);
+            ASSERT_FALSE(folder.read("save.db-wal").empty()) << sql;
+        }
+        const std::map<std::string, std::string> found = files();
+        const auto save = open();
+        const std::string aside = format("damaged-save-%d.db", ++number);
+        EXPECT_TRUE(save->load().empty()) << sql;
+        EXPECT_TRUE(save->save({{"coins", 5}}));
+        EXPECT_TRUE(setAsideAsFound(found, aside)) << sql;
+        EXPECT_THAT(std::exchange(reports, {}), ElementsAre(HasSubstr(folder / aside)));
+    }
+    EXPECT_EQ(folder.read("damaged-save-1.db-wal"), "an older log");
+}
+
+TEST_F(SaveFolderTest, StampsItsFormatAndLeavesASaveOfANewerOneAsItIs) {
+    open()->save({{"coins", 5}});
+    EXPECT_EQ(folder.read("save.db").substr(60, 4), std::string("\0\0\0\1", 4)); // the user version
+    struct Case {
+        int stamp;
+        bool keepLog;
+        bool plays;
+    };
+    const Case cases[] = {{0, true, true}, {1, true, true}, {2, true, false}, {3, false, false}};
+    for (const auto& [stamp, keepLog, plays] : cases) {
+        runOnSave(format("PRAGMA user_version = %d", stamp), keepLog);
+        const std::map<std::string, std::string> found = files();
+        auto save = open();
+        EXPECT_EQ(save->load(), (plays ? StoredValues{{"coins", 5}} : StoredValues{})) << stamp;
+        EXPECT_TRUE(save->save({{"coins", 5}}));
+        save.reset();
+        if (plays) {
+            EXPECT_THAT(std::exchange(reports, {}), ElementsAre());
+            continue;
+        }
+        EXPECT_THAT(std::exchange(reports, {}),
+                    ElementsAre(AllOf(HasSubstr(folder / "save.db"), HasSubstr("newer version"))));
+        EXPECT_EQ(found.size(), keepLog ? 3 : 1) << stamp;
+        EXPECT_TRUE(files() == found) << stamp;
     }
 }
 

@@ -46,12 +46,21 @@ private:
     int file_;
 };
 
-/// Moves a save and its journal to a name that is not taken yet.
+constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
+
+bool anyExists(const fs::path& file) {
+    for (const char* suffix : kCompanions)
+        if (fs::exists(file.string() + suffix))
+            return true;
+    return false;
+}
+
+/// Moves a save and its log, as they are, to a name that none of an older damaged save's files has taken.
 fs::path setAside(const fs::path& save) {
     fs::path target;
-    for (int number = 1; target.empty() || fs::exists(target); ++number)
+    for (int number = 1; target.empty() || anyExists(target); ++number)
         target = save.parent_path() / format("damaged-save-%d.db", number);
-    for (const char* suffix : {"-wal", "-shm", ""})
+    for (const char* suffix : kCompanions)
         if (fs::exists(save.string() + suffix))
             fs::rename(save.string() + suffix, target.string() + suffix);
     return target;
@@ -63,6 +72,10 @@ public:
         : lock_(folder), path_(folder / kSaveName), report_(std::move(report)) {
         try {
             openDatabase();
+        } catch (const NewerFormatError&) {
+            report_(format("the saved game %s was written by a newer version of the game. It is left as it is, and "
+                           "nothing is saved this time",
+                           path_.c_str()));
         } catch (const DatabaseError& error) {
             if (!error.meansDamage())
                 throw;
@@ -74,7 +87,10 @@ public:
 
     StoredValues load() override { return std::exchange(loaded_, {}); }
 
+    /// A save of a newer format is not written: the game plays on in memory.
     bool save(const StoredValues& changes) override {
+        if (!database_)
+            return true;
         try {
             database_->write(changes);
             failing_ = false;

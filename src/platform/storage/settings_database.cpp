@@ -1,8 +1,12 @@
 #include "platform/storage/settings_database.h"
 
+#include <filesystem>
 #include <optional>
 #include <sqlite3.h>
+#include <string>
 #include <utility>
+
+#include "engine/format.h"
 
 namespace quillan {
 namespace {
@@ -10,8 +14,11 @@ namespace {
 /// Stored in the file, so the numbers never change.
 enum class Kind { Bool = 0, Int = 1, Float = 2, Text = 3 };
 
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS settings "
-                                "(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+/// Stamped as the file's user version when it is made; files made before the stamp read 0.
+constexpr int kFormat = 1;
+constexpr const char* kSchema =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)";
 enum Column { kKeyColumn, kKindColumn, kValueColumn };
 enum Parameter { kKeyParameter = 1, kKindParameter, kValueParameter };
 
@@ -62,8 +69,19 @@ struct ValueBinder {
 } // namespace
 
 bool DatabaseError::meansDamage() const {
-    // Our statements are fixed, so a plain error can only come from a table that is not ours.
-    return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
+    // Our statements are fixed, so a plain error can only come from a table that is not ours, and a refused write from
+    // a constraint, a trigger or a file format that we did not put there.
+    switch (code_) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_ABORT:
+    case SQLITE_READONLY:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void SettingsDatabase::Release::operator()(sqlite3* connection) const {
@@ -75,17 +93,40 @@ void SettingsDatabase::Release::operator()(sqlite3_stmt* statement) const {
 }
 
 SettingsDatabase::SettingsDatabase(const std::string& path) {
+    const std::string log = path + "-wal";
+    const bool logFound = std::filesystem::exists(log);
+    try {
+        open(path);
+    } catch (...) {
+        // Reading a file that keeps a log makes an empty one, and a file that fails is left as it was found.
+        upsert_.reset();
+        connection_.reset();
+        std::error_code ignored;
+        if (!logFound && std::filesystem::file_size(log, ignored) == 0)
+            std::filesystem::remove(log, ignored);
+        throw;
+    }
+}
+
+void SettingsDatabase::open(const std::string& path) {
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection_.reset(connection);
     check(opened);
     if (sqlite3_db_readonly(connection, "main") == 1)
-        throw DatabaseError(SQLITE_READONLY, "the save file is read-only");
-    verify();
+        throw DatabaseError(SQLITE_PERM, "the save file is read-only");
+    // Until the file has passed, nothing may change it or its log. Exclusive from the start, the connection keeps the
+    // log's index in memory instead of in a file beside it; and closing must not fold the log into the file.
+    execute("PRAGMA locking_mode = EXCLUSIVE");
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const bool made = !verify();
     // With a write-ahead log, NORMAL keeps a transaction whole through any crash and spares the frame a disk sync.
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    execute(kSchema);
-    upsert_ = prepare("INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)");
+    if (made) {
+        execute(format("BEGIN; %s; PRAGMA user_version = %d; COMMIT", kSchema, kFormat).c_str());
+        upsert_ = prepare(kUpsert);
+    }
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 StoredValues SettingsDatabase::readAll() {
@@ -98,6 +139,10 @@ StoredValues SettingsDatabase::readAll() {
 }
 
 void SettingsDatabase::write(const StoredValues& changes) {
+    apply(changes, "COMMIT");
+}
+
+void SettingsDatabase::apply(const StoredValues& changes, const char* ending) {
     try {
         execute("BEGIN IMMEDIATE");
         for (const auto& [key, value] : changes) {
@@ -106,7 +151,7 @@ void SettingsDatabase::write(const StoredValues& changes) {
             check(sqlite3_step(upsert_.get()));
             sqlite3_reset(upsert_.get());
         }
-        execute("COMMIT");
+        execute(ending);
     } catch (const DatabaseError&) {
         sqlite3_reset(upsert_.get());
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -130,14 +175,26 @@ SettingsDatabase::Statement SettingsDatabase::prepare(const char* sql) {
     return Statement(statement);
 }
 
-void SettingsDatabase::verify() {
-    // Closing would fold the log into the file, and a damaged file has to stay as it was found.
-    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+int SettingsDatabase::number(const char* sql) {
+    const Statement row = prepare(sql);
+    check(sqlite3_step(row.get()));
+    return sqlite3_column_int(row.get(), 0);
+}
+
+/// Says whether the file holds our table already.
+bool SettingsDatabase::verify() {
     const Statement verdict = prepare("PRAGMA quick_check(1)");
     check(sqlite3_step(verdict.get()));
     if (textAt(verdict.get(), 0) != "ok")
         throw DatabaseError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
-    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (number("PRAGMA user_version") > kFormat)
+        throw NewerFormatError(SQLITE_OK, "written by a newer version of the game");
+    if (number("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'") == 0)
+        return false;
+    upsert_ = prepare(kUpsert);
+    // Undone before it ends, the trial leaves nothing in the file or its log.
+    apply({{"", false}}, "ROLLBACK");
+    return true;
 }
 
 } // namespace quillan

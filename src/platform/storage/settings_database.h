@@ -15,17 +15,25 @@ class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(int code, const char* message) : std::runtime_error(message), code_(code) {}
 
-    /// Whether the fault is in the file's contents, rather than in the disk or the permissions.
+    /// Whether the fault is in the file's contents, rather than in the disk or the permissions: the file cannot be
+    /// read, or takes no write for a reason that will not pass.
     bool meansDamage() const;
 
 private:
     int code_;
 };
 
+/// The file was made by a newer version of the game, which may keep in it what this one would misread or spoil.
+class NewerFormatError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// The stored settings in an SQLite file. Every failure is a DatabaseError.
 class SettingsDatabase {
 public:
-    /// Checks the file before it writes anything to it.
+    /// Checks the file, its log included, and leaves them as they were found unless they pass: sound, of a format this
+    /// version knows, and taking a trial write. Stamps the format of a file that it makes.
     explicit SettingsDatabase(const std::string& path);
 
     /// Leaves out the rows whose value is not of their kind.
@@ -40,10 +48,14 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
+    void open(const std::string& path);
     int check(int result) const;
     void execute(const char* sql);
     Statement prepare(const char* sql);
-    void verify();
+    int number(const char* sql);
+    /// One transaction, which `ending` commits or undoes.
+    void apply(const StoredValues& changes, const char* ending);
+    bool verify();
 
     std::unique_ptr<sqlite3, Release> connection_;
     Statement upsert_;
