@@ -63,23 +63,21 @@ Entries ownEntries(const std::string& name, const DataSave::Keys& keys, const Da
     const DataSave::Keys listed = keysOfDocument(name);
     const std::unordered_set<std::string_view> own(listed.begin(), listed.end());
     Entries kept;
-    DataSave::Keys strangers;
+    std::size_t strangers = 0;
+    std::string named;
     for (std::size_t index = 0; index < keys.size(); ++index) {
         if (own.contains(keys[index])) {
             kept.keys.push_back(keys[index]);
             kept.values.push_back(values[index]);
-        } else {
-            strangers.push_back(keys[index]);
+        } else if (++strangers <= kStrangersNamed) {
+            named += format("%s\"%s\"", strangers > 1 ? ", " : "", keys[index].c_str());
         }
     }
-    if (!strangers.empty()) {
-        std::string named;
-        for (std::size_t index = 0; index < std::min(strangers.size(), kStrangersNamed); ++index)
-            named += format("%s\"%s\"", index > 0 ? ", " : "", strangers[index].c_str());
-        logWarning(format("the cloud's answer for %s passes over %zu keys that are not the document's: %s%s",
-                          name.c_str(), strangers.size(), named.c_str(),
-                          strangers.size() > kStrangersNamed ? " ..." : ""));
-    }
+    if (strangers > kStrangersNamed)
+        named += format(" and %zu more", strangers - kStrangersNamed);
+    if (strangers > 0)
+        logWarning(format("the cloud's answer for %s holds keys that are not the document's, which are passed over: %s",
+                          name.c_str(), named.c_str()));
     return kept;
 }
 
