@@ -43,6 +43,7 @@ void GameApplication::launch() {
     wireNavigation();
     towerPositions = files().readTextTable("MultiLanguage.plist");
     resetBanner();
+    readPublisherSettings();
     applySheetKey();
     store().setBool("isOpenNewVersionPopup", false);
     startDayIfNew();

@@ -1,12 +1,13 @@
 #include "core/data_save.h"
 
 #include <set>
-
+#include <unordered_set>
 #include <utility>
 
 #include "catalogue/configuration.h"
 #include "core/shell.h"
 #include "engine/format.h"
+#include "engine/log.h"
 #include "engine/store.h"
 #include "records/difficulty.h"
 #include "records/language.h"
@@ -40,6 +41,44 @@ int truckOfDocument(const std::string& name) {
             return truck;
     }
     return 0;
+}
+
+/// None for a name that is no document of the game.
+DataSave::Keys keysOfDocument(const std::string& name) {
+    if (name == kGlobalDocument)
+        return DataSave::GlobalDataEntry();
+    const int truck = truckOfDocument(name);
+    return truck > 0 ? DataSave::Truck_DataEntry(truck, truck) : DataSave::Keys{};
+}
+
+struct Entries {
+    DataSave::Keys keys;
+    DataSave::Values values;
+};
+
+/// The entries of an answer that its document holds, in their order. The shell could send any stored key, such as the
+/// wallet in a restaurant's document or "isFirstStart", so the others are passed over, and named in one line.
+Entries ownEntries(const std::string& name, const DataSave::Keys& keys, const DataSave::Values& values) {
+    constexpr std::size_t kStrangersNamed = 3;
+    const DataSave::Keys listed = keysOfDocument(name);
+    const std::unordered_set<std::string_view> own(listed.begin(), listed.end());
+    Entries kept;
+    std::size_t strangers = 0;
+    std::string named;
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (own.contains(keys[index])) {
+            kept.keys.push_back(keys[index]);
+            kept.values.push_back(values[index]);
+        } else if (++strangers <= kStrangersNamed) {
+            named += format("%s\"%s\"", strangers > 1 ? ", " : "", keys[index].c_str());
+        }
+    }
+    if (strangers > kStrangersNamed)
+        named += format(" and %zu more", strangers - kStrangersNamed);
+    if (strangers > 0)
+        logWarning(format("the cloud's answer for %s holds keys that are not the document's, which are passed over: %s",
+                          name.c_str(), named.c_str()));
+    return kept;
 }
 
 std::string loadedKey(int country, int truck) {
@@ -180,10 +219,11 @@ void DataSave::getDataResult(const std::string& name, const Keys& keys, const Va
         isDataRecoverFail = true;
         return;
     }
+    const Entries own = ownEntries(name, keys, values);
     if (name == kGlobalDocument)
-        mergeGlobalDocument(keys, values);
+        mergeGlobalDocument(own.keys, own.values);
     else
-        mergeTruckDocument(truckOfDocument(name), keys, values);
+        mergeTruckDocument(truckOfDocument(name), own.keys, own.values);
     store().flush();
     TruckCheckAfterData = true;
     isDataRecover = true;

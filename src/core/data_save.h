@@ -54,6 +54,7 @@ struct DataSave {
     static void releaseLoading();
 
     /// Merges a document: what was spent while signed out comes off the cloud's wallet, then the larger value wins.
+    /// Keys that the document does not hold are passed over.
     static void getDataResult(const std::string& name, const Keys& keys, const Values& values);
     /// The cloud has no such document.
     static void CheckGlobalDataSave(const std::string& name);

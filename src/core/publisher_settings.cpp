@@ -16,8 +16,13 @@ constexpr const char* kPageKeys[] = {
 };
 static_assert(std::ssize(kPageKeys) == static_cast<int>(Page::PreviewVideos) + 1);
 
-std::vector<std::string> setting(const char* key) {
-    return files().readTextTable("Publisher.plist")[key];
+/// Read once: the world map alone asks for two addresses per restaurant, and the file may be large.
+StringMap<std::vector<std::string>> settings;
+
+const std::vector<std::string>& setting(std::string_view key) {
+    static const std::vector<std::string> kNone;
+    const auto found = settings.find(key);
+    return found == settings.end() ? kNone : found->second;
 }
 
 bool parseHex(const std::string& text, std::uint32_t& value) {
@@ -28,8 +33,12 @@ bool parseHex(const std::string& text, std::uint32_t& value) {
 
 } // namespace
 
+void readPublisherSettings() {
+    settings = files().readTextTable("Publisher.plist");
+}
+
 std::string pageAddress(Page page, int entry) {
-    const std::vector<std::string> addresses = setting(kPageKeys[static_cast<int>(page)]);
+    const std::vector<std::string>& addresses = setting(kPageKeys[static_cast<int>(page)]);
     return entry >= 0 && entry < std::ssize(addresses) ? addresses[entry] : std::string();
 }
 
@@ -38,7 +47,7 @@ void openPage(Page page, int entry) {
 }
 
 void applySheetKey() {
-    const std::vector<std::string> parts = setting("SheetKey");
+    const std::vector<std::string>& parts = setting("SheetKey");
     if (parts.empty())
         return;
     SheetKey key{};

@@ -25,6 +25,9 @@ enum class Page {
     PreviewVideos,
 };
 
+/// At launch, before anything below: reads the file. The settings hold until the next call.
+void readPublisherSettings();
+
 /// `entry` counts from 0.
 std::string pageAddress(Page page, int entry = 0);
 /// A page without an address opens nothing.

@@ -188,6 +188,43 @@ TEST_F(CloudSave, OfflineSpendsStayPendingUntilTheCloudHasThem) {
     EXPECT_EQ(pendingCoins(), 30);
 }
 
+TEST_F(CloudSave, AnAnswerSetsOnlyKeysOfItsOwnDocument) {
+    store().setBool("isFirstStart", true);
+    const struct {
+        const char* document;
+        const char* own;
+        const char* stranger;
+    } answers[] = {
+        {"GlobalData", "GameDiamond", "setReachLevel_11"},
+        {"GlobalData", "GameDiamond", "isFirstStart"},
+        {"TruckDoc_1_1", "setReachLevel_11", "GameCoin"},
+        {"TruckDoc_1_1", "setReachLevel_11", "setReachLevel_22"},
+        {"TruckDoc_1_1", "setReachLevel_11", "isFirstStart"},
+        {"TruckDoc_3_3", "ItemLevel_3_3_1001", "ItemLevel_1_1_1001"},
+        {"TruckDoc_1_2", nullptr, "setReachLevel_12"},
+    };
+    int cloudValue = 40;
+    for (const auto& [document, own, stranger] : answers) {
+        const auto before = [&]() -> std::optional<StoredValue> {
+            const StoredValue* value = store().find(stranger);
+            return value ? std::optional(*value) : std::nullopt;
+        }();
+        DataSave::Keys keys{stranger};
+        DataSave::Values values{1000};
+        if (own) {
+            keys.push_back(own);
+            values.push_back(++cloudValue);
+        }
+        callback::readDataCallback(document, keys, values);
+        settle();
+        if (own) {
+            EXPECT_EQ(store().getInt(own), cloudValue) << document;
+        }
+        const StoredValue* after = store().find(stranger);
+        EXPECT_EQ(after ? std::optional(*after) : std::nullopt, before) << document << " set " << stranger;
+    }
+}
+
 TEST_F(CloudSave, AMalformedAnswerIsAFailedRead) {
     const DataSave::Keys keys{"GameCoin", "GameDiamond"};
     const std::pair<std::optional<DataSave::Keys>, std::optional<DataSave::Values>> answers[] = {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/publisher_settings.h"
 #include "engine/files.h"
 
 namespace quillan {
@@ -7,8 +8,14 @@ namespace quillan {
 /// While it lives, the publisher's pages have addresses: their own names, and "game 1" to "game 5" for the other games.
 class PublishedPages : Files {
 public:
-    PublishedPages() : real_(files()) { setFiles(this); }
-    ~PublishedPages() override { setFiles(&real_); }
+    PublishedPages() : real_(files()) {
+        setFiles(this);
+        readPublisherSettings();
+    }
+    ~PublishedPages() override {
+        setFiles(&real_);
+        readPublisherSettings();
+    }
 
 private:
     StringMap<std::vector<std::string>> readTextTable(std::string_view name) override {

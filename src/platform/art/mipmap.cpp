@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/art/image_header.h"
 #include "platform/art/shape.h"
 
 namespace quillan::art {
@@ -17,6 +18,18 @@ Bitmap copyOf(const std::uint8_t* pixels, int width, int height, std::size_t pit
     return bitmap;
 }
 
+using Loader = SDL_Surface* (*)(SDL_RWops*);
+
+/// In the order of `ImageFormat`: the file is decoded as what its header was read as, and as nothing else.
+constexpr Loader kLoaders[] = {IMG_LoadPNG_RW,  IMG_LoadJPG_RW, IMG_LoadGIF_RW, IMG_LoadBMP_RW,
+                               IMG_LoadWEBP_RW, IMG_LoadQOI_RW, IMG_LoadPNM_RW};
+static_assert(std::size(kLoaders) == static_cast<std::size_t>(ImageFormat::Pnm) + 1);
+
+bool fitsTheGame(const ImageHeader& header) {
+    const auto fits = [](std::int64_t side) { return side >= 1 && side <= kLargestImageSide; };
+    return fits(header.width) && fits(header.height);
+}
+
 Color packed(Rgba color) {
     const auto byte = [](float level) { return static_cast<std::uint8_t>(level * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -27,7 +40,7 @@ Color packed(Rgba color) {
 Rgba Mipmap::Level::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height)
         return {};
-    const Color texel = texels[y * width + x];
+    const Color texel = texels[static_cast<std::size_t>(y) * width + x];
     return Rgba{1.f * texel.r, 1.f * texel.g, 1.f * texel.b, 1.f * texel.a} * (1.f / 255);
 }
 
@@ -51,7 +64,7 @@ Mipmap::Mipmap(const Bitmap& bitmap) {
     Level full{bitmap.width, bitmap.height};
     for (int y = bitmap.height - 1; y >= 0; --y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            const std::uint8_t* pixel = &bitmap.rgba[(y * bitmap.width + x) * 4];
+            const std::uint8_t* pixel = &bitmap.rgba[(static_cast<std::size_t>(y) * bitmap.width + x) * 4];
             full.texels.push_back(packed(Rgba::of({pixel[0], pixel[1], pixel[2], pixel[3]})));
         }
     }
@@ -92,14 +105,22 @@ Bitmap takeBitmap(SDL_Surface* surface) {
 }
 
 Bitmap decodeImage(std::string_view bytes) {
-    return takeBitmap(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    const std::optional<ImageHeader> header = readImageHeader(bytes);
+    if (!header || !fitsTheGame(*header))
+        return {};
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source)
+        return {};
+    SDL_Surface* surface = kLoaders[static_cast<int>(header->format)](source);
+    SDL_RWclose(source);
+    return takeBitmap(surface);
 }
 
 Bitmap trimmed(const Bitmap& bitmap) {
     PixelRect ink;
     for (int row = 0; row < bitmap.height; ++row)
         for (int x = 0; x < bitmap.width; ++x)
-            if (bitmap.rgba[(row * bitmap.width + x) * 4 + 3] > 0)
+            if (bitmap.rgba[(static_cast<std::size_t>(row) * bitmap.width + x) * 4 + 3] > 0)
                 ink = ink.joined({x, row, x + 1, row + 1});
     const std::size_t pitch = static_cast<std::size_t>(bitmap.width) * 4;
     return copyOf(bitmap.rgba.data() + ink.bottom * pitch + ink.left * 4, ink.width(), ink.height(), pitch);

@@ -8,14 +8,12 @@ namespace {
 using Keys = std::vector<std::string>;
 using Values = std::vector<int>;
 
-void sendEntries(const std::string& name, const CloudDocument& document, const Keys& requested) {
+void sendEntries(const std::string& name, const CloudDocument& document) {
     Keys keys;
     Values values;
-    for (const std::string& key : requested) {
-        if (const auto entry = document.find(key); entry != document.end()) {
-            keys.push_back(key);
-            values.push_back(entry->second);
-        }
+    for (const auto& [key, value] : document) {
+        keys.push_back(key);
+        values.push_back(value);
     }
     callback::readDataCallback(name, std::move(keys), std::move(values));
 }
@@ -33,7 +31,7 @@ void readDocument(CloudStorage& cloud, const ShellArguments& arguments) {
     const CloudRead read = cloud.read(name);
     switch (read.outcome) {
     case CloudRead::Outcome::Found:
-        return sendEntries(name, read.document, std::get<Keys>(arguments.at(1)));
+        return sendEntries(name, read.document);
     case CloudRead::Outcome::Missing:
         return callback::NotSuchDocumentFail(name);
     case CloudRead::Outcome::Failed:

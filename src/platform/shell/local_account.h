@@ -7,7 +7,8 @@
 namespace quillan::local_account {
 
 void signIn();
-/// Takes the arguments of "readDataFromDocument". The answer holds the requested keys that the document has.
+/// Takes the arguments of "readDataFromDocument". The answer holds all that the document has: the game keeps only what
+/// belongs there, whichever shell answers.
 void readDocument(CloudStorage& cloud, const ShellArguments& arguments);
 /// Takes the arguments of "addDataToDocument".
 bool writeDocument(CloudStorage& cloud, const ShellArguments& arguments);

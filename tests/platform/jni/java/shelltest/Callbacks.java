@@ -86,6 +86,11 @@ public final class Callbacks {
 
         changes("GameCoin", "700", () -> readDataCallback("GlobalData", keys, new int[] {700, 0}));
         Check.matches("addDataToDocument\\[GlobalData, \\[GameCoin(, \\w+){179}], \\[700(, 0){179}]]", Calls.take());
+        String firstStart = Probe.read("isFirstStart");
+        String[] strangers = {"GameCoin", "setReachLevel_22", "isFirstStart", "setReachLevel_11"};
+        changes("setReachLevel_11", "3", () -> readDataCallback("TruckDoc_1_1", strangers, new int[] {900, 9, 9, 3}));
+        Check.equal("keys that are not the restaurant's", "700 " + firstStart,
+                Probe.read("GameCoin") + Probe.read("setReachLevel_22") + " " + Probe.read("isFirstStart"));
         changes("isDataRecoverFailNoDoc1", "1", () -> NotSuchDocumentFail("TruckDoc_1_1"));
         changes("isSignIn", "0", () -> SignOutSuccessfully());
     }
