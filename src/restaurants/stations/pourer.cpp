@@ -92,7 +92,7 @@ private:
         jug_.announce(Event::Emptied);
         jug_.inTime(pourer_.returnSeconds, [this] {
             jug_.setIsBusy(false);
-            if (pourer_.refillsWhenTaken || (pourer_.needsTapPerGlass && !ordered_.empty()))
+            if (pourer_.needsTapPerGlass && !ordered_.empty())
                 start();
         });
     }
