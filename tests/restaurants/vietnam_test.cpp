@@ -95,6 +95,30 @@ TEST(Truck26And27, EachPourLastsWhatIsLeftOfItsBarAndATakenCupStaysEmpty) {
     }
 }
 
+TEST(Truck26And27, ASecondTapBeforeThePourStartsRetimesItInHanoiAndIsAProtestInPortLouis) {
+    const struct {
+        int truck, machine, jug, cup, dish;
+        int protests;
+        /// From the first tap, less half the cook time.
+        double ready;
+    } cases[] = {
+        // Hanoi's jug is never busy: the second action times the pour anew, 0.4 s after the first tap.
+        {kVietnam, kCoffeeMachine, kWaterJug, kCup, kCoffee, 0, 0.35},
+        {kMauritius, mauritius::kAloudaJug, mauritius::kJug, mauritius::kGlass, mauritius::kAlouda, 1, 0.5},
+    };
+    LevelPlay play;
+    for (const auto& [truck, machine, jug, cup, dish, protests, ready] : cases) {
+        SCOPED_TRACE(truck);
+        play.start({.truck = truck, .level = 20, .items = {{machine, 2}}});
+        play.tapStation(jug);
+        play.wait(0.1);
+        play.tapStation(jug);
+        EXPECT_NEAR(0.1 + play.secondsUntilReady(cup), ready + cookTime(dish) / 2, kFrames);
+        play.wait(0.5);
+        EXPECT_EQ(play.chef().protests(), protests);
+    }
+}
+
 TEST(Truck26And27, TheWalkThroughLeavesAPileATenthOfASecondAfterItsFoodIsReady) {
     const struct {
         int truck, dish, pile, pan;
