@@ -220,6 +220,21 @@ TEST_F(LevelFlow, APracticeRunWhoseCustomersLeaveUnservedEndsBySkip) {
     EXPECT_TRUE(waitForScreen("NewCountrySceen"));
 }
 
+TEST_F(LevelFlow, AStationBelowFullOpacityTakesNoTapButTheDustbinAlwaysDoes) {
+    startWithCake(20);
+    for (const int identity : {kCheesecake + 0, kDustbin}) {
+        SCOPED_TRACE(identity);
+        Station& shown = station(identity);
+        const Vec2 point = tapPointOf(truck(), shown).value();
+        shown.setOpacity(254);
+        tap(point);
+        EXPECT_EQ(shown.isQueued(), identity == kDustbin);
+        shown.setOpacity(255);
+        tap(point);
+        EXPECT_TRUE(shown.isQueued());
+    }
+}
+
 TEST_F(LevelFlow, AFailureForgetsTheQueuedStations) {
     startWithCake(kNoLostCustomerLevel);
     Character& customer = awaitCustomer();

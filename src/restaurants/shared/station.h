@@ -106,6 +106,9 @@ public:
 
     /// Taps land on these nodes, shown or not, in place of the station's own sprite.
     void setTouchAreas(std::vector<const Node*> areas);
+    /// Its own picture is never drawn: it only gives the place that takes taps its size, and its food is drawn by
+    /// children. Unlike a picture faded out, it still takes taps.
+    void drawOnlyChildren() { drawsItself_ = false; }
     /// The same for any shape, in the design space.
     void setTouchTest(std::function<bool(Vec2)> test) { touchTest_ = std::move(test); }
     /// The point is on it, whether or not it answers now.
@@ -145,6 +148,7 @@ public:
 
 private:
     void onEnter() override { restingScale_ = {scaleX(), scaleY()}; }
+    void draw(Canvas& canvas, const Brush& brush) const override;
     void setState(bool busy, bool ready, bool burnt);
     void startBurning();
 
@@ -161,6 +165,7 @@ private:
     Vec2 restingScale_{1, 1};
     int visitsDue_ = 0;
     bool burning_ = false;
+    bool drawsItself_ = true;
 };
 
 } // namespace quillan
