@@ -67,6 +67,11 @@ bool Station::takesTapAt(Vec2 point) const {
     return open_ && row_.tap != OnTap::None && opaque && answers && covers(point);
 }
 
+bool Station::refusesTapAt(Vec2 point) const {
+    const bool shown = touchTest_ || isVisible();
+    return open_ && row_.tap != OnTap::None && shown && covers(point) && !takesTapAt(point);
+}
+
 void Station::draw(Canvas& canvas, const Brush& brush) const {
     if (drawsItself_)
         MSSprite::draw(canvas, brush);
