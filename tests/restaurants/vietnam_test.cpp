@@ -7,6 +7,7 @@
 #include "restaurants/shared/cook_bar.h"
 #include "restaurants/vietnam/description.h"
 #include "support/level_play.h"
+#include "support/tap_points.h"
 
 namespace quillan::vietnam {
 namespace {
@@ -138,6 +139,18 @@ TEST(Truck26And27, TheWalkThroughLeavesAPileATenthOfASecondAfterItsFoodIsReady) 
         play.wait(0.2);
         EXPECT_EQ(play.hintStep(), pan);
     }
+}
+
+TEST(Truck26, ATapOnTheCupBeingPouredIsATapOnNothingAndEndsTheWalkThrough) {
+    LevelPlay play({.truck = kVietnam, .level = 20, .upgraded = true, .teaches = kCoffee});
+    play.secondsUntil([&] { return play.hintStep() == kWaterJug; });
+    const Vec2 secondCup = tapPointOf(play.truck(), play.station(kCup + 1)).value();
+    play.wait(1.5); // from now on a tap on nothing ends it
+    play.use(kWaterJug);
+    play.secondsUntil([&] { return play.station(kCup + 1).getIsBusy(); });
+    play.tap(secondCup);
+    play.wait(0.5);
+    EXPECT_FALSE(isHintAvailable);
 }
 
 TEST(Truck26, OnlyThePourMakesACupReady) {

@@ -30,7 +30,7 @@ void FoodTruck::onTouchesEnded(const Touch& touch) {
     if (target.station)
         return tapStation(*target.station);
     // During a walk-through, a station that does not answer now keeps the tap: it was meant for the station.
-    if (isHintAvailable && kitchen_->refusesTapAt(touch.location))
+    if (isHintAvailable && !rules().unansweringStationsPassTaps && kitchen_->refusesTapAt(touch.location))
         return;
     if (dismissesWalkThrough(touch.location))
         endWalkThrough(0);
