@@ -2,12 +2,15 @@
 
 #include "restaurants/france/description.h"
 #include "support/level_play.h"
+#include "support/tap_points.h"
 
 namespace quillan::france {
 namespace {
 
 constexpr int kTruck = 22;
 constexpr double kFrames = 0.04;
+/// Inside the coffee machine's touch area.
+constexpr Vec2 kMachine{998, 325};
 
 TEST(Truck22, OnePourBringsOutBothGlassesOneAfterTheOther) {
     LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
@@ -24,17 +27,32 @@ TEST(Truck22, OnePourBringsOutBothGlassesOneAfterTheOther) {
 }
 
 TEST(Truck22, ATapOnTheMachineTakesTheFirstReadyCupWhichBrewsAgain) {
-    constexpr Vec2 kMachine{998, 325};
     LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
-    const Kitchen& kitchen = play.truck().kitchen();
-    EXPECT_EQ(kitchen.stationAt(kMachine), nullptr);
+    const FoodTruck& truck = play.truck();
+    EXPECT_EQ(stationReachedAt(truck, kMachine), nullptr);
     play.secondsUntilReady(kCup + 1);
-    EXPECT_EQ(kitchen.stationAt(kMachine), &play.station(kCup));
-    EXPECT_EQ(kitchen.stationAt({1024, 380}), &play.station(kCookiePlate));
+    EXPECT_EQ(stationReachedAt(truck, kMachine), &play.station(kCup));
+    EXPECT_EQ(stationReachedAt(truck, {1024, 380}), &play.station(kCookiePlate));
 
     play.use(kCup);
-    EXPECT_EQ(kitchen.stationAt(kMachine), &play.station(kCup + 1));
+    EXPECT_EQ(stationReachedAt(truck, kMachine), &play.station(kCup + 1));
     EXPECT_NEAR(play.secondsUntilReady(kCup), cookTime(kCoffee) + 0.1, kFrames);
+}
+
+TEST(Truck22, TheMachineKeepsATapWhileNoCupIsReadyAndTheWalkThroughGoesOn) {
+    LevelPlay play({.truck = kTruck, .level = 48, .items = {{kCoffeeMachine, 1}}, .teaches = kCoffeeWithCookies});
+    play.awaitCustomer();
+    play.secondsUntilReady(kCup);
+    play.use(kCup);
+    ASSERT_EQ(play.hintStep(), kCookiePlate);
+    ASSERT_TRUE(play.station(kCup).getIsBusy());
+
+    const int protests = play.chef().protests();
+    play.tap(kMachine);
+    play.wait(1);
+    EXPECT_EQ(play.hintStep(), kCookiePlate);
+    EXPECT_EQ(play.chef().protests(), protests);
+    EXPECT_EQ(play.hand(), std::vector<int>{kCoffee});
 }
 
 TEST(Truck22, DoughIsPipedOnlyWhenTheLastFreeDeckIsFilled) {

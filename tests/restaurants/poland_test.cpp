@@ -19,6 +19,16 @@ TEST(Truck24, TheBellRingsBeforeTheJugHasFilledTheGlass) {
     EXPECT_NEAR(bell + play.secondsUntilReady(kGlass), 5.2, kFrames);
 }
 
+TEST(Truck24, TheJugTakesNoTapFromTheMomentItsPourStarts) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    const Vec2 jug = play.station(kBeerJug).worldBox().centre();
+    play.use(kBeerJug);
+    play.wait(0.05);
+    play.tap(jug);
+    play.wait(0.5);
+    EXPECT_EQ(play.chef().protests(), 0);
+}
+
 TEST(Truck24, ABowlThatIsFillingTakesNoTapAndKeepsTheWalkThrough) {
     LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true, .teaches = kSoup});
     play.secondsUntil([&] { return play.hintStep() == kSoupPot; });

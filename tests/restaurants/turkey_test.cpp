@@ -27,6 +27,20 @@ TEST(Truck23, ThePotFillsTheCupsAtOpeningAndAgainWhenOneIsTaken) {
     EXPECT_NEAR(play.station(kCoffeePot).position().y, 364, 0.01);
 }
 
+TEST(Truck23, ACupTakenWhileThePotIsOnItsWayBackWaitsForATapOnThePot) {
+    LevelPlay play(upgraded());
+    play.secondsUntilReady(kCup + 2);
+    play.wait(0.5);
+    play.use(kCup); // a single pour of the whole cook time
+    play.secondsUntilReady(kCup);
+    play.use(kCup); // the chef is there already, and the pot is not back yet
+    play.wait(1);
+    EXPECT_TRUE(play.station(kCup).isFree());
+
+    play.use(kCoffeePot);
+    EXPECT_TRUE(play.station(kCup).getIsBusy());
+}
+
 TEST(Truck23, EachGrillSlotKeepsTheKebabThatWasPutOnIt) {
     LevelPlay play(upgraded());
     play.use({kLambTray, kKeemaTray, kLambTray}); // no space for the third

@@ -7,6 +7,7 @@
 #include "restaurants/shared/cook_bar.h"
 #include "restaurants/vietnam/description.h"
 #include "support/level_play.h"
+#include "support/tap_points.h"
 
 namespace quillan::vietnam {
 namespace {
@@ -95,6 +96,30 @@ TEST(Truck26And27, EachPourLastsWhatIsLeftOfItsBarAndATakenCupStaysEmpty) {
     }
 }
 
+TEST(Truck26And27, ASecondTapBeforeThePourStartsRetimesItInHanoiAndIsAProtestInPortLouis) {
+    const struct {
+        int truck, machine, jug, cup, dish;
+        int protests;
+        /// From the first tap, less half the cook time.
+        double ready;
+    } cases[] = {
+        // Hanoi's jug is never busy: the second action times the pour anew, 0.4 s after the first tap.
+        {kVietnam, kCoffeeMachine, kWaterJug, kCup, kCoffee, 0, 0.35},
+        {kMauritius, mauritius::kAloudaJug, mauritius::kJug, mauritius::kGlass, mauritius::kAlouda, 1, 0.5},
+    };
+    LevelPlay play;
+    for (const auto& [truck, machine, jug, cup, dish, protests, ready] : cases) {
+        SCOPED_TRACE(truck);
+        play.start({.truck = truck, .level = 20, .items = {{machine, 2}}});
+        play.tapStation(jug);
+        play.wait(0.1);
+        play.tapStation(jug);
+        EXPECT_NEAR(0.1 + play.secondsUntilReady(cup), ready + cookTime(dish) / 2, kFrames);
+        play.wait(0.5);
+        EXPECT_EQ(play.chef().protests(), protests);
+    }
+}
+
 TEST(Truck26And27, TheWalkThroughLeavesAPileATenthOfASecondAfterItsFoodIsReady) {
     const struct {
         int truck, dish, pile, pan;
@@ -114,6 +139,18 @@ TEST(Truck26And27, TheWalkThroughLeavesAPileATenthOfASecondAfterItsFoodIsReady) 
         play.wait(0.2);
         EXPECT_EQ(play.hintStep(), pan);
     }
+}
+
+TEST(Truck26, ATapOnTheCupBeingPouredIsATapOnNothingAndEndsTheWalkThrough) {
+    LevelPlay play({.truck = kVietnam, .level = 20, .upgraded = true, .teaches = kCoffee});
+    play.secondsUntil([&] { return play.hintStep() == kWaterJug; });
+    const Vec2 secondCup = tapPointOf(play.truck(), play.station(kCup + 1)).value();
+    play.wait(1.5); // from now on a tap on nothing ends it
+    play.use(kWaterJug);
+    play.secondsUntil([&] { return play.station(kCup + 1).getIsBusy(); });
+    play.tap(secondCup);
+    play.wait(0.5);
+    EXPECT_FALSE(isHintAvailable);
 }
 
 TEST(Truck26, OnlyThePourMakesACupReady) {

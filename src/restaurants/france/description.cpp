@@ -12,8 +12,9 @@ namespace {
 
 constexpr StationRow kStations[] = {
     {.id = kCookiePlate, .chef = {635, 35}, .tick = {1024, 393}},
-    // The cups share the machine's touch area, and the first that is ready takes the tap.
-    {.id = kCup, .chef = {635, 35}, .tick = {1002, 299}, .bar = {1003, 281}, .answers = Answers::WhenReady},
+    // The cups share the machine's touch area. The first that is ready takes the tap, and while none is, the machine
+    // keeps it and does nothing.
+    {.id = kCup, .chef = {635, 35}, .tick = {1002, 299}, .bar = {1003, 281}, .answers = Answers::Always},
     {.id = kCup + 1,
      .chef = {635, 35},
      .tick = {959, 327},
@@ -148,6 +149,7 @@ void installDrinks(Kitchen& kitchen) {
                          .sound = soundFrom(0.1f, "wine pour_korea food truck.mp3"),
                          .takeSound = "bbq plate pick_korea food truck.mp3",
                          .ready = {1, 0.1f},
+                         .aim = SelfRefiller::Aim::FirstReadyOrNone,
                      });
 }
 

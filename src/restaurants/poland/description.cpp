@@ -15,7 +15,7 @@ constexpr StationRow kStations[] = {
     fillingVessel(kGlass, 0, {668, 71}, {950, 321}, {944, 283}),
     fillingVessel(kGlass, 1, {668, 71}, {1005, 316}, {1023, 307}),
     fillingVessel(kGlass, 2, {668, 71}, {927, 367}, {940, 386}),
-    {.id = kBeerJug, .tap = OnTap::Direct},
+    {.id = kBeerJug, .tap = OnTap::Direct, .answers = Answers::UnlessBusy},
     {.id = kZurekPot, .tap = OnTap::Direct},
     {.id = kZurekToppingTray, .chef = {665, 19}, .tick = {1055, 160}},
     fillingVessel(kZurekBowl, 0, {665, 19}, {1000, 234}, {1011, 257}),

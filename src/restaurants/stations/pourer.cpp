@@ -20,7 +20,8 @@ public:
     }
 
     Readiness check(const Station& station) const override {
-        return &station == &jug_ && pourer_.forgivesBusyTap ? Readiness::Ready : Appliance::check(station);
+        const bool takesBusyTap = pourer_.forgivesBusyTap || pourer_.retimesOnTap;
+        return &station == &jug_ && takesBusyTap ? Readiness::Ready : Appliance::check(station);
     }
 
     bool act(Station& station) override {
@@ -30,6 +31,8 @@ public:
                 start();
             return true;
         }
+        if (pourer_.retimesOnTap && pouring_)
+            return retime();
         ordered_ = allFree(glasses_);
         if (pourer_.needsTapPerGlass && jug_.getIsBusy())
             jug_.announce(Event::Used);
@@ -58,18 +61,31 @@ private:
         if (waiting.empty())
             return putBack();
 
-        const float seconds = timeOfPour(waiting);
+        pour(*waiting.front(), timeOfPour(waiting), leadIn);
+    }
+
+    bool retime() {
+        std::vector<Station*> waiting = waitingGlasses();
+        waiting.insert(waiting.begin(), pouring_);
+        pour(*pouring_, timeOfPour(waiting), 0);
+        return true;
+    }
+
+    void pour(Station& glass, float seconds, float leadIn) {
         const Cooking pour{.dish = pourer_.dish,
                            .seconds = seconds,
                            .readyAfter = std::max(pourer_.pouring.of(seconds), 0.0f),
                            .travel = leadIn + std::max(pourer_.approach.of(seconds), 0.0f),
                            .showsBar = false,
                            .source = &jug_};
-        Station* glass = waiting.front();
-        std::erase(ordered_, glass);
-        glass->reserve(pour, [this, glass, pour] {
+        std::erase(ordered_, &glass);
+        pouring_ = &glass;
+        glass.reserve(pour, [this, &glass, pour] {
             kitchen_.play(pourer_.sound, pour.seconds);
-            glass->cook(pour, [this] { pourNext(0); });
+            glass.cook(pour, [this] {
+                pouring_ = nullptr;
+                pourNext(0);
+            });
         });
     }
 
@@ -92,7 +108,7 @@ private:
         jug_.announce(Event::Emptied);
         jug_.inTime(pourer_.returnSeconds, [this] {
             jug_.setIsBusy(false);
-            if (pourer_.refillsWhenTaken || (pourer_.needsTapPerGlass && !ordered_.empty()))
+            if (pourer_.needsTapPerGlass && !ordered_.empty())
                 start();
         });
     }
@@ -102,6 +118,7 @@ private:
     const std::vector<Station*> glasses_;
     /// The glasses that were empty at the last tap and have not had their turn.
     std::vector<Station*> ordered_;
+    Station* pouring_ = nullptr;
 };
 
 } // namespace

@@ -25,7 +25,11 @@ struct Pourer {
     float returnSeconds = 0.1f;
     /// The chef does not protest at a tap on the busy jug.
     bool forgivesBusyTap = false;
-    /// It starts by itself when the shop opens, and when a glass is taken.
+    /// A tap on the busy jug times the pour under way anew, from what is left on the bars, and the jug pours on
+    /// without swinging up again.
+    bool retimesOnTap = false;
+    /// It starts by itself when the shop opens, and when a glass is taken while it is at rest. A glass taken while it
+    /// is still on its way back waits for a tap.
     bool startsAtOpening = false;
     bool refillsWhenTaken = false;
     /// On top of the dish's cook time.

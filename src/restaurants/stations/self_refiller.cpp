@@ -1,5 +1,7 @@
 #include "restaurants/stations/self_refiller.h"
 
+#include <algorithm>
+
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan {
@@ -22,6 +24,10 @@ public:
             for (Station* slot : slots_)
                 if (slot->getIsItemReady() && !slot->isQueued())
                     return slot;
+        if (refiller_.aim == SelfRefiller::Aim::FirstReadyOrNone) {
+            const auto ready = std::ranges::find_if(slots_, &Station::getIsItemReady);
+            return ready == slots_.end() ? nullptr : *ready;
+        }
         return &tapped;
     }
 

@@ -8,8 +8,9 @@ namespace quillan {
 /// Events: Started, Cooked, Taken and Emptied on a slot. With a pot, the pot has Started, Cooked and Emptied for each
 /// portion, and the slots only Cooked, Taken and Emptied.
 struct SelfRefiller {
-    /// Which slot a tap is taken to mean.
-    enum class Aim { Tapped, FirstReady };
+    /// Which slot a tap is taken to mean. `FirstReadyOrNone` takes the first ready slot, queued or not, and drops
+    /// the tap when none is ready.
+    enum class Aim { Tapped, FirstReady, FirstReadyOrNone };
 
     std::vector<int> slots;
     int dish;

@@ -1,0 +1,72 @@
+// From Phnom Penh to Port Louis, food is ready after its dish's cook time and burns when the whole seconds of its
+// machine's burn time have passed, at the lowest and at the highest item levels.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "catalogue/item_values.h"
+#include "catalogue/recipes.h"
+#include "restaurants/argentina/description.h"
+#include "restaurants/cambodia/description.h"
+#include "restaurants/france/description.h"
+#include "restaurants/indonesia/description.h"
+#include "restaurants/mauritius/description.h"
+#include "restaurants/poland/description.h"
+#include "restaurants/turkey/description.h"
+#include "restaurants/vietnam/description.h"
+#include "support/level_play.h"
+
+namespace quillan {
+namespace {
+
+constexpr double kFrames = 0.04;
+
+struct Cooker {
+    int truck, source, slot, dish, machine;
+};
+
+constexpr Cooker kCookers[] = {
+    {19, cambodia::kFishPile, cambodia::kSteamer, cambodia::kFishAmok, cambodia::kSteamerMachine},
+    {19, cambodia::kBeefPile, cambodia::kPan, cambodia::kLokLak, cambodia::kFryPan},
+    {19, cambodia::kBambooPile, cambodia::kPitSlot, cambodia::kKralan, cambodia::kFirePit},
+    {21, indonesia::kBananaTray, indonesia::kFryPan, indonesia::kPisangGoreng, indonesia::kFryPanMachine},
+    {21, indonesia::kChickenTray, indonesia::kKarahi, indonesia::kChickenFeetSoup, indonesia::kKarahiMachine},
+    {21, indonesia::kSatayTray, indonesia::kGrillSlot, indonesia::kSatay, indonesia::kGrillMachine},
+    {21, indonesia::kPopiahTray, indonesia::kFryer, indonesia::kPopiah, indonesia::kFryerMachine},
+    {22, france::kDuckTray, france::kFryer, france::kDuckConfit, france::kDeepFryer},
+    {22, france::kEscargotTray, france::kMaker, france::kEscargots, france::kEscargotsMaker},
+    {22, france::kDoughPlate, france::kOvenDeck, france::kParisBrest, france::kOven},
+    {23, turkey::kCakeMixBowl, turkey::kFridgeShelf, turkey::kCake, turkey::kFridge},
+    {23, turkey::kKofteTray, turkey::kKarahiPan, turkey::kIcliKofte, turkey::kKarahi},
+    {23, turkey::kLambTray, turkey::kGrillSlot, turkey::kCagKebab, turkey::kGrill},
+    {23, turkey::kLentilTray, turkey::kFryer, turkey::kLentilKofte, turkey::kDeepFryer},
+    {23, turkey::kFlatbreadBoard, turkey::kOvenSlot, turkey::kLahmasun, turkey::kFireOven},
+    {24, poland::kRolmopsyTray, poland::kGrillSlot, poland::kRollmops, poland::kGrill},
+    {24, poland::kFasolkaTray, poland::kPan, poland::kFasolka, poland::kFryingPan},
+    {24, poland::kGolabkiTray, poland::kSteamer, poland::kGolabki, poland::kSteamCooker},
+    {25, argentina::kOven, argentina::kOven, argentina::kEmpanadas, argentina::kOvenMachine},
+    {25, argentina::kBaguetteTray, argentina::kGrill, argentina::kBaguette, argentina::kGrillMachine},
+    {25, argentina::kBeefTray, argentina::kFryer, argentina::kMilanesa, argentina::kDeepFryer},
+    {26, vietnam::kFishPile, vietnam::kPan, vietnam::kFish, vietnam::kPanMachine},
+    {26, vietnam::kGoicuonPile, vietnam::kStoveBowl, vietnam::kGoicuon, vietnam::kStoveBowlMachine},
+    {26, vietnam::kRicePile, vietnam::kKarahi, vietnam::kXoiXeo, vietnam::kKarahiMachine},
+    {27, mauritius::kDimsumPile, mauritius::kSteamer, mauritius::kDimsum, mauritius::kSteamerMachine},
+    {27, mauritius::kMineFritePile, mauritius::kKarahi, mauritius::kMineFrites, mauritius::kKarahiMachine},
+    {27, mauritius::kVindayePile, mauritius::kPan, mauritius::kVindaye, mauritius::kPanMachine},
+};
+
+TEST(LaterKitchens, FoodIsReadyAfterItsCookTimeAndBurnsAfterTheWholeSecondsOfItsBurnTime) {
+    LevelPlay play;
+    for (const bool upgraded : {false, true})
+        for (const auto& [truck, source, slot, dish, machine] : kCookers) {
+            SCOPED_TRACE(testing::Message() << "truck " << truck << ", dish " << dish << ", upgraded " << upgraded);
+            play.start({.truck = truck, .level = 48, .upgraded = upgraded});
+            play.use(source);
+            EXPECT_NEAR(play.secondsUntilReady(slot), getActivityPatience(truck, truck, dish, true, false), kFrames);
+            EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(truck, truck, machine)), kFrames);
+        }
+}
+
+} // namespace
+} // namespace quillan
