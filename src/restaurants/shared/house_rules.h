@@ -40,6 +40,9 @@ struct HouseRules {
     /// A station that does not answer now, such as a glass being poured, is not there for a walk-through's tap, which
     /// goes on as a tap on nothing.
     bool unansweringStationsPassTaps = false;
+    /// The chef does her work at a station whatever the walk-through's step, which only the step's own station moves
+    /// on.
+    bool stepsNeverHoldChef = false;
 
     // Customers
     /// For a customer who is still in a mood to tip.

@@ -148,7 +148,8 @@ void installCoffeeAndSoup(Kitchen& kitchen) {
                          .sound = {.name = "tea pour_china food truck.mp3", .after = {0.1f}, .lasting = {0.7f}},
                          .takeSound = "tea pick_china food truck.mp3",
                          .noSpaceAt = {139, 329},
-                         .retimesOnTap = true,
+                         .restartsOnTap = true,
+                         .leavesAtTap = true,
                      });
     install(kitchen, SelfRefiller{
                          .slots = {kSoupBowl, kSoupBowl + 1, kSoupBowl + 2},
