@@ -44,6 +44,25 @@ TEST_F(LevelMap, OnlyAnOpenLevelWithStarsLeftCanBePicked) {
     EXPECT_THAT(game.popups(), IsEmpty());
 }
 
+TEST_F(LevelMap, TheFirstThumbCarriesItsNumberAndMarkWhereTheGridPutsThem) {
+    reach(1, 1);
+    openMap();
+    const Rect thumb = game.shown("NewLVL_UnlockThumb.png").at(0).box;
+    const Rect number = game.shown("1").at(0).box;
+    const std::tuple<const char*, Vec2, Vec2> spots[] = {
+        {"thumb", thumb.centre(), {317, 455}},
+        {"number", number.centre(), thumb.centre() - Vec2{0, 15}},
+        {"diamond", game.shown("NewLevel_Dimond_0.png").at(0).box.centre(), thumb.origin + Vec2{89, 25}},
+        {"title", game.shown("USA").at(0).box.centre(), {574, 552}},
+        {"gift", game.shown("Gift").at(0).box.centre(), {827, 544}},
+    };
+    for (const auto& [what, centre, expected] : spots) {
+        EXPECT_NEAR(centre.x, expected.x, 0.5) << what;
+        EXPECT_NEAR(centre.y, expected.y, 0.5) << what;
+    }
+    EXPECT_EQ(number.size, (Size{50, 50}));
+}
+
 TEST_F(LevelMap, OpensWithTheReachedLevelInView) {
     for (const int level : {1, 10, 11, 20, 21, 30, 31, 40, 41, 50}) {
         reach(2, level);
