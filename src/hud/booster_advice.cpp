@@ -11,13 +11,13 @@ namespace {
 constexpr int kPrices[] = {35, 30, 15, 25, 20};
 constexpr float kSecondsToShowPurchase = 0.3f;
 
-constexpr Vec2 kPictureAt{220, 229};
-constexpr Vec2 kActionAt{220, 12};
+constexpr Vec2 kPictureAt{228, 229};
+constexpr Vec2 kActionAt{205, 12};
 constexpr Vec2 kCloseAt{405, 213};
 constexpr LabelStyle kMessage{
-    .size = 50, .box = {285, 95}, .at = {220, 118}, .outline = kTitleOutline, .lineSpacing = -5};
+    .size = 50, .box = {285, 95}, .at = {210, 115}, .outline = kTitleOutline, .lineSpacing = -5};
 constexpr LabelStyle kActionCaption{.size = 50, .box = {170, 60}, .at = {115, 47}, .outline = kGreenButtonOutline};
-constexpr Vec2 kRoomForDiamond{25, 0};
+constexpr Vec2 kRoomForDiamond{25, -7};
 
 int priceOf(BoosterId booster) {
     return kPrices[boosterIndex(booster)];
@@ -51,7 +51,7 @@ void BoosterAdvice::addBoosterPicture() {
 void BoosterAdvice::addActionButton() {
     const bool owned = getBooster(booster_) > 0;
     MSSprite* button = addSprite(panel(), "NewBABuyButton.png", kActionAt);
-    diamond_ = addSprite(button, "New_BoostBuyIcon.png", {.at = Vec2{65, 47}, .hidden = owned});
+    diamond_ = addSprite(button, "New_BoostBuyIcon.png", {.at = Vec2{55, 40}, .hidden = owned});
     Label* caption = createLabelTTF(button, owned ? "USE" : std::to_string(priceOf(booster_)), kActionCaption);
     if (!owned)
         caption->setPosition(caption->position() + kRoomForDiamond);

@@ -73,6 +73,24 @@ TEST_F(LevelMap, OpensWithTheReachedLevelInView) {
     }
 }
 
+TEST_F(LevelMap, AnUpgradeCardLaysOutItsCountPictureAndButton) {
+    reach(1, 10);
+    openMap();
+    press(kFoodTab);
+    const Vec2 card = game.shown("NewUPBox.png").at(0).box.origin;
+    const std::tuple<const char*, Vec2> spots[] = {
+        {"NewUPCountBG.png", {52, 270}},
+        {"NewUPRecomendBG.png", {91, 246}},
+        {"NewUPline.png", {90, 107}},
+        {kBuy, {95, 32}},
+    };
+    for (const auto& [picture, at] : spots) {
+        const Vec2 place = game.shown(picture).at(0).box.centre() - card;
+        EXPECT_NEAR(place.x, at.x, 0.5) << picture;
+        EXPECT_NEAR(place.y, at.y, 0.5) << picture;
+    }
+}
+
 TEST_F(LevelMap, ALockedTabSaysWhenItOpens) {
     const std::tuple<int, int, const char*, const char*> cases[] = {
         {1, 3, kKitchenTab, "Upgrade Available At Level 4"},

@@ -171,6 +171,29 @@ TEST_F(PreLevelPopup, TheAdviceSellsABoosterAndSaysOnTopWhenDiamondsAreShort) {
     EXPECT_FALSE(game.hasPopup("BoosterAdvice"));
 }
 
+/// Where the middle of a picture stands, from the lower left corner of the first picture of `parent`'s name.
+Vec2 placeOn(const Game& game, std::string_view picture, std::string_view parent) {
+    return game.shown(picture).at(0).box.centre() - game.shown(parent).at(0).box.origin;
+}
+
+TEST_F(PreLevelPopup, ItsPicturesAndThoseOfTheAdviceStandWhereTheirDesignPutsThem) {
+    returnAfterLoss(0);
+    game.wait(1);
+    const std::tuple<const char*, const char*, Vec2> spots[] = {
+        {"BonusStarBackTextPopup.png", "Complete_PopupBg.png", {667, 412}},
+        {"SSAdButton.png", "Complete_PopupBg.png", {403, 215}},
+        {"SSHeartIMG.png", "SSPlayButton.png", {73, 56}},
+        {"New_PA_BP_AutoServe.png", "DW_PopupBG.png", {228, 229}},
+        {"NewBABuyButton.png", "DW_PopupBG.png", {205, 12}},
+        {"New_BoostBuyIcon.png", "NewBABuyButton.png", {55, 40}},
+    };
+    for (const auto& [picture, parent, at] : spots) {
+        const Vec2 place = placeOn(game, picture, parent);
+        EXPECT_NEAR(place.x, at.x, 0.5) << picture;
+        EXPECT_NEAR(place.y, at.y, 0.5) << picture;
+    }
+}
+
 /// The booster under the popup's "Recommended", if there is one.
 std::optional<BoosterId> recommendedBooster(const Game& game) {
     const std::vector<ShownItem> marks = game.shown("Recommended");
