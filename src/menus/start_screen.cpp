@@ -51,8 +51,9 @@ constexpr Vec2 kStarsAt[kMaxStars] = {{459, 466}, {563, 466}, {665, 466}};
 constexpr Vec2 kStarRewardAt{77, 27};
 constexpr Vec2 kBonusCaptionAt{667, 412};
 constexpr Vec2 kBoosterPanelAt{574, 343};
-constexpr Vec2 kFirstBoosterAt{302, 334};
-constexpr Vec2 kBoosterStep{134, 0};
+/// The lower left corner of the first booster: its row stands at (242, 282), and the buttons 10 above its foot.
+constexpr Vec2 kFirstBoosterCorner{242, 292};
+constexpr Vec2 kBoosterStep{140, 0};
 constexpr Placement kHelpPlace{.at = Vec2{873, 392}, .depth = kControlDepth, .anchor = Vec2{0, 0.2f}};
 constexpr Vec2 kPlayAt{696, 206};
 constexpr Vec2 kFreePlayAt{403, 215};
@@ -142,7 +143,9 @@ void StartScreen::addBoosters(const BoosterRecommendation& recommendation) {
     for (BoosterId booster : kBoosters) {
         const int index = boosterIndex(booster);
         const bool marked = std::count(recommendation.marked.begin(), recommendation.marked.end(), booster) > 0;
-        const Placement place{.at = kFirstBoosterAt + kBoosterStep * static_cast<float>(index), .depth = kControlDepth};
+        const Placement place{.at = kFirstBoosterCorner + kBoosterStep * static_cast<float>(index),
+                              .depth = kControlDepth,
+                              .anchor = {0, 0}};
         BoosterChoice* choice = boosters_[index] = inner()->add<BoosterChoice>(place, booster, marked);
         onTap(choice, [this, choice] { ButtonPressed(*choice); }, {.delay = 0, .sound = ButtonSound});
     }

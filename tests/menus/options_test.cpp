@@ -62,6 +62,25 @@ TEST_F(Options, EachLinkOfTheSettingsOpensItsOwnPage) {
     EXPECT_THAT(game.popups(), IsEmpty());
 }
 
+TEST_F(Options, TheSettingsStandWhereTheirDesignPutsThem) {
+    open<SettingScreen>();
+    const std::vector<ShownItem> lines = game.shown("NewSSSliderLine.png");
+    ASSERT_EQ(lines.size(), 2u);
+    const Rect policy = game.shown("SSPrivacyLine.png").at(0).box;
+    const std::tuple<const char*, Vec2, Vec2> spots[] = {
+        {"difficulty", placeOf("NewSSModePanel.png"), {798, 475}},
+        {"music", lines[0].box.centre(), {800, 391}},
+        {"sound", lines[1].box.centre(), {798, 313}},
+        {"sign-in", placeOf("NewSetting_SignInButton.png"), {802, 240}},
+        {"policy", policy.centre(), {485, 148}},
+        {"and", placeOf("and"), policy.origin + Vec2{145, 15}},
+    };
+    for (const auto& [what, place, expected] : spots) {
+        EXPECT_NEAR(place.x, expected.x, 0.5) << what;
+        EXPECT_NEAR(place.y, expected.y, 0.5) << what;
+    }
+}
+
 TEST_F(Options, TheLeaderboardSignsInFirst) {
     open<SettingScreen>();
     press("Leaderboard");

@@ -179,7 +179,9 @@ Vec2 placeOn(const Game& game, std::string_view picture, std::string_view parent
 TEST_F(PreLevelPopup, ItsPicturesAndThoseOfTheAdviceStandWhereTheirDesignPutsThem) {
     returnAfterLoss(0);
     game.wait(1);
-    const std::tuple<const char*, const char*, Vec2> spots[] = {
+    const std::tuple<std::string, const char*, Vec2> spots[] = {
+        {getBoosterImageDisable(AutoServe), "Complete_PopupBg.png", {288, 338}},
+        {getBoosterImageDisable(MoreCustomers), "Complete_PopupBg.png", {848, 338}},
         {"BonusStarBackTextPopup.png", "Complete_PopupBg.png", {667, 412}},
         {"SSAdButton.png", "Complete_PopupBg.png", {403, 215}},
         {"SSHeartIMG.png", "SSPlayButton.png", {73, 56}},
