@@ -48,7 +48,7 @@ constexpr int kLevelsBetweenRatingRequests = 20;
 constexpr Vec2 kCloseAt{906, 551};
 constexpr Vec2 kDividerAt{759, 336};
 constexpr Vec2 kGridAt{237, 165};
-constexpr Vec2 kListAt{244, 181};
+constexpr Vec2 kListAt{255, 191};
 /// Far enough to the right for the bubble to clear the menu bar's buttons.
 constexpr Vec2 kTabBubbleOffset{22, 0};
 constexpr Vec2 kThumbBubbleOffset{0, -30};

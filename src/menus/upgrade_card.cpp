@@ -19,9 +19,9 @@
 namespace quillan {
 namespace {
 
-constexpr Size kListWindow{660, 305};
+constexpr Size kListWindow{640, 305};
 /// Narrow enough for a fourth card to peep in, which shows that the list scrolls.
-constexpr float kCardGap = 8;
+constexpr float kCardGap = 20;
 
 constexpr Vec2 kPictureAt{95, 205};
 constexpr float kTallestPicture = 96;
@@ -147,7 +147,7 @@ UpgradeList::UpgradeList(std::span<const int> items, float pictureSide, const Up
     : ScrollView(Direction::Horizontal, kListWindow, kListWindow) {
     float left = 0;
     for (int item : items) {
-        const Placement place{.at = Vec2{left + kCardGap / 2, 0}, .anchor = Vec2{0, 0}};
+        const Placement place{.at = Vec2{left, 0}, .anchor = Vec2{0, 0}};
         cards_.push_back(content()->add<UpgradeCard>(place, item, pictureSide, onBuy));
         left += cards_.back()->width() + kCardGap;
     }

@@ -73,11 +73,34 @@ TEST_F(LevelMap, OpensWithTheReachedLevelInView) {
     }
 }
 
+TEST_F(LevelMap, TheTabsAndTheirMarksStandBesideThePanel) {
+    reach(1, 10);
+    openMap();
+    const std::tuple<const char*, Vec2> spots[] = {
+        {kLevelsTab, {209, 502}},
+        {kFoodTab, {209, 402}},
+        {kKitchenTab, {209, 301}},
+        {kInteriorTab, {209, 195}},
+        {"NewLevel_levelUpTabBtn.png", {182, 503}},
+    };
+    for (const auto& [picture, at] : spots) {
+        const Vec2 place = game.shown(picture).at(0).box.centre();
+        EXPECT_NEAR(place.x, at.x, 0.5) << picture;
+        EXPECT_NEAR(place.y, at.y, 0.5) << picture;
+    }
+    const Rect food = game.shown(kFoodTab).at(0).box;
+    const Rect mark = game.shown("StartScreenRecom.png").at(0).box;
+    EXPECT_NEAR(mark.centre().x - food.left(), 21, 0.5);
+    EXPECT_NEAR(mark.centre().y - food.bottom(), 75, 0.5);
+}
+
 TEST_F(LevelMap, AnUpgradeCardLaysOutItsCountPictureAndButton) {
     reach(1, 10);
     openMap();
     press(kFoodTab);
     const Vec2 card = game.shown("NewUPBox.png").at(0).box.origin;
+    EXPECT_EQ(card, (Vec2{255, 191}));
+    EXPECT_EQ(game.shown("NewUPBox.png").at(1).box.left(), card.x + 190 + 20) << "20 apart";
     const std::tuple<const char*, Vec2> spots[] = {
         {"NewUPCountBG.png", {52, 270}},
         {"NewUPRecomendBG.png", {91, 246}},
