@@ -244,6 +244,7 @@ TEST_F(InteriorLesson, LeadsThroughOnePurchaseAndIsNotShownAgain) {
 
     tap(target->priceButton());
     EXPECT_TRUE(game.shows("Tap Here For Upgrade"));
+    EXPECT_EQ(game.shown("New_Hint_Progress.png").at(0).box.centre(), (Vec2{751, 413}));
     tap(kUpgrade);
     EXPECT_TRUE(game.shows("Tap Here For Close"));
     tap(kClose);
