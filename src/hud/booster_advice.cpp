@@ -25,12 +25,12 @@ int priceOf(BoosterId booster) {
 
 } // namespace
 
-Label* addBoosterCount(Node* picture, Vec2 at, std::string_view count) {
+Label* addBoosterCount(Node* picture, Vec2 at, std::string_view count, const CountLook& look) {
     MSSprite* badge = addSprite(picture, "New_CommonBoosterCountBG.png", at, 10);
     return createLabelTTF(badge, count,
-                          {.size = 30,
-                           .box = {badge->width() - 14, badge->height() - 12},
-                           .at = badge->centre() + Vec2{-1, 2},
+                          {.size = look.size,
+                           .box = {badge->width() - look.margin.width, badge->height() - look.margin.height},
+                           .at = badge->centre() + look.offset,
                            .outline = {{126, 0, 128}, 1}});
 }
 
@@ -45,7 +45,7 @@ BoosterAdvice::BoosterAdvice(BoosterId booster, std::function<void()> onAccepted
 
 void BoosterAdvice::addBoosterPicture() {
     MSSprite* picture = addSprite(panel(), getBoosterImage(booster_), kPictureAt);
-    count_ = addBoosterCount(picture, {80, 20}, std::to_string(getBooster(booster_)));
+    count_ = addBoosterCount(picture, {80, 20}, std::to_string(getBooster(booster_)), {35, {5, 5}, {-2.5f, 2.5f}});
 }
 
 void BoosterAdvice::addActionButton() {

@@ -23,7 +23,7 @@ bool isUsedDuringPlay(BoosterId booster) {
 
 BoosterChoice::BoosterChoice(BoosterId booster, bool recommended)
     : MSSprite(getBoosterImage(booster)), booster_(booster), recommended_(recommended),
-      count_(addBoosterCount(this, kCountAt, "")),
+      count_(addBoosterCount(this, kCountAt, "", {30, {8, 8}, {-1, 3}})),
       recommendation_(createLabelTTF(this, "Recommended", kRecommendation)),
       tick_(addSprite(this, "NewSPBoosterRight.png", centre() - Vec2{0, 5}, 1)) {
     recommendation_->run(pulse());

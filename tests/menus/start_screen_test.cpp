@@ -194,6 +194,11 @@ TEST_F(PreLevelPopup, ItsPicturesAndThoseOfTheAdviceStandWhereTheirDesignPutsThe
         EXPECT_NEAR(place.x, at.x, 0.5) << picture;
         EXPECT_NEAR(place.y, at.y, 0.5) << picture;
     }
+    // The counts on their badges: "+" on the popup's first booster, "0" on the advice's.
+    const std::vector<ShownItem> badges = game.shown("New_CommonBoosterCountBG.png");
+    const Vec2 badgeMiddle = badges.front().box.size.centre();
+    EXPECT_EQ(game.shown("+").at(0).box.centre() - badges.front().box.origin, (badgeMiddle + Vec2{-1, 3}));
+    EXPECT_EQ(game.shown("0").at(0).box.centre() - badges.back().box.origin, (badgeMiddle + Vec2{-2.5f, 2.5f}));
 }
 
 /// The booster under the popup's "Recommended", if there is one.
