@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kCountAt{81, 9};
 constexpr LabelStyle kRecommendation{
-    .size = 40, .box = {116, 25}, .at = {46, 80}, .color = kRed, .outline = {kWhite, 2}};
+    .size = 40, .box = {95, 25}, .at = {42, 75}, .color = kRed, .outline = {kWhite, 2}, .align = HAlign::Right};
 
 /// These are taken from the stock only when their button is tapped in the level.
 bool isUsedDuringPlay(BoosterId booster) {

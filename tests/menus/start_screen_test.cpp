@@ -77,6 +77,8 @@ TEST_F(PreLevelPopup, ARecommendationMakesWayForTheTickAndComesBack) {
     selectLevelWith({Goal::NoLostCustomer});
     openLevel(1, WhichLevel);
     EXPECT_EQ(game.shown("Recommended").size(), 1u);
+    EXPECT_EQ(game.shown("Recommended").at(0).box.centre() - game.shown(getBoosterImage(PatienceBomb)).at(0).box.origin,
+              (Vec2{42, 75}));
     choose(PatienceBomb);
     EXPECT_FALSE(game.shows("Recommended"));
     for (BoosterId booster : {PatienceBomb, NoBurning, NoBurning})
