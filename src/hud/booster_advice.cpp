@@ -11,13 +11,13 @@ namespace {
 constexpr int kPrices[] = {35, 30, 15, 25, 20};
 constexpr float kSecondsToShowPurchase = 0.3f;
 
-constexpr Vec2 kPictureAt{220, 229};
-constexpr Vec2 kActionAt{220, 12};
+constexpr Vec2 kPictureAt{228, 229};
+constexpr Vec2 kActionAt{205, 12};
 constexpr Vec2 kCloseAt{405, 213};
 constexpr LabelStyle kMessage{
-    .size = 50, .box = {285, 95}, .at = {220, 118}, .outline = kTitleOutline, .lineSpacing = -5};
+    .size = 50, .box = {285, 95}, .at = {210, 115}, .outline = kTitleOutline, .lineSpacing = -5};
 constexpr LabelStyle kActionCaption{.size = 50, .box = {170, 60}, .at = {115, 47}, .outline = kGreenButtonOutline};
-constexpr Vec2 kRoomForDiamond{25, 0};
+constexpr Vec2 kRoomForDiamond{25, -7};
 
 int priceOf(BoosterId booster) {
     return kPrices[boosterIndex(booster)];
@@ -25,12 +25,12 @@ int priceOf(BoosterId booster) {
 
 } // namespace
 
-Label* addBoosterCount(Node* picture, Vec2 at, std::string_view count) {
+Label* addBoosterCount(Node* picture, Vec2 at, std::string_view count, const CountLook& look) {
     MSSprite* badge = addSprite(picture, "New_CommonBoosterCountBG.png", at, 10);
     return createLabelTTF(badge, count,
-                          {.size = 30,
-                           .box = {badge->width() - 14, badge->height() - 12},
-                           .at = badge->centre() + Vec2{-1, 2},
+                          {.size = look.size,
+                           .box = {badge->width() - look.margin.width, badge->height() - look.margin.height},
+                           .at = badge->centre() + look.offset,
                            .outline = {{126, 0, 128}, 1}});
 }
 
@@ -45,13 +45,13 @@ BoosterAdvice::BoosterAdvice(BoosterId booster, std::function<void()> onAccepted
 
 void BoosterAdvice::addBoosterPicture() {
     MSSprite* picture = addSprite(panel(), getBoosterImage(booster_), kPictureAt);
-    count_ = addBoosterCount(picture, {80, 20}, std::to_string(getBooster(booster_)));
+    count_ = addBoosterCount(picture, {80, 20}, std::to_string(getBooster(booster_)), {35, {5, 5}, {-2.5f, 2.5f}});
 }
 
 void BoosterAdvice::addActionButton() {
     const bool owned = getBooster(booster_) > 0;
     MSSprite* button = addSprite(panel(), "NewBABuyButton.png", kActionAt);
-    diamond_ = addSprite(button, "New_BoostBuyIcon.png", {.at = Vec2{65, 47}, .hidden = owned});
+    diamond_ = addSprite(button, "New_BoostBuyIcon.png", {.at = Vec2{55, 40}, .hidden = owned});
     Label* caption = createLabelTTF(button, owned ? "USE" : std::to_string(priceOf(booster_)), kActionCaption);
     if (!owned)
         caption->setPosition(caption->position() + kRoomForDiamond);

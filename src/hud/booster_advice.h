@@ -23,7 +23,14 @@ private:
     Node* diamond_ = nullptr;
 };
 
+/// How the count sits on its badge: its size, how much smaller than the badge its box is, and how far from the middle.
+struct CountLook {
+    float size;
+    Size margin;
+    Vec2 offset;
+};
+
 /// Puts the round badge with a count on a booster's picture, and gives its label.
-Label* addBoosterCount(Node* picture, Vec2 at, std::string_view count);
+Label* addBoosterCount(Node* picture, Vec2 at, std::string_view count, const CountLook& look);
 
 } // namespace quillan

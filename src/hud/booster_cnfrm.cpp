@@ -16,9 +16,9 @@ constexpr Vec2 kCloseAt{798, 457};
 constexpr Vec2 kBuyAt{343, 66};
 constexpr Vec2 kVideoAt{145, 70};
 constexpr LabelStyle kOffer{.size = 45, .box = {150, 60}, .at = {320, 195}, .color = {39, 119, 207}};
-constexpr LabelStyle kPrice{.size = 55, .box = {100, 60}, .at = {120, 42}, .outline = kGreenButtonOutline};
+constexpr LabelStyle kPrice{.size = 55, .box = {100, 60}, .at = {120, 40}, .outline = kGreenButtonOutline};
 constexpr LabelStyle kVideoCaption{
-    .size = 50, .box = {130, 30}, .at = {76, 29}, .outline = kVideoButtonOutline, .lineSpacing = -8};
+    .size = 50, .box = {130, 30}, .at = {71, 29}, .outline = kVideoButtonOutline, .lineSpacing = -8};
 
 struct Pack {
     int count;
@@ -44,7 +44,7 @@ BoosterCnfrm::BoosterCnfrm(BoosterId booster, std::string_view name, int price, 
 
 void BoosterCnfrm::addBuyButton() {
     MSSprite* button = addSprite(panel(), "New_BoostBuy.png", kBuyAt);
-    diamond_ = addSprite(button, "New_BoostBuyIcon.png", {45, 42});
+    diamond_ = addSprite(button, "New_BoostBuyIcon.png", {45, 40});
     createLabelTTF(button, std::to_string(price_), kPrice);
     onTap(button, [this] { buy(); }, {.sound = ButtonSound});
 }

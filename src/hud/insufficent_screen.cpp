@@ -62,7 +62,7 @@ void InsufficentScreen::addStoreButton() {
     addSprite(button, format("NewInsuSymbol_%d.png", static_cast<int>(currencyKind_)), {46, 44});
     createLabelTTF(
         button, "Store",
-        {.size = 50, .box = {button->width() / 2, button->height() - 30}, .at = {134, button->centre().y + 5}});
+        {.size = 50, .box = {button->width() / 2, button->height() - 30}, .at = {149, button->centre().y + 5}});
     onTap(button, [this] { openStore(); });
 }
 

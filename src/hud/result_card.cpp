@@ -140,8 +140,8 @@ void ResultCard::showWin(const LevelResults& results, const Winnings& winnings) 
 
 void ResultCard::showFailure(const LevelResults& results, Goal reason) {
     addGuide("LCF_TargetPopupGirlFail.png");
-    addFailureLine(this, getGoalMessage(reason, GoalMessage::Failure), {350, 24}, 362, kRed);
-    addFailureLine(this, getGoalMessage(reason, GoalMessage::Advice), {365, 24}, 340, kAdviceGreen);
+    addFailureLine(this, getGoalMessage(reason, GoalMessage::Failure), {350, 24}, 373, kRed);
+    addFailureLine(this, getGoalMessage(reason, GoalMessage::Advice), {365, 24}, 350, kAdviceGreen);
     addGoalRows(results, reason);
     after(kFanfareDelay, [] { audio().playEffect("level fail.mp3"); });
 }

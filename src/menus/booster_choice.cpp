@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kCountAt{81, 9};
 constexpr LabelStyle kRecommendation{
-    .size = 40, .box = {116, 25}, .at = {46, 80}, .color = kRed, .outline = {kWhite, 2}};
+    .size = 40, .box = {95, 25}, .at = {42, 75}, .color = kRed, .outline = {kWhite, 2}, .align = HAlign::Right};
 
 /// These are taken from the stock only when their button is tapped in the level.
 bool isUsedDuringPlay(BoosterId booster) {
@@ -23,7 +23,7 @@ bool isUsedDuringPlay(BoosterId booster) {
 
 BoosterChoice::BoosterChoice(BoosterId booster, bool recommended)
     : MSSprite(getBoosterImage(booster)), booster_(booster), recommended_(recommended),
-      count_(addBoosterCount(this, kCountAt, "")),
+      count_(addBoosterCount(this, kCountAt, "", {30, {8, 8}, {-1, 3}})),
       recommendation_(createLabelTTF(this, "Recommended", kRecommendation)),
       tick_(addSprite(this, "NewSPBoosterRight.png", centre() - Vec2{0, 5}, 1)) {
     recommendation_->run(pulse());

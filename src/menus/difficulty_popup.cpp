@@ -4,7 +4,10 @@
 
 namespace quillan {
 
-DifficultyPopup::DifficultyPopup() : QuestionPopup(/*swallows=*/false) {
+// Its buttons stand at (462, 240) and (690, 237) on the screen.
+DifficultyPopup::DifficultyPopup()
+    : QuestionPopup(/*swallows=*/false,
+                    {.titleAt = {255, 322}, .messageAt = {257, 205}, .leftAt = {141.5f, 78}, .rightAt = {369.5f, 75}}) {
     if (DifficultyMode == kEasyMode)
         addQuestion("HARD MODE", 45, "You've Selected Hard Mode. Level Targets Will Be Hard.");
     else

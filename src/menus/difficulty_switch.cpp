@@ -10,8 +10,13 @@ namespace quillan {
 DifficultySwitch::DifficultySwitch(const SwitchLook& look)
     : MSSprite(look.panel), look_(look), knob_(addSprite(this, look.knob, look.hardAt, 1)),
       knobLabel_(addCaption(knob_, "Hard", 25, {20, 20}, {0, 2})) {
-    createLabelTTF(this, "Easy", {.size = 25, .box = {knob_->width() - 20, 30}, .at = look.easyAt});
-    createLabelTTF(this, "Hard", {.size = 25, .box = {knob_->width() - 20, 30}, .at = look.hardAt});
+    const Size captionBox{knob_->width() - 20, 30};
+    createLabelTTF(
+        this, "Easy",
+        {.size = 25, .box = captionBox, .at = look.easyCaptionAt, .align = HAlign::Left, .anchor = {0, 0.5f}});
+    createLabelTTF(
+        this, "Hard",
+        {.size = 25, .box = captionBox, .at = look.hardCaptionAt, .align = HAlign::Right, .anchor = {1, 0.5f}});
     knobLabel_->setTextColor(kMessageBlue);
     showMode();
 }

@@ -12,6 +12,9 @@ struct SwitchLook {
     /// The knob's two places on the panel.
     Vec2 easyAt;
     Vec2 hardAt;
+    /// Where "Easy" begins and "Hard" ends, both halfway up.
+    Vec2 easyCaptionAt;
+    Vec2 hardCaptionAt;
 };
 
 /// Shows `DifficultyMode` as a knob over "Easy" or "Hard". Its screen handles the tap.

@@ -46,15 +46,16 @@ DownloadAsk::DownloadAsk(std::function<void(DownloadChoice)> onChoice)
                     .at = {panel()->centre().x, panel()->height() - 130},
                     .color = kMessageBlue});
     onTap(addSprite(inner(), "NewUIPopupClose6.png", {796, 504}), [this] { remove(); }, {.sound = ButtonSound});
-    addChoice(DownloadChoice::ThisTruck, "This Truck", FileSize.at(RunningTruck), {442, 315});
-    addChoice(DownloadChoice::AllTrucks, "All Truck", getTruckDownloadSize(), {693, 315});
+    addChoice(DownloadChoice::ThisTruck, "This Truck", 60, FileSize.at(RunningTruck), {442, 315});
+    addChoice(DownloadChoice::AllTrucks, "All Truck", 80, getTruckDownloadSize(), {693, 315});
     showAfter(this, kAskShownAfter);
 }
 
-void DownloadAsk::addChoice(DownloadChoice choice, std::string_view caption, float megabytes, Vec2 at) {
+void DownloadAsk::addChoice(DownloadChoice choice, std::string_view caption, float captionMargin, float megabytes,
+                            Vec2 at) {
     Node* button = addSprite(inner(), "STP_DowndBTN.png", at);
     addSprite(button, "STP_DowndSign.png", {42, 45}, 1);
-    addCaption(button, caption, 25, {85, 25}, {25, 4});
+    createLabelTTF(button, caption, {.size = 25, .box = {button->width() - captionMargin, 80}, .at = {140, 20.5f}});
     createLabelTTF(
         button, format("%s : %0.1f MB", MultiLanguage("Size").c_str(), static_cast<double>(megabytes)),
         {.size = 25, .box = {button->width() - 20, 50}, .at = {button->centre().x, -30}, .color = kMessageBlue});
@@ -115,9 +116,9 @@ void DownloadPopup::update(float) {
 DownloadComplete::DownloadComplete()
     : Popup({.panel = "DwnldAskPopup.png", .panelAt = kQuestionPanelAt, .entrance = PopupEntrance::Own}) {
     createLabelTTF(panel(), "All Truck Downloaded Successfullly, Please Reload Game to Enjoy Downloaded Trucks!",
-                   {.size = 50, .box = {400, 140}, .at = {254, 194}, .color = kMessageBlue});
-    Node* button = addSprite(inner(), "STP_DowndBTN.png", {568, 246});
-    addCaption(button, "Reload", 80, {30, 30}, {0, 5});
+                   {.size = 50, .box = {400, 140}, .at = {254, 189.5f}, .color = kMessageBlue});
+    Node* button = addSprite(inner(), "STP_DowndBTN.png", {568, 239});
+    createLabelTTF(button, "Reload", {.size = 80, .box = {button->width() - 10, 50}, .at = {122, 46}});
     onTap(button, [this] { reload(); }, {.sound = ButtonSound});
 }
 

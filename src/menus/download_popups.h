@@ -14,7 +14,7 @@ public:
     explicit DownloadAsk(std::function<void(DownloadChoice)> onChoice);
 
 private:
-    void addChoice(DownloadChoice choice, std::string_view caption, float megabytes, Vec2 at);
+    void addChoice(DownloadChoice choice, std::string_view caption, float captionMargin, float megabytes, Vec2 at);
     void choose(DownloadChoice choice);
 
     std::function<void(DownloadChoice)> onChoice_;

@@ -19,9 +19,10 @@ constexpr Vec2 kFirstThumbAt{80, kContent.height - 70};
 constexpr Vec2 kThumbStep{127, -128};
 
 constexpr Vec2 kStarsAt{56, 103};
-constexpr Vec2 kDiamondAt{96, 18};
+constexpr Vec2 kDiamondAt{89, 25};
 constexpr int kStarsForDiamond = 2;
-constexpr LabelStyle kNumber{.size = 70, .box = {70, 50}, .at = {56, 50}, .outline = {kBlack.withAlpha(90), 2}};
+constexpr LabelStyle kNumber{.size = 70, .box = {50, 50}, .outline = {kBlack.withAlpha(90), 2}};
+constexpr Vec2 kNumberBelowMiddle{0, -15};
 
 /// How far the grid starts out scrolled, in percent, for each ten levels reached.
 constexpr float kScrollByTens[] = {0, 28.79f, 56.55f, 84.53f, 100};
@@ -40,7 +41,9 @@ const char* thumbPicture(int level, bool open) {
 
 void describeLevel(Node* thumb, int level) {
     const int stars = getNumberOfStar(RunningCountry, RunningTruck, level);
-    createLabelTTF(thumb, std::to_string(globalLevelNumber(level)), kNumber);
+    LabelStyle number = kNumber;
+    number.at = thumb->centre() + kNumberBelowMiddle;
+    createLabelTTF(thumb, std::to_string(globalLevelNumber(level)), number);
     for (int star = 1; star <= kMaxStars; ++star)
         addSprite(thumb, format(star <= stars ? "NewLevel_Star_1_%d.png" : "NewLevel_Star_0_%d.png", star), kStarsAt);
     addSprite(thumb, stars >= kStarsForDiamond ? "NewLevel_Dimond_1.png" : "NewLevel_Dimond_0.png", kDiamondAt);

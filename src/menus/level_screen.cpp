@@ -47,12 +47,12 @@ constexpr int kLevelsBetweenRatingRequests = 20;
 
 constexpr Vec2 kCloseAt{906, 551};
 constexpr Vec2 kDividerAt{759, 336};
-constexpr Vec2 kGridAt{237, 160};
-constexpr Vec2 kListAt{244, 181};
+constexpr Vec2 kGridAt{237, 165};
+constexpr Vec2 kListAt{255, 191};
 /// Far enough to the right for the bubble to clear the menu bar's buttons.
 constexpr Vec2 kTabBubbleOffset{22, 0};
 constexpr Vec2 kThumbBubbleOffset{0, -30};
-constexpr LabelStyle kGiftCaption{.size = 50, .box = {70, 28}, .at = {825, 544}};
+constexpr LabelStyle kGiftCaption{.size = 50, .box = {70, 28}, .at = {827, 544}};
 
 int reachLevel() {
     return getReachLevel(RunningCountry, RunningTruck);
@@ -86,7 +86,7 @@ LevelScreen1::LevelScreen1() : Popup({.panel = "NewLevel_Popup.png", .panelAt = 
 }
 
 void LevelScreen1::createBasePopup() {
-    title_ = addTitle("Levels", 70, {250, 46}, {354.5f, 429});
+    title_ = addTitle("Levels", 70, {250, 46}, {354.5f, 427});
     addCloseButton("NewUIPopupClose2.png", kCloseAt, {.delay = 0});
     for (LevelScreenTab kind : kLevelScreenTabs) {
         onTap(tabs_.emplace_back(inner(), kind).button(), [this, kind] { tabPressed(tab(kind)); },

@@ -15,15 +15,16 @@ namespace {
 constexpr int kDimmed = 150;
 constexpr int kBehindPanel = -1;
 constexpr int kFirstMarkedKitchenLevel = 4;
-constexpr float kButtonX = 199;
+constexpr float kButtonX = 209;
 constexpr float kHighlightX = 182;
-constexpr Vec2 kMarkAt{6, 80};
+constexpr Vec2 kMarkAt{21, 75};
 
 struct TabLook {
     const char* caption;
     const char* button;
     const char* highlight;
-    float y;
+    float buttonY;
+    float highlightY;
     int (*openingLevel)();
     bool (*hasUpgrade)() = [] { return false; };
     int markedFromLevel = kFirstMarkedKitchenLevel;
@@ -31,12 +32,12 @@ struct TabLook {
 
 const TabLook& lookOf(LevelScreenTab tab) {
     static const TabLook kLooks[] = {
-        {"Levels", "NewLevel_levelBackTabBtn.png", "NewLevel_levelUpTabBtn.png", 503, [] { return 0; }},
-        {"Food", "NewLevel_FoodBackTabBtn.png", "NewLevel_FoodUpTabBtn.png", 402, firstUpgradeLevel,
+        {"Levels", "NewLevel_levelBackTabBtn.png", "NewLevel_levelUpTabBtn.png", 502, 503, [] { return 0; }},
+        {"Food", "NewLevel_FoodBackTabBtn.png", "NewLevel_FoodUpTabBtn.png", 402, 402, firstUpgradeLevel,
          isFoodUpgradeAvailable},
-        {"Kitchen", "NewLevel_KitchenBackTabBtn.png", "NewLevel_KitchenUpTabBtn.png", 301, firstUpgradeLevel,
+        {"Kitchen", "NewLevel_KitchenBackTabBtn.png", "NewLevel_KitchenUpTabBtn.png", 301, 300, firstUpgradeLevel,
          isKitchenUpgradeAvailable},
-        {"Interior", "NewLevel_InteriorBackTabBtn.png", "NewLevel_InteriorUpTabBtn.png", 200,
+        {"Interior", "NewLevel_InteriorBackTabBtn.png", "NewLevel_InteriorUpTabBtn.png", 195, 198,
          [] { return kFirstInteriorLevel; }, isInteriorUpgradeAvailable, kFirstInteriorLevel},
     };
     return kLooks[static_cast<int>(tab)];
@@ -53,10 +54,10 @@ void addTabCaption(Node* picture, const char* caption, float x) {
 } // namespace
 
 MapTab::MapTab(Node* layer, LevelScreenTab kind)
-    : kind_(kind), button_(addSprite(layer, lookOf(kind).button, {kButtonX, lookOf(kind).y}, kBehindPanel)),
-      highlight_(addSprite(layer, lookOf(kind).highlight, {kHighlightX, lookOf(kind).y})),
+    : kind_(kind), button_(addSprite(layer, lookOf(kind).button, {kButtonX, lookOf(kind).buttonY}, kBehindPanel)),
+      highlight_(addSprite(layer, lookOf(kind).highlight, {kHighlightX, lookOf(kind).highlightY})),
       mark_(addSprite(button_, "StartScreenRecom.png", {.at = kMarkAt, .flipX = true})) {
-    addTabCaption(button_, lookOf(kind).caption, 44);
+    addTabCaption(button_, lookOf(kind).caption, 34);
     addTabCaption(highlight_, lookOf(kind).caption, 54);
     mark_->run(pulse());
     if (!isOpen())

@@ -2,13 +2,13 @@
 
 namespace quillan {
 
-QuestionPopup::QuestionPopup(bool swallows)
-    : Popup({.panel = "NewUIPopupBG4.png", .panelAt = {572, 340}, .swallows = swallows}) {}
+QuestionPopup::QuestionPopup(bool swallows, const QuestionLayout& layout)
+    : Popup({.panel = "NewUIPopupBG4.png", .panelAt = {572, 340}, .swallows = swallows}), layout_(layout) {}
 
 void QuestionPopup::addQuestion(std::string_view title, float titleSize, std::string_view message) {
-    addTitle(title, titleSize, {300, 50}, {255, 319});
+    addTitle(title, titleSize, {300, 50}, layout_.titleAt);
     createLabelTTF(panel(), message,
-                   {.size = 80, .box = {420, 140}, .at = {251, 204}, .color = kMessageBlue, .lineSpacing = -8});
+                   {.size = 80, .box = {420, 140}, .at = layout_.messageAt, .color = kMessageBlue, .lineSpacing = -8});
 }
 
 void QuestionPopup::addCloseCorner() {
@@ -16,11 +16,11 @@ void QuestionPopup::addCloseCorner() {
 }
 
 MSSprite* QuestionPopup::addLeftAnswer(std::string_view caption) {
-    return addAnswer("NewExitBtnYes.png", {137, 72}, caption);
+    return addAnswer("NewExitBtnYes.png", layout_.leftAt, caption);
 }
 
 MSSprite* QuestionPopup::addRightAnswer(std::string_view caption) {
-    return addAnswer("NewExitBtnConti.png", {366, 72}, caption);
+    return addAnswer("NewExitBtnConti.png", layout_.rightAt, caption);
 }
 
 MSSprite* QuestionPopup::addAnswer(std::string_view picture, Vec2 at, std::string_view caption) {

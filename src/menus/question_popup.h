@@ -4,10 +4,18 @@
 
 namespace quillan {
 
+/// Where a question stands on its panel.
+struct QuestionLayout {
+    Vec2 titleAt;
+    Vec2 messageAt;
+    Vec2 leftAt;
+    Vec2 rightAt;
+};
+
 /// The small panel on which the menus ask a question that has two answers.
 class QuestionPopup : public Popup {
 protected:
-    explicit QuestionPopup(bool swallows);
+    QuestionPopup(bool swallows, const QuestionLayout& layout);
 
     void addQuestion(std::string_view title, float titleSize, std::string_view message);
     void addCloseCorner();
@@ -17,6 +25,8 @@ protected:
 
 private:
     MSSprite* addAnswer(std::string_view picture, Vec2 at, std::string_view caption);
+
+    QuestionLayout layout_;
 };
 
 } // namespace quillan

@@ -34,10 +34,10 @@ RateUS::RateUS() : Popup({.panel = "NewUIPopupBG7.png", .panelAt = {575, 359}, .
 
 void RateUS::addRequest() {
     createLabelTTF(panel(), "Enjoying Quillan Brodvex 2?? Then Please Give Us Feedback!!",
-                   {.size = 40, .box = {460, 85}, .at = {434, 345}, .color = kTextBlue, .lineSpacing = -8});
+                   {.size = 40, .box = {460, 85}, .at = {434, 351}, .color = kTextBlue, .lineSpacing = -8});
     MSSprite* stars = addSprite(inner(), "NewRUStar5.png", {669, 360});
-    createLabelTTF(stars, "Do You Like Us?", {.size = 50, .box = {260, 40}, .at = {181, 30}, .color = kTextBlue});
-    addSprite(inner(), "NewRUCharacter_new.png", {.at = {338, 142}, .anchor = kFoot, .scale = 1.1f});
+    createLabelTTF(stars, "Do You Like Us?", {.size = 50, .box = {260, 40}, .at = {181, 50}, .color = kTextBlue});
+    addSprite(inner(), "NewRUCharacter_new.png", {330, 368});
 }
 
 MSSprite* RateUS::addAnswer(std::string_view picture, Vec2 at, std::string_view caption, Size box, Vec2 captionAt) {

@@ -6,7 +6,9 @@
 
 namespace quillan {
 
-ResetScreen::ResetScreen() : QuestionPopup(/*swallows=*/false) {
+ResetScreen::ResetScreen()
+    : QuestionPopup(/*swallows=*/false,
+                    {.titleAt = {260, 319}, .messageAt = {251, 201}, .leftAt = {137, 63}, .rightAt = {371, 61}}) {
     addQuestion("RESET", 60, "Your All Progress In This Truck Will Be Lost. Do You Really Want To Reset?");
     addCloseCorner();
     closeOnTap(addRightAnswer("Nope!"));

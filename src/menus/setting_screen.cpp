@@ -14,8 +14,12 @@ namespace {
 
 constexpr Placement kOverSettings{.depth = 1000, .tag = 999};
 constexpr SliderTrack kSliderTrack{.line = "NewSSSliderLine.png", .silentX = 25, .travel = 135};
-constexpr SwitchLook kSwitchLook{
-    .panel = "NewSSModePanel.png", .knob = "NewSSDifficultyBTN.png", .easyAt = {53, 30}, .hardAt = {139, 30}};
+constexpr SwitchLook kSwitchLook{.panel = "NewSSModePanel.png",
+                                 .knob = "NewSSDifficultyBTN.png",
+                                 .easyAt = {53, 30},
+                                 .hardAt = {139, 30},
+                                 .easyCaptionAt = {18, 33},
+                                 .hardCaptionAt = {175, 33}};
 constexpr Color kPolicyBlue{7, 71, 121};
 constexpr float kBriefLock = 0.25f;
 
@@ -23,22 +27,23 @@ constexpr Vec2 kLeaderboardAt{367, 467};
 constexpr Vec2 kMoreAppsAt{591, 468};
 constexpr Vec2 kRateAt{367, 383};
 constexpr Vec2 kDownloadAt{591, 383};
-constexpr Vec2 kDifficultyAt{798, 462};
-constexpr Vec2 kMusicAt{798, 379};
-constexpr Vec2 kSoundAt{798, 306};
-constexpr Vec2 kSignInAt{802, 243};
-constexpr Vec2 kPolicyAt{485, 158};
+constexpr Vec2 kDifficultyAt{798, 475};
+constexpr Vec2 kMusicAt{800, 391};
+constexpr Vec2 kSoundAt{798, 313};
+constexpr Vec2 kSignInAt{802, 240};
+constexpr Vec2 kPolicyAt{485, 148};
 
 struct SocialButton {
     Page page;
     const char* picture;
     const char* caption;
     Vec2 at;
+    Vec2 captionAt;
 };
 constexpr SocialButton kSocialButtons[] = {
-    {Page::Facebook, "NewSSFBBTN.png", "Facebook", {380, 279}},
-    {Page::Twitter, "NewSSTWBTN.png", "Twitter", {478, 210}},
-    {Page::YouTube, "NewSSYTBTN.png", "Youtube", {577, 279}},
+    {Page::Facebook, "NewSSFBBTN.png", "Facebook", {380, 279}, {130, 38}},
+    {Page::Twitter, "NewSSTWBTN.png", "Twitter", {478, 210}, {130, 38}},
+    {Page::YouTube, "NewSSYTBTN.png", "Youtube", {577, 279}, {132, 38}},
 };
 
 void addHeading(Node* control, std::string_view text, Size box, Vec2 leftMiddle) {
@@ -107,7 +112,7 @@ void SettingScreen::addSocialButtons() {
         {.size = 25, .box = {130, 25}, .at = {484, 328}, .color = kMessageBlue, .verticalAlign = VAlign::Bottom});
     for (const SocialButton& social : kSocialButtons) {
         MSSprite* button = addSprite(inner(), social.picture, social.at);
-        createLabelTTF(button, social.caption, {.size = 40, .box = {button->width() - 80, 36}, .at = {122, 38}});
+        createLabelTTF(button, social.caption, {.size = 40, .box = {button->width() - 80, 36}, .at = social.captionAt});
         linkTo(button, social.page);
     }
 }
@@ -118,7 +123,7 @@ void SettingScreen::addPolicyLinks() {
         return createLabelTTF(line, words, {.size = 20, .box = {width, 28}, .at = {x, 15}, .color = kPolicyBlue});
     };
     linkTo(addWords("Privacy Policy", 60, 120), Page::Privacy);
-    addWords("and", 143, 36);
+    addWords("and", 145, 36);
     linkTo(addWords("Terms of service", 239, 145), Page::Terms);
 }
 
@@ -132,13 +137,13 @@ void SettingScreen::linkTo(Node* button, Page page) {
 
 void SettingScreen::addSlider(VolumeChannel channel, std::string_view name, Vec2 at) {
     auto* slider = inner()->add<VolumeSlider>({.at = at}, kSliderTrack, channel);
-    addHeading(slider, name, {100, 25}, {10, 50});
+    addHeading(slider, name, {100, 25}, {10, 56});
     onTap(slider->knob(), [this, slider] { dragged_ = slider; }, {.delay = 0, .sound = nullptr, .squashes = false});
 }
 
 void SettingScreen::addDifficultySwitch() {
     difficulty_ = inner()->add<DifficultySwitch>({.at = kDifficultyAt}, kSwitchLook);
-    addHeading(difficulty_, "Game Difficulty", {165, 25}, {14, 70});
+    addHeading(difficulty_, "Game Difficulty", {165, 25}, {20, 74});
     onTap(difficulty_, [this] { add<DifficultyPopup>(kOverSettings); }, {.delay = 0, .squashes = false});
 }
 

@@ -45,19 +45,20 @@ constexpr float kLaunchDelay = 0.6f;
 constexpr float kLoadingSeconds = 1;
 
 constexpr Vec2 kCloseAt{906, 551};
-constexpr Vec2 kKitchenAt{300, 573};
-constexpr Vec2 kInteriorAt{802, 573};
+constexpr Vec2 kKitchenAt{335, 573};
+constexpr Vec2 kInteriorAt{797, 573};
 constexpr Vec2 kStarsAt[kMaxStars] = {{459, 466}, {563, 466}, {665, 466}};
 constexpr Vec2 kStarRewardAt{77, 27};
-constexpr Vec2 kBonusCaptionAt{667, 418};
+constexpr Vec2 kBonusCaptionAt{667, 412};
 constexpr Vec2 kBoosterPanelAt{574, 343};
-constexpr Vec2 kFirstBoosterAt{302, 334};
-constexpr Vec2 kBoosterStep{134, 0};
+/// The lower left corner of the first booster: its row stands at (242, 282), and the buttons 10 above its foot.
+constexpr Vec2 kFirstBoosterCorner{242, 292};
+constexpr Vec2 kBoosterStep{140, 0};
 constexpr Placement kHelpPlace{.at = Vec2{873, 392}, .depth = kControlDepth, .anchor = Vec2{0, 0.2f}};
 constexpr Vec2 kPlayAt{696, 206};
-constexpr Vec2 kFreePlayAt{403, 206};
+constexpr Vec2 kFreePlayAt{403, 215};
 
-constexpr LabelStyle kBoostersCaption{.size = 30, .box = {100, 25}, .at = {336, 121}, .color = {99, 122, 139}};
+constexpr LabelStyle kBoostersCaption{.size = 30, .box = {100, 25}, .at = {329, 117}, .color = {99, 122, 139}};
 constexpr LabelStyle kPlayCaption{.size = 70, .box = {200, 80}, .at = {204, 59}, .outline = kGreenButtonOutline};
 constexpr LabelStyle kFreePlayCaption{
     .size = 40, .box = {150, 50}, .at = {98, 41}, .outline = kVideoButtonOutline, .lineSpacing = -10};
@@ -84,7 +85,7 @@ StartScreen::StartScreen()
     forgetLastLevel();
     WhichLevel = std::min(WhichLevel, kLevelCount);
     beginLevelAttempt();
-    addTitle(format("%s %d", MultiLanguage("LEVEL").c_str(), globalLevelNumber(WhichLevel)), 50, {210, 45}, {354, 426});
+    addTitle(format("%s %d", MultiLanguage("LEVEL").c_str(), globalLevelNumber(WhichLevel)), 50, {210, 45}, {350, 426});
     addCloseButton("NewUIPopupClose2.png", kCloseAt, {.delay = 0});
     createPopupData();
     scheduleUpdate();
@@ -142,7 +143,9 @@ void StartScreen::addBoosters(const BoosterRecommendation& recommendation) {
     for (BoosterId booster : kBoosters) {
         const int index = boosterIndex(booster);
         const bool marked = std::count(recommendation.marked.begin(), recommendation.marked.end(), booster) > 0;
-        const Placement place{.at = kFirstBoosterAt + kBoosterStep * static_cast<float>(index), .depth = kControlDepth};
+        const Placement place{.at = kFirstBoosterCorner + kBoosterStep * static_cast<float>(index),
+                              .depth = kControlDepth,
+                              .anchor = {0, 0}};
         BoosterChoice* choice = boosters_[index] = inner()->add<BoosterChoice>(place, booster, marked);
         onTap(choice, [this, choice] { ButtonPressed(*choice); }, {.delay = 0, .sound = ButtonSound});
     }
@@ -151,7 +154,7 @@ void StartScreen::addBoosters(const BoosterRecommendation& recommendation) {
 void StartScreen::addPlayButton() {
     MSSprite* button = addSprite(inner(), "SSPlayButton.png", kPlayAt);
     createLabelTTF(button, format("1 %s", MultiLanguage("Play").c_str()), kPlayCaption);
-    addSprite(button, "SSHeartIMG.png", {73, 59});
+    addSprite(button, "SSHeartIMG.png", {73, 56});
     onTap(button, [this] { play(); }, {.delay = 0});
 }
 

@@ -38,7 +38,8 @@ const Tap kAtOnce{.delay = 0, .sound = ButtonSound};
 /// By currency.
 constexpr float kWalletBoxX[] = {329, 495, 821, 655};
 constexpr int kChefCapShopTab = 2;
-constexpr SwitchLook kSwitchLook{"NewLVLModePanel.png", "NewLVLDifficultyBTN.png", {45, 26}, {119, 26}};
+constexpr SwitchLook kSwitchLook{
+    "NewLVLModePanel.png", "NewLVLDifficultyBTN.png", {45, 26}, {119, 26}, {17, 29}, {152, 27}};
 
 Node* addClaimMark(Node* button) {
     Node* mark = addSprite(button, "StartScreenRecom.png", {.at = {60, 65}, .anchor = {0.1f, 0.2f}, .hidden = true});
@@ -150,14 +151,16 @@ void UI_TopPanel::addDifficultyPanel() {
     difficulty_ = buttons_->add<DifficultySwitch>({.at = {168, 600}, .scale = 0.84f}, kSwitchLook);
     createLabelTTF(difficulty_, "Game Difficulty",
                    {.size = 25,
-                    .box = {difficulty_->width() - 20, 22},
-                    .at = {difficulty_->centre().x, 63},
-                    .color = kMessageBlue});
+                    .box = {difficulty_->width() - 30, 22},
+                    .at = {25, 63},
+                    .color = kMessageBlue,
+                    .align = HAlign::Left,
+                    .anchor = {0, 0.5f}});
     openOnTap(difficulty_, MenuScreenId::Difficulty, &UI_TopPanel::EnterDifficultyScreen);
 }
 
 void UI_TopPanel::addSupportButton() {
-    supportButton_ = createSupportButton(buttons_, {46, 291});
+    supportButton_ = createSupportButton(buttons_, {43, 291});
     onTap(
         supportButton_, [this] { EnterSupportPopup(); }, kAtOnce);
 }

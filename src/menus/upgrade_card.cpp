@@ -19,23 +19,23 @@
 namespace quillan {
 namespace {
 
-constexpr Size kListWindow{660, 305};
+constexpr Size kListWindow{640, 305};
 /// Narrow enough for a fourth card to peep in, which shows that the list scrolls.
-constexpr float kCardGap = 8;
+constexpr float kCardGap = 20;
 
-constexpr Vec2 kPictureAt{95, 210};
+constexpr Vec2 kPictureAt{95, 205};
 constexpr float kTallestPicture = 96;
-constexpr Vec2 kCountAt{38, 281};
-constexpr Placement kBadgePlace{.at = Vec2{128, 281}, .depth = 100, .scale = 0.7f};
-constexpr Vec2 kDividerAt{95, 116};
-constexpr Vec2 kBenefitIconsAt[] = {{24, 143}, {166, 143}};
-constexpr Vec2 kBenefitTextsAt[] = {{95, 102}, {95, 83}};
+constexpr Vec2 kCountAt{52, 270};
+constexpr Placement kBadgePlace{.at = Vec2{91, 246}, .depth = 100, .scale = 0.7f};
+constexpr Vec2 kDividerAt{90, 107};
+constexpr Vec2 kBenefitIconsAt[] = {{22, 136}, {167, 136}};
+constexpr Vec2 kBenefitTextsAt[] = {{93, 97}, {93, 78}};
 constexpr float kBenefitIconSide = 50;
-constexpr Vec2 kButtonAt{95, 40};
+constexpr Vec2 kButtonAt{95, 32};
 constexpr Vec2 kCoinAt{44, 36};
 
-constexpr LabelStyle kName{.size = 22, .box = {104, 44}, .at = {95, 141}, .color = {0, 28, 109}, .lineSpacing = -4};
-constexpr LabelStyle kPrice{.size = 45, .box = {100, 45}, .at = {111, 36}, .outline = {{255, 21, 0}, 1}};
+constexpr LabelStyle kName{.size = 22, .box = {104, 44}, .at = {95, 145}, .color = {0, 28, 109}, .lineSpacing = -4};
+constexpr LabelStyle kPrice{.size = 45, .box = {100, 45}, .at = {117, 38}, .outline = {{255, 21, 0}, 1}};
 
 } // namespace
 
@@ -147,7 +147,7 @@ UpgradeList::UpgradeList(std::span<const int> items, float pictureSide, const Up
     : ScrollView(Direction::Horizontal, kListWindow, kListWindow) {
     float left = 0;
     for (int item : items) {
-        const Placement place{.at = Vec2{left + kCardGap / 2, 0}, .anchor = Vec2{0, 0}};
+        const Placement place{.at = Vec2{left, 0}, .anchor = Vec2{0, 0}};
         cards_.push_back(content()->add<UpgradeCard>(place, item, pictureSide, onBuy));
         left += cards_.back()->width() + kCardGap;
     }

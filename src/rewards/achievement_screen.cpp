@@ -21,11 +21,13 @@ namespace {
 constexpr ClaimLesson kLesson{
     .seenKey = "isAchivmentOpenForFirstTime", .closeText = "Tap On Button To Close", .closeSpotScale = 0.5f};
 
-constexpr Size kListSize{638, 362};
+constexpr Size kListSize{638, 365};
 constexpr float kScrollBarMargin = 5;
 constexpr float kRowStep = 110;
-constexpr Vec2 kLowestRow{11, 55};
-constexpr Vec2 kButtonFromRow{533, -18};
+constexpr Vec2 kLowestRow{7, 50};
+/// The Claim buttons stand in a column of the list, beside their rows.
+constexpr float kButtonX = 536;
+constexpr float kButtonBelowRow = 20;
 constexpr float kFlightAfter = 0.2f;
 constexpr float kClaimLock = 0.7f;
 constexpr float kLessonScroll = 0.3f;
@@ -51,17 +53,19 @@ void describe(Node* row, AchievementId id, bool achieved) {
     createLabelTTF(row, achievement(id).title,
                    {.size = 30,
                     .box = {345, 36},
-                    .at = {280, 84},
+                    .at = {107, 85},
                     .color = achieved ? kWhite : kHeadingBlue,
-                    .align = HAlign::Left});
+                    .align = HAlign::Left,
+                    .anchor = {0, 0.5f}});
     createLabelTTF(row, achievement(id).description,
                    {.size = 20,
                     .box = {345, 28},
-                    .at = {280, 54},
+                    .at = {107, 50},
                     .color = achieved ? Color{210, 221, 250} : kSlateText,
-                    .align = HAlign::Left});
+                    .align = HAlign::Left,
+                    .anchor = {0, 0.5f}});
     const int percent = getAchievementPercentage(id);
-    MSSprite* bar = addProgressBar(row, "NewAchvProgressBack.png", "NewAchvProgressFill.png", {277, 24}, percent);
+    MSSprite* bar = addProgressBar(row, "NewAchvProgressBack.png", "NewAchvProgressFill.png", {277, 19}, percent);
     createLabelTTF(bar, format("%d%s", percent, "%"),
                    {.size = 17, .box = {75, 35}, .at = bar->centre(), .shadow = {kBlack, {1, -1}}});
 }
@@ -82,7 +86,7 @@ struct AchievementScreen::Row {
 
 AchievementScreen::AchievementScreen()
     : ClaimPopup("NewUIPopupBG1.png", "NewUIPopupClose1.png", {909, 548}, kLesson),
-      list_(panel()->add<ScrollView>({.at = {35, 23}}, ScrollView::Direction::Vertical, kListSize,
+      list_(panel()->add<ScrollView>({.at = {31, 27}}, ScrollView::Direction::Vertical, kListSize,
                                      Size{kListSize.width, kRowStep * kAchievementCount})) {
     addAchievementLevelUnLock();
     addAchievementUnlockAllAppliances();
@@ -98,7 +102,7 @@ AchievementScreen::AchievementScreen()
         at.y += kRowStep;
     }
     addScrollBar(list_, kScrollBarMargin);
-    addSprite(inner(), "NewPopupShadow.png", {574, 156});
+    addSprite(inner(), "NewPopupShadow.png", {564, 181});
 }
 
 /// Returns the row's Claim button, or null if it has been claimed.
@@ -109,10 +113,13 @@ Node* AchievementScreen::addRow(AchievementId id, Vec2 at) {
                                {.at = at, .anchor = {0, 0.5f}});
     describe(card, id, achieved);
     const Row row{
-        .diamond = addSprite(card, "NewUIDiamond.png", {517, 84}, 1),
-        .reward =
-            createLabelTTF(card, format("%d", achievement(id).diamonds),
-                           {.size = 34, .box = {50, 40}, .at = {554, 84}, .color = achieved ? kWhite : kHeadingBlue}),
+        .diamond = addSprite(card, "NewUIDiamond.png", {523, 84}, 1),
+        .reward = createLabelTTF(card, format("%d", achievement(id).diamonds),
+                                 {.size = 34,
+                                  .box = {50, 40},
+                                  .at = {551, 85},
+                                  .color = achieved ? kWhite : kHeadingBlue,
+                                  .anchor = {0, 0.5f}}),
         .tick = addSprite(card, "NewDRightMark.png", {.at = {565, card->centre().y}, .depth = 1, .hidden = true}),
     };
     if (isTaken(id)) {
@@ -122,12 +129,13 @@ Node* AchievementScreen::addRow(AchievementId id, Vec2 at) {
 
     Node* button = nullptr;
     if (claimable) {
-        Button* enabled = addListButton(list_->content(), "NewAchvClamBTNEnable.png", at + kButtonFromRow,
-                                        [this, id, row] { ClaimButtonPressed(id, row); });
+        Button* enabled =
+            addListButton(list_->content(), "NewAchvClamBTNEnable.png", Vec2{kButtonX, at.y - kButtonBelowRow},
+                          [this, id, row] { ClaimButtonPressed(id, row); });
         enabled->setPressedPicture("NewAchvClamBTNPress.png");
         button = enabled;
     } else {
-        button = addSprite(list_->content(), "NewAchvClamBTNDisable.png", at + kButtonFromRow);
+        button = addSprite(list_->content(), "NewAchvClamBTNDisable.png", Vec2{kButtonX, at.y - kButtonBelowRow});
     }
     button->setTag(id);
     addCaption(button, "Claim", 40, {30, 24}, {1, 4});

@@ -25,7 +25,7 @@ constexpr BoosterOffer kOffers[] = {
 };
 static_assert(std::size(kOffers) == kBoosters.size());
 
-constexpr Vec2 kListAt{256, 150};
+constexpr Vec2 kListAt{256, 165};
 constexpr Size kListSize{630, 357};
 constexpr float kScrollBarMargin = 5;
 constexpr float kRowStep = 113;
@@ -36,15 +36,27 @@ constexpr int kConfirmationTag = 582;
 
 void addTexts(Node* row, const BoosterOffer& offer) {
     createLabelTTF(row, offer.name,
-                   {.size = 40, .box = {350, 40}, .at = {280, 76}, .color = kHeadingBlue, .align = HAlign::Left});
+                   {.size = 40,
+                    .box = {350, 40},
+                    .at = {105, row->height() - 5},
+                    .color = kHeadingBlue,
+                    .align = HAlign::Left,
+                    .verticalAlign = VAlign::Top,
+                    .anchor = {0, 1}});
     createLabelTTF(row, offer.description,
-                   {.size = 20, .box = {350, 35}, .at = {280, 36}, .color = {90, 113, 131}, .align = HAlign::Left});
-    createLabelTTF(row, offer.pack, {.size = 40, .box = {120, 30}, .at = {535, 88}, .color = kHeadingBlue});
+                   {.size = 20,
+                    .box = {350, 35},
+                    .at = {105, 20},
+                    .color = {90, 113, 131},
+                    .align = HAlign::Left,
+                    .verticalAlign = VAlign::Bottom,
+                    .anchor = {0, 0}});
+    createLabelTTF(row, offer.pack, {.size = 40, .box = {120, 30}, .at = {537, 85}, .color = kHeadingBlue});
 }
 
 void addStock(Node* row, BoosterId booster) {
-    MSSprite* badge = addSprite(row, "New_CommonBoosterCountBG.png", {78, 83}, 1);
-    Label* count = addCaption(badge, "", 35, {14, 16}, {-1, 1});
+    MSSprite* badge = addSprite(row, "New_CommonBoosterCountBG.png", {69, 83}, 1);
+    Label* count = addCaption(badge, "", 35, {5, 5}, {-2.5f, 2.5f});
     count->setOutline({126, 0, 128}, 1);
     const auto refresh = [count, booster] { count->setText(format("%d", getBooster(booster))); };
     refresh();
@@ -63,7 +75,7 @@ BoosterScreen::BoosterScreen(std::string_view opener) : MenuPopup("NewUIPopupBG3
     for (const BoosterId booster : kBoosters)
         addRow(list->content(), booster);
     addScrollBar(list, kScrollBarMargin);
-    addSprite(inner(), "NewPopupShadow.png", {572, 160});
+    addSprite(inner(), "NewPopupShadow.png", {565, 190});
 
     // Running up from the last row shows that there are more than fit.
     list->scrollToPercent(100);
@@ -81,8 +93,8 @@ void BoosterScreen::addRow(Node* list, BoosterId booster) {
     Button* buy =
         addListButton(list, "NewBS_Button.png", at + kButtonFromRow, [this, booster] { PurchaseBTNPressed(booster); });
     buy->setPressedPicture("NewBS_Button2.png");
-    addSprite(buy, "NewUI_TP_BoxItem_1.png", {.at = {34, 35}, .scale = 0.8f});
-    createLabelTTF(buy, format("%d", offer.diamonds), {.size = 55, .box = {90, 45}, .at = {94, buy->centre().y + 4}});
+    addSprite(buy, "NewUI_TP_BoxItem_1.png", {.at = {32, 31}, .scale = 0.8f});
+    createLabelTTF(buy, format("%d", offer.diamonds), {.size = 55, .box = {90, 45}, .at = {90, buy->centre().y + 5}});
 }
 
 void BoosterScreen::PurchaseBTNPressed(BoosterId booster) {

@@ -15,7 +15,7 @@ namespace {
 constexpr ClaimLesson kLesson{
     .seenKey = "isDailyChallangeOpenForFirstTime", .closeText = "Tap On Button To Close Popup", .closeSpotScale = 0.7f};
 
-constexpr Vec2 kBoxes[kChallengesPerDay] = {{367, 352}, {574, 352}, {781, 352}};
+constexpr Vec2 kBoxes[kChallengesPerDay] = {{372, 381}, {579, 381}, {785, 381}};
 constexpr Color kClaimedGrey{100, 100, 100};
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
@@ -31,14 +31,14 @@ void describe(Node* box, DailyChallengeKind kind) {
     const Vec2 middle = box->centre();
     addSprite(box, dailyChallengeIcon(kind), {.at = {middle.x, 201}, .scale = 0.9f});
     createLabelTTF(box, challenge.title,
-                   {.size = 45, .box = {160, 50}, .at = {100, 272}, .color = kMessageBlue, .lineSpacing = -4});
+                   {.size = 45, .box = {160, 50}, .at = {100, 279}, .color = kMessageBlue, .lineSpacing = -4});
     createLabelTTF(
         box, isChallengeComplete(kind) ? "Completed" : challenge.description,
-        {.size = 28, .box = {180, 48}, .at = middle - Vec2{0, 53}, .color = {87, 110, 129}, .lineSpacing = -2});
+        {.size = 28, .box = {180, 48}, .at = middle - Vec2{0, 55}, .color = {87, 110, 129}, .lineSpacing = -2});
     const Vec2 barAt = middle - Vec2{0, 10};
     addProgressBar(box, "NewDC_Progress_1.png", "NewDC_Progress_2.png", barAt, progress * 100.0f / challenge.target);
     createLabelTTF(box, format("%d/%d", progress, challenge.target),
-                   {.size = 55, .box = {120, 25}, .at = barAt, .shadow = {kBlack, {1, -1}}, .depth = 10});
+                   {.size = 55, .box = {120, 25}, .at = {106, 145}, .shadow = {kBlack, {1, -1}}, .depth = 10});
 }
 
 void showAsClaimed(Node* box, Node* button) {
@@ -57,12 +57,12 @@ DailyChallange::DailyChallange() : ClaimPopup("NewUIPopupBG5.png", "NewUIPopupCl
 }
 
 void DailyChallange::addCountdown() {
-    MSSprite* strip = addSprite(inner(), "NewDC_Timer.png", {574, 146});
-    createLabelTTF(strip, "New Challenges In", {.size = 50, .box = {200, 28}, .at = {110, 77}, .color = kMessageBlue});
+    MSSprite* strip = addSprite(inner(), "NewDC_Timer.png", {576, 168});
+    createLabelTTF(strip, "New Challenges In", {.size = 50, .box = {200, 28}, .at = {110, 75}, .color = kMessageBlue});
     Label* countdown = createLabelTTF(strip, timeUntilMidnight(),
                                       {.size = 32,
                                        .box = {132, 54},
-                                       .at = {68, 36},
+                                       .at = {75, 33},
                                        .color = {91, 114, 132},
                                        .align = HAlign::Left,
                                        .anchor = {0, 0.5f}});
@@ -77,10 +77,10 @@ void DailyChallange::addRow(int index) {
     Row& row = rows_[index];
     row.box = addSprite(inner(), "NewDC_Box.png", kBoxes[index]);
     describe(row.box, kind);
-    row.button = addSprite(row.box, complete ? "NewDC_PriceButton.png" : "NewDC_PriceButtonDisable.png", {100, 42});
-    row.coin = addSprite(row.button, "NewDC_Coin.png", {complete ? 30 : 50, 35});
+    row.button = addSprite(row.box, complete ? "NewDC_PriceButton.png" : "NewDC_PriceButtonDisable.png", {100, 36});
+    row.coin = addSprite(row.button, "NewDC_Coin.png", complete ? Vec2{35, 36} : Vec2{45, 32});
     createLabelTTF(row.button, complete ? format("%s %d", MultiLanguage("Claim").c_str(), coins) : format("%d", coins),
-                   {.size = 34, .box = {116, 36}, .at = row.button->centre() + Vec2{19, 4}});
+                   {.size = 34, .box = {116, 36}, .at = row.button->centre() + (complete ? Vec2{15, 4} : Vec2{15, 0})});
 
     row.claimable = complete && !isChallengeRowClaimed(index);
     if (complete && !row.claimable)

@@ -57,35 +57,55 @@ MSSprite* DailyReward::addDay(int day) {
     const float middle = box->centre().x;
     if (isNext) {
         ink = kWhite;
-        addSprite(box, "NewCharBackPanelArrow.png", {.at = {middle, 2}, .anchor = {0.5f, 1}});
+        addSprite(box, "NewCharBackPanelArrow.png", {.at = {middle, 0}, .anchor = {0.5f, 1}});
     }
     createLabelTTF(box, format("%d", bonusOf(day).amount),
-                   {.size = 22, .box = {76, 26}, .at = {middle, 19}, .color = ink});
+                   {.size = 22,
+                    .box = {76, 26},
+                    .at = {middle, 2.5f},
+                    .color = ink,
+                    .verticalAlign = VAlign::Bottom,
+                    .anchor = {0.5f, 0}});
     createLabelTTF(box, format("%s %d", MultiLanguage("Day").c_str(), day),
-                   {.size = 50, .box = {66, 25}, .at = {middle, box->height() - 16}, .color = ink});
+                   {.size = 50,
+                    .box = {66, 25},
+                    .at = {middle - 3, box->height() + 0.5f},
+                    .color = ink,
+                    .verticalAlign = VAlign::Top,
+                    .anchor = {0.5f, 1}});
     return box;
 }
 
 void DailyReward::addToday() {
     MSSprite* stage = addSprite(inner(), "NewCharBackPanel.png", {571, 304});
-    addSprite(stage, "NewDRCharGirl.png", {112, 78});
+    addSprite(stage, "NewDRCharGirl.png", {112, 68});
 
-    MSSprite* icon = addSprite(stage, iconOf(today_), {389, 70});
+    MSSprite* icon = addSprite(stage, iconOf(today_), {389, 76});
     addTurningRays(icon, "NewDRiconRay.png", 10);
-    todaysAmount_ =
-        createLabelTTF(icon, format("%d", prize_.amount),
-                       {.size = 35, .box = {90, 35}, .at = {icon->centre().x, -14}, .outline = kTitleOutline});
+    todaysAmount_ = createLabelTTF(icon, format("%d", prize_.amount),
+                                   {.size = 35,
+                                    .box = {90, 35},
+                                    .at = {icon->centre().x, 18},
+                                    .outline = kTitleOutline,
+                                    .verticalAlign = VAlign::Top,
+                                    .anchor = {0.5f, 1}});
 
-    createLabelTTF(addSprite(stage, "NewDRTodayBack.png", {560, 58}), "TODAY",
+    createLabelTTF(addSprite(stage, "NewDRTodayBack.png", {570, 58}), "TODAY",
                    {.size = 40, .box = {100, 35}, .at = {75, 26}});
-    MSSprite* reminder = addSprite(stage, "NewDRComeBackPanel.png", {410, 130});
-    addCaption(reminder, "Come Back And Claim Your Daily Bonus Everyday!", 50, {20, 10})->setTextColor(kSlateText);
+    MSSprite* reminder = addSprite(stage, "NewDRComeBackPanel.png", {410, 127});
+    createLabelTTF(reminder, "Come Back And Claim Your Daily Bonus Everyday!",
+                   {.size = 50,
+                    .box = {reminder->width(), reminder->height() - 10},
+                    .at = {reminder->centre().x, reminder->height() - 2},
+                    .color = kSlateText,
+                    .verticalAlign = VAlign::Top,
+                    .anchor = {0.5f, 1}});
 }
 
 void DailyReward::addButtons() {
     onTap(addSprite(panel(), "NewUIPopupClose1.png", {687, 418}), [this] { forfeit(); }, {.delay = 0});
 
-    MSSprite* claim = addSprite(inner(), "NewExitBtnConti.png", {695, 182});
+    MSSprite* claim = addSprite(inner(), "NewExitBtnConti.png", {695, 179});
     addCaption(claim, "Claim", 40, {20, 25}, {0, 5});
     onTap(claim, [this] { take(1, 0); }, {.delay = 0});
 
@@ -93,7 +113,7 @@ void DailyReward::addButtons() {
         requestVideo(VideoPurpose::DailyRewardDouble);
         schedule(kVideoPoll, 0, [this] { CheckVideoStatus(); });
     };
-    onTap(addVideoButton(inner(), "Watch Ad To Double Bonus", {473, 182}), askForVideo,
+    onTap(addVideoButton(inner(), "Watch Ad To Double Bonus", {473, 179}), askForVideo,
           {.delay = 0, .when = isVideoOnOffer});
 }
 

@@ -15,8 +15,8 @@
 namespace quillan {
 namespace {
 
-constexpr Vec2 kPreviewAt{549, 204};
-constexpr Vec2 kUnlockBesidePreview{775, 203};
+constexpr Vec2 kPreviewAt{559, 204};
+constexpr Vec2 kUnlockBesidePreview{780, 203};
 constexpr Vec2 kUnlockAlone{678, 203};
 constexpr int kShortageDepth = 10;
 constexpr float kUnlockAfter = 0.5f;
@@ -29,24 +29,24 @@ EarlyUnlock::EarlyUnlock(EarlyUnlockOffer offer)
     setName("EarlyUnlock");
     addTitle(offer_.title, 50, {235, 50}, {357, 426});
     createLabelTTF(panel(), offer_.text,
-                   {.size = 32, .box = {415, 140}, .at = {450, 306}, .color = kMessageBlue, .lineSpacing = -2});
-    addSprite(inner(), "NewEU_Char.png", {304, 339});
+                   {.size = 32, .box = {415, 140}, .at = {450, 302}, .color = kMessageBlue, .lineSpacing = -2});
+    addSprite(inner(), "NewEU_Char.png", {284, 339});
     addStarsNeeded();
     addButtons();
 }
 
 void EarlyUnlock::addStarsNeeded() {
-    MSSprite* plate = addSprite(inner(), "NewEUStarBack.png", {678, 289});
+    MSSprite* plate = addSprite(inner(), "NewEUStarBack.png", {678, 285});
     createLabelTTF(plate, "To Unlock You Need",
                    {.size = 40,
                     .box = {230, 35},
-                    .at = {plate->centre().x, plate->height()},
+                    .at = {plate->centre().x, plate->height() + 5},
                     .color = kSlateText,
                     .anchor = kFoot});
-    createLabelTTF(addSprite(plate, "NewEUStarIMG.png", {150, 28}), format("%d", offer_.starsNeeded),
+    createLabelTTF(addSprite(plate, "NewEUStarIMG.png", {170, 28}), format("%d", offer_.starsNeeded),
                    {.size = 60,
                     .box = {150, 50},
-                    .at = {60, 23},
+                    .at = {65, 23},
                     .color = kMessageBlue,
                     .align = HAlign::Left,
                     .anchor = {0, 0.5f}});
@@ -57,13 +57,13 @@ void EarlyUnlock::addButtons() {
 
     const bool hasPreview = !offer_.previewLink.empty();
     MSSprite* preview = addSprite(inner(), "NEwPreviewBTN1.png", {.at = kPreviewAt, .hidden = !hasPreview});
-    addCaption(preview, "Preview", 40, {30, 25}, {0, 4});
+    addCaption(preview, "Preview", 40, {15, 15});
     onTap(preview, [this] { openUrl(offer_.previewLink); });
 
     MSSprite* unlock = addSprite(inner(), "NewSSEUButton.png", hasPreview ? kUnlockBesidePreview : kUnlockAlone);
-    MSSprite* diamond = addSprite(unlock, "NewSSEUBigDiamond.png", {.at = {48, 52}, .scale = 0.85f});
-    createLabelTTF(unlock, "Early Unlock", {.size = 30, .box = {140, 30}, .at = {157, 32}});
-    createLabelTTF(unlock, format("%d", offer_.diamondPrice), {.size = 40, .box = {130, 40}, .at = {157, 68}});
+    MSSprite* diamond = addSprite(unlock, "NewSSEUBigDiamond.png", {.at = {48, 50}, .scale = 0.85f});
+    createLabelTTF(unlock, "Early Unlock", {.size = 30, .box = {140, 30}, .at = {162, 35}});
+    createLabelTTF(unlock, format("%d", offer_.diamondPrice), {.size = 40, .box = {130, 40}, .at = {152, 72}});
     onTap(unlock, [this, diamond] { buy(diamond); }, {.delay = 0});
 }
 

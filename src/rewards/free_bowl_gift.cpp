@@ -48,8 +48,8 @@ constexpr Filling kFillings[kBowlCount] = {
 
 /// Clockwise from the upper left.
 constexpr std::array<Vec2, kBowlCount> kPlaces{
-    {{354, 442}, {501, 442}, {648, 442}, {795, 442}, {795, 300}, {648, 300}, {501, 300}, {354, 300}}};
-constexpr Vec2 kShuffleCentre{575, 371};
+    {{331, 465}, {478, 465}, {625, 465}, {772, 465}, {772, 308}, {625, 308}, {478, 308}, {331, 308}}};
+constexpr Vec2 kShuffleCentre{585, 393};
 constexpr Vec2 kBigBowlAt{577, 338};
 constexpr int kShuffleSteps = 6;
 constexpr float kMove = 0.3f;
@@ -71,7 +71,7 @@ Prize drawPrize(const Filling& filling, int level) {
 FreeBowlGift::FreeBowlGift()
     : Popup({.panel = "NewUIPopupBG1.png", .panelAt = {575, 360}, .entrance = PopupEntrance::WobbleWithSound}),
       closeButton_(addCloseButton("NewUIPopupClose1.png", {909, 548})),
-      videoButton_(addVideoButton(inner(), "Watch Ad For Another One", {570, 182})),
+      videoButton_(addVideoButton(inner(), "Watch Ad For Another One", {570, 178})),
       prompt_(createLabelTTF(inner(), "Select Any One",
                              {.size = 40, .box = {260, 40}, .at = {573, 170}, .color = {31, 103, 191}, .depth = 1})) {
     dimmer()->hide();
@@ -99,6 +99,7 @@ FreeBowlGift::FreeBowlGift()
 
 void FreeBowlGift::addBigBowl() {
     bigBowl_ = inner()->add<GiftBowl>({.at = kBigBowlAt, .hidden = true}, kBigBowl);
+    addSprite(bigBowl_, "NewBigBowlShadow.png", bigBowl_->centre(), -1);
     addTurningRays(bigBowl_, "NewBowlRays.png", 10, -2);
     onTap(bigBowl_, [this] { collect(); },
           {.delay = 0, .squashes = false, .when = [this] { return phase_ == Phase::Revealed; }});

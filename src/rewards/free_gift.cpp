@@ -34,18 +34,17 @@ FreeGift::FreeGift() : MenuPopup("NewUIPopupBG8.png", {573, 360}) {
 
 void FreeGift::addGift(Currency kind) {
     const int number = static_cast<int>(kind);
-    addSprite(inner(), "ParachuteSky.png", {414, 384});
-    MSSprite* parachute = addSprite(inner(), "NewParachuteIMG.png", {.at = {414, 396}, .scale = 1.4f});
+    MSSprite* parachute = addSprite(inner(), "NewParachuteIMG.png", {406, 441});
     addShining(parachute, format("NewParacuteReward_%d.png", number), {42, 32});
 
     const std::string invitation =
         format("%s %s", MultiLanguage("Watch AD To Collect").c_str(), MultiLanguage(kKindNames[number]).c_str());
-    addCaption(addSprite(inner(), "NewWatchPanel.png", {644, 430}), invitation, 40, {30, 36})
+    addCaption(addSprite(inner(), "NewWatchPanel.png", {624, 434}), invitation, 40, {30, 50})
         ->setTextColor(kHeadingBlue);
 
-    MSSprite* plate = addSprite(inner(), "NewRewardPanel.png", {644, 320});
+    MSSprite* plate = addSprite(inner(), "NewRewardPanel.png", {624, 314});
     addCaption(plate, format("%d", getFGRewardValue()), 50, {30, 25})->setTextColor(kHeadingBlue);
-    rewardPicture_ = addShining(plate, format("NewParaReward_%d.png", number), {40, 40});
+    rewardPicture_ = addShining(plate, format("NewParaReward_%d.png", number), {6, 40});
 }
 
 void FreeGift::addButtons() {
@@ -53,12 +52,12 @@ void FreeGift::addButtons() {
 
     MSSprite* video = addSprite(inner(), "LCAdButton.png", {710, 221});
     addVideoCaption(video, "Free Reward",
-                    {.size = 30, .box = {124, 38}, .at = {76, 30}, .outline = kVideoButtonOutline},
+                    {.size = 30, .box = {124, 38}, .at = {73, 28}, .outline = kVideoButtonOutline},
                     WaitText::ClockOnly);
     onTap(video, [] { requestVideo(VideoPurpose::VideoForReward); }, {.delay = 0, .when = isVideoOnOffer});
 
-    MSSprite* decline = addSprite(inner(), "LCNextBTN.png", {479, 221});
-    addCaption(decline, "No Thanks", 35, {25, 20}, {0, 4})
+    MSSprite* decline = addSprite(inner(), "LCNextBTN.png", {479, 216});
+    addCaption(decline, "No Thanks", 35, {25, 20}, Vec2{125, 44} - decline->centre())
         ->setOutline(kGreenButtonOutline.color, kGreenButtonOutline.width);
     closeOnTap(decline);
 }

@@ -13,7 +13,7 @@ constexpr Color kWaitingGrey{165, 165, 165};
 GiftBowl::GiftBowl(const BowlLook& look, Prize prize)
     : MSSprite(look.back), look_(look), filling_(addSprite(this, "", centre() - Vec2{0, 12})),
       lid_(addSprite(this, look.lid, centre(), 1)), plate_(addSprite(this, look.plate, look.plateAt, 1)),
-      amount_(addCaption(plate_, "", 40, {15, 6})) {
+      amount_(addCaption(plate_, "", 40, look.amountMargin, look.amountOffset)) {
     addSprite(this, look.front, centre());
     fill(prize);
 }

@@ -15,12 +15,26 @@ struct BowlLook {
     const char* lid;
     const char* plate;
     Vec2 plateAt;
+    /// Of the amount on the plate: how much smaller than the plate, and how far from its middle.
+    Size amountMargin;
+    Vec2 amountOffset;
 };
 
-inline constexpr BowlLook kSmallBowl{"NewFBGBowlBack.png", "NewFBGBowlReward_%d.png", "NewFBGBowlUp.png",
-                                     "NewFBGBowlTop.png",  "NewFBGBowlPicePanel.png", {82, 14}};
-inline constexpr BowlLook kBigBowl{"NewBigBowlBack.png",   "NewFBGBigBowlReward_%d.png", "NewFBGBigBowlUp.png",
-                                   "NewFBGBigBowlTop.png", "NewFBGBigBowlPicePanel.png", {227, 101}};
+inline constexpr BowlLook kSmallBowl{"NewFBGBowlBack.png",
+                                     "NewFBGBowlReward_%d.png",
+                                     "NewFBGBowlUp.png",
+                                     "NewFBGBowlTop.png",
+                                     "NewFBGBowlPicePanel.png",
+                                     {82, 14},
+                                     {15, 10},
+                                     {0, -5}};
+inline constexpr BowlLook kBigBowl{"NewBigBowlBack.png",
+                                   "NewFBGBigBowlReward_%d.png",
+                                   "NewFBGBigBowlUp.png",
+                                   "NewFBGBigBowlTop.png",
+                                   "NewFBGBigBowlPicePanel.png",
+                                   {227, 101},
+                                   {15, 6}};
 
 /// A prize under a lid.
 class GiftBowl : public MSSprite {

@@ -45,26 +45,26 @@ void HeartShop::addHeart() {
 void HeartShop::addStatus() {
     status_ = createLabelTTF(
         inner(), "", {.size = 40, .box = {250, 50}, .color = kInk, .align = HAlign::Right, .anchor = {1, 0.5f}});
-    clock_ = addSprite(inner(), "HPClock.png", {644, 300});
+    clock_ = addSprite(inner(), "HPClock.png", {641, 300});
     countdown_ = createLabelTTF(
         inner(), "",
         {.size = 36, .box = {130, 40}, .at = {670, 299}, .color = kInk, .align = HAlign::Left, .anchor = {0, 0.5f}});
     createLabelTTF(inner(),
                    translateWithNumbers("Energy Will Be Restored Every %d Minutes.", {kEnergyRefillSeconds / 60}),
-                   {.size = 40, .box = {400, 40}, .at = {577, 258}, .color = kInk});
+                   {.size = 40, .box = {400, 40}, .at = {577, 255}, .color = kInk});
 }
 
 void HeartShop::addButtons() {
     addCloseButton("NewUIPopupClose4.png", {816, 536});
 
-    videoButton_ = addVideoButton(inner(), "Watch Ad to 1 Free Heart", {462, 189});
+    videoButton_ = addVideoButton(inner(), "Watch Ad to 1 Free Heart", {470, 189});
     onTap(videoButton_, [] { requestVideo(VideoPurpose::VideoForHeart); },
           {.delay = 0, .when = [this] { return canTakeEnergy() && isVideoOnOffer(); }});
 
     refillButton_ = addSprite(inner(), "NewExitBtnConti.png", {688, 189});
-    createLabelTTF(refillButton_, "Full Energy", {.size = 30, .box = {160, 30}, .at = {110, 67}});
-    createLabelTTF(refillButton_, format("%d", kRefillPrice), {.size = 34, .box = {80, 38}, .at = {130, 33}});
-    addSprite(refillButton_, "HPDiamond.png", {77, 33});
+    createLabelTTF(refillButton_, "Full Energy", {.size = 30, .box = {160, 30}, .at = {115, 67}});
+    createLabelTTF(refillButton_, format("%d", kRefillPrice), {.size = 34, .box = {80, 38}, .at = {139, 30}});
+    addSprite(refillButton_, "HPDiamond.png", {77, 31});
     onTap(refillButton_, [this] { buyRefill(); }, {.delay = 0, .when = [this] { return canTakeEnergy(); }});
 }
 

@@ -45,15 +45,15 @@ std::string currencyIcon(int tab) {
 /// Returns the picture of the goods.
 Node* addGoods(Node* holder, int tab) {
     MSSprite* plate = addSprite(holder, "NewShopValueBTN.png", {96, 93});
-    AdjustScale1(addSprite(plate, currencyIcon(tab), {32, 30}), 110);
+    AdjustScale1(addSprite(plate, currencyIcon(tab), {23, 30}), 90);
     createLabelTTF(plate, format("%d", kCounters[tab].prize.amount),
-                   {.size = 40, .box = {110, 40}, .at = {100, 31}, .color = {0, 60, 119}});
+                   {.size = 40, .box = {110, 40}, .at = {100, 33}, .color = {0, 60, 119}});
     return addSprite(plate, format("NewSPItemIMG_New_%d_%d.png", tab, kVideoRow),
-                     {plate->centre().x, plate->height() + 50}, -1);
+                     {plate->centre().x, plate->height() + 60}, -1);
 }
 
 void addRibbon(Node* holder) {
-    MSSprite* ribbon = addSprite(holder, "NewSPBestValueBack.png", {95, 245});
+    MSSprite* ribbon = addSprite(holder, "NewSPBestValueBack.png", {95, 232});
     createLabelTTF(ribbon, "Best Value", {.size = 40, .box = {130, 35}, .at = {105, 35}, .color = {0, 24, 119}});
     ribbon->schedule("cool-down", 0, [ribbon] { ribbon->setVisible(isVideoOnOffer()); });
 }
@@ -75,7 +75,9 @@ ShopScreen::ShopScreen(int tab)
 
 void ShopScreen::addTab(int tab) {
     MSSprite* button = addSprite(inner(), "NewSPMainTab_1.png", kCounters[tab].tabAt);
-    addSprite(button, currencyIcon(tab), button->centre(), 1);
+    // Its lower left corner on the tab's.
+    MSSprite* icon = addSprite(button, currencyIcon(tab), {}, 1);
+    icon->setPosition(icon->centre());
     onTap(button, [this, tab] { ShowShop(tab); }, {.delay = 0, .when = [this, tab] { return tab != shownTab_; }});
     tabs_[tab].button = button;
 }
@@ -87,15 +89,16 @@ void ShopScreen::addVideoRow(int tab) {
     tabs_[tab].goods = addGoods(holder, tab);
     addRibbon(holder);
 
-    Button* button = addListButton(list->content(), "NewSPPriceBTN_0.png", {kHolderAt.x, 37}, [this, tab] {
+    Button* button = addListButton(list->content(), "NewSPPriceBTN_0.png", {}, [this, tab] {
         awaitedTab_ = tab;
         if (isVideoOnOffer())
             requestVideo(VideoPurpose::VideoForInApp);
     });
+    button->setPosition({kHolderAt.x + 3, button->centre().y - 5});
     addVideoCaption(button, kCounters[tab].caption,
                     {.size = 50,
                      .box = {116, 52},
-                     .at = button->centre() + Vec2{24, 3},
+                     .at = button->centre() + Vec2{28, 0},
                      .outline = kVideoCaptionOutline,
                      .font = kSystemFont},
                     WaitText::TwoLines);

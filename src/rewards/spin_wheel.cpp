@@ -64,7 +64,7 @@ void SpinWheel::addWheel() {
     addSprite(inner(), "NewSpinner_Round_Back.png", kHub);
     disc_ = addSprite(inner(), "NewSpinner_Round_1.png", kHub);
     addSprite(inner(), "NewSpinner_Round_3.png", kHub);
-    addSprite(inner(), "NewSpinner_Round_2.png", {.at = {kHub.x, 557}, .depth = 5, .anchor = {0.5f, 0.8f}});
+    addSprite(inner(), "NewSpinner_Round_2.png", {.at = {380, 557}, .depth = 5, .anchor = {0.5f, 0.8f}});
 
     for (int segment = 0; segment < kSegmentCount; ++segment) {
         const Prize& prize = kSegments[segment];
@@ -76,18 +76,19 @@ void SpinWheel::addWheel() {
         createLabelTTF(item, format("%d", prize.amount),
                        {.size = 30,
                         .box = {56, 34},
-                        .at = item->centre() - Vec2{0, 52},
-                        .color = segment % 2 == 0 ? kRed : kWhite});
+                        .at = item->centre() - Vec2{0, 50},
+                        .color = segment % 2 == 0 ? kRed : kWhite,
+                        .anchor = {0.5f, 1}});
     }
 }
 
 void SpinWheel::addAdvice() {
     addSprite(inner(), "SpinChar.png", {834, 396}, 1);
-    MSSprite* plate = addSprite(inner(), "NewSpinAdviceTextBack.png", {696, 440});
+    MSSprite* plate = addSprite(inner(), "NewSpinAdviceTextBack.png", {696, 454});
     createLabelTTF(plate, "Spin The Wheel To Get Awesome Rewards",
                    {.size = 50,
                     .box = {150, plate->height() - 24},
-                    .at = plate->centre() - Vec2{8, 0},
+                    .at = plate->centre() - Vec2{15, 0},
                     .color = kSlateText,
                     .lineSpacing = -2});
 }
@@ -95,12 +96,12 @@ void SpinWheel::addAdvice() {
 void SpinWheel::addButtons() {
     const auto atRest = [this] { return phase_ == Phase::AtRest && !prizeShow_->isVisible(); };
 
-    respinButton_ = addVideoButton(inner(), "Watch Video Ad For Respin", kButtonAt, 1);
+    respinButton_ = addVideoButton(inner(), "Watch Video Ad For Respin", kButtonAt, 1, {45, 0});
     onTap(respinButton_, [] { requestVideo(VideoPurpose::SpinVideo); },
           {.delay = 0, .when = [atRest] { return atRest() && isVideoOnOffer(); }});
 
     spinButton_ = addSprite(inner(), "NewSpinButton.png", kButtonAt);
-    addCaption(spinButton_, "Spin", 60, {20, 10}, {0, 6});
+    addCaption(spinButton_, "Spin", 60, {20, 10}, {0, 8});
     onTap(spinButton_, [this] { spin(Ticket::Free); }, {.delay = 0, .when = atRest});
 
     addCloseButton("NewUIPopupClose4.png", {909, 549}, {.when = atRest});

@@ -12,8 +12,7 @@ namespace {
 constexpr const char* kCooldownKey = "Video";
 constexpr float kCooldownSeconds = 0;
 
-constexpr LabelStyle kButtonCaption{
-    .size = 50, .box = {176, 76}, .at = {195, 60}, .outline = kVideoCaptionOutline, .lineSpacing = -4};
+constexpr LabelStyle kButtonCaption{.size = 50, .box = {176, 76}, .outline = kVideoCaptionOutline, .lineSpacing = -4};
 
 int secondsToWait() {
     return static_cast<int>(getVideoTime(kCooldownKey, kCooldownSeconds));
@@ -44,9 +43,11 @@ void addVideoCaption(Node* button, std::string_view key, const LabelStyle& style
     });
 }
 
-MSSprite* addVideoButton(Node* parent, std::string_view key, Vec2 at, float scale) {
+MSSprite* addVideoButton(Node* parent, std::string_view key, Vec2 at, float scale, Vec2 captionOffset) {
     MSSprite* button = addSprite(parent, "NewSPVideoBTN.png", {.at = at, .scale = scale});
-    addVideoCaption(button, key, kButtonCaption);
+    LabelStyle caption = kButtonCaption;
+    caption.at = button->centre() + captionOffset;
+    addVideoCaption(button, key, caption);
     return button;
 }
 

@@ -67,7 +67,7 @@ void DecorationUpgrade::addItemBox() {
 }
 
 void DecorationUpgrade::addOffer() {
-    coin_ = addSprite(inner(), "NewUPItemCoin.png", {706, 474});
+    coin_ = addSprite(inner(), "NewUPItemCoin.png", {696, 488});
     price_ = createLabelTTF(coin_, "",
                             {.size = 35,
                              .box = {120, 50},
@@ -75,7 +75,7 @@ void DecorationUpgrade::addOffer() {
                              .color = {0, 72, 125},
                              .align = HAlign::Left,
                              .anchor = kLeftMiddle});
-    upgradeButton_ = addSprite(inner(), "NewUPItemUpgradeBTN.png", {746, 402});
+    upgradeButton_ = addSprite(inner(), "NewUPItemUpgradeBTN.png", {746, 414});
     upgradeCaption_ = createLabelTTF(upgradeButton_, "Upgrade",
                                      {.size = 55, .box = {150, 70}, .at = upgradeButton_->centre() + Vec2{0, 5}});
     const auto isOnSale = [this] { return !upgradeButton_->hasActions() && !isFullyUpgraded(item_); };

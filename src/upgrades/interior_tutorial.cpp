@@ -15,7 +15,7 @@ constexpr int kMenuHintDepth = 10000;
 /// The wait before each step, while the popup comes, answers or goes.
 constexpr float kStepDelays[] = {0, 0.6f, 0.4f, 0.2f};
 constexpr float kSmallSpot = 0.7f;
-constexpr Vec2 kUpgradeSpot{746, 402};
+constexpr Vec2 kUpgradeSpot{751, 413};
 constexpr Vec2 kCloseSpot{909, 543};
 constexpr Vec2 kBackSpotOffset{30, -60};
 constexpr Vec2 kBackBubbleOffset{0, -55};

@@ -22,10 +22,10 @@ OutfitOffer::OutfitOffer()
     : buyButton_(addSprite(this, "NewDU_PrizeBTN.png", kBuyAt)),
       videoButton_(addSprite(this, "NewSPVideoBTN.png", kVideoPlace)), benefits_{addBenefitBox(kBenefitsAt[0]),
                                                                                  addBenefitBox(kBenefitsAt[1])} {
-    addSprite(buyButton_, "DU_PrizeCap.png", {45, 36});
-    price_ = createLabelTTF(buyButton_, "", {.size = 40, .box = {150, 50}, .at = buyButton_->centre() + Vec2{20, 3}});
+    addSprite(buyButton_, "DU_PrizeCap.png", {45, 32});
+    price_ = createLabelTTF(buyButton_, "", {.size = 40, .box = {150, 50}, .at = buyButton_->centre() + Vec2{20, 0}});
     addVideoCaption(videoButton_, "Watch Video AD For 1 Time Free",
-                    {.size = 45, .box = {155, 85}, .at = videoButton_->centre() + Vec2{37, 3}, .lineSpacing = -8});
+                    {.size = 45, .box = {155, 85}, .at = videoButton_->centre() + Vec2{37, 0}, .lineSpacing = -8});
 }
 
 OutfitOffer::BenefitBox OutfitOffer::addBenefitBox(Vec2 at) {

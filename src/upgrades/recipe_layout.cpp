@@ -42,7 +42,7 @@ struct ButtonRow {
 };
 
 constexpr ButtonRow kUsualRow{{523, 467}, 126};
-constexpr ButtonRow kCrowdedRow{{499, 467}, 101};
+constexpr ButtonRow kCrowdedRow{{503, 467}, 106};
 
 struct PageLayout {
     Vec2 panel, loweredPanel, separator;

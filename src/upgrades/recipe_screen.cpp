@@ -22,7 +22,7 @@ constexpr Size kListWindow{320, 370};
 constexpr float kRowHeight = 95;
 /// Of the left edge, from the list's upper left corner.
 constexpr Vec2 kFirstSideButtonAt{10, -45};
-constexpr Vec2 kPracticeAt{698, 174};
+constexpr Vec2 kPracticeAt{693, 168};
 constexpr float kRecipeScale = 0.9f;
 constexpr Color kLockedTint{170, 170, 170};
 

@@ -179,6 +179,11 @@ TEST_F(ResultScreen, AFailureCostsEnergyAndMarksTheBrokenRule) {
     EXPECT_EQ(game.shown("NewDWrongMark.png").size(), 1u);
     EXPECT_THAT(game.texts(), IsSupersetOf({getGoalMessage(Goal::NoDustbin, GoalMessage::Failure),
                                             getGoalMessage(Goal::NoDustbin, GoalMessage::Advice)}));
+    for (const auto& [kind, middle] : {std::pair{GoalMessage::Failure, 373}, {GoalMessage::Advice, 350}}) {
+        const Rect line = game.shown(getGoalMessage(Goal::NoDustbin, kind)).at(0).box;
+        EXPECT_EQ(line.left(), 391);
+        EXPECT_EQ(line.centre().y, middle);
+    }
     EXPECT_FALSE(game.shows("Next"));
     EXPECT_THAT(game.missingArt(), Each(Not(EndsWith(".png"))));
 

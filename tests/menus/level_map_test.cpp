@@ -44,6 +44,25 @@ TEST_F(LevelMap, OnlyAnOpenLevelWithStarsLeftCanBePicked) {
     EXPECT_THAT(game.popups(), IsEmpty());
 }
 
+TEST_F(LevelMap, TheFirstThumbCarriesItsNumberAndMarkWhereTheGridPutsThem) {
+    reach(1, 1);
+    openMap();
+    const Rect thumb = game.shown("NewLVL_UnlockThumb.png").at(0).box;
+    const Rect number = game.shown("1").at(0).box;
+    const std::tuple<const char*, Vec2, Vec2> spots[] = {
+        {"thumb", thumb.centre(), {317, 455}},
+        {"number", number.centre(), thumb.centre() - Vec2{0, 15}},
+        {"diamond", game.shown("NewLevel_Dimond_0.png").at(0).box.centre(), thumb.origin + Vec2{89, 25}},
+        {"title", game.shown("USA").at(0).box.centre(), {574, 552}},
+        {"gift", game.shown("Gift").at(0).box.centre(), {827, 544}},
+    };
+    for (const auto& [what, centre, expected] : spots) {
+        EXPECT_NEAR(centre.x, expected.x, 0.5) << what;
+        EXPECT_NEAR(centre.y, expected.y, 0.5) << what;
+    }
+    EXPECT_EQ(number.size, (Size{50, 50}));
+}
+
 TEST_F(LevelMap, OpensWithTheReachedLevelInView) {
     for (const int level : {1, 10, 11, 20, 21, 30, 31, 40, 41, 50}) {
         reach(2, level);
@@ -51,6 +70,47 @@ TEST_F(LevelMap, OpensWithTheReachedLevelInView) {
         const std::vector<ShownItem> number = game.shown(std::to_string(50 + level));
         ASSERT_EQ(number.size(), 1u) << level;
         EXPECT_NEAR(number[0].visibleBox.size.height, number[0].box.size.height, 0.1) << level;
+    }
+}
+
+TEST_F(LevelMap, TheTabsAndTheirMarksStandBesideThePanel) {
+    reach(1, 10);
+    openMap();
+    const std::tuple<const char*, Vec2> spots[] = {
+        {kLevelsTab, {209, 502}},
+        {kFoodTab, {209, 402}},
+        {kKitchenTab, {209, 301}},
+        {kInteriorTab, {209, 195}},
+        {"NewLevel_levelUpTabBtn.png", {182, 503}},
+    };
+    for (const auto& [picture, at] : spots) {
+        const Vec2 place = game.shown(picture).at(0).box.centre();
+        EXPECT_NEAR(place.x, at.x, 0.5) << picture;
+        EXPECT_NEAR(place.y, at.y, 0.5) << picture;
+    }
+    const Rect food = game.shown(kFoodTab).at(0).box;
+    const Rect mark = game.shown("StartScreenRecom.png").at(0).box;
+    EXPECT_NEAR(mark.centre().x - food.left(), 21, 0.5);
+    EXPECT_NEAR(mark.centre().y - food.bottom(), 75, 0.5);
+}
+
+TEST_F(LevelMap, AnUpgradeCardLaysOutItsCountPictureAndButton) {
+    reach(1, 10);
+    openMap();
+    press(kFoodTab);
+    const Vec2 card = game.shown("NewUPBox.png").at(0).box.origin;
+    EXPECT_EQ(card, (Vec2{255, 191}));
+    EXPECT_EQ(game.shown("NewUPBox.png").at(1).box.left(), card.x + 190 + 20) << "20 apart";
+    const std::tuple<const char*, Vec2> spots[] = {
+        {"NewUPCountBG.png", {52, 270}},
+        {"NewUPRecomendBG.png", {91, 246}},
+        {"NewUPline.png", {90, 107}},
+        {kBuy, {95, 32}},
+    };
+    for (const auto& [picture, at] : spots) {
+        const Vec2 place = game.shown(picture).at(0).box.centre() - card;
+        EXPECT_NEAR(place.x, at.x, 0.5) << picture;
+        EXPECT_NEAR(place.y, at.y, 0.5) << picture;
     }
 }
 

@@ -100,6 +100,25 @@ TEST_F(MenuBarOnMap, AMarkShowsWhileAChallengeWaitsToBeClaimed) {
     EXPECT_FALSE(game.shows("StartScreenRecom.png"));
 }
 
+TEST_F(MenuBarOnMap, TheSupportButtonAndTheDifficultyCaptionsStandWhereTheirDesignPutsThem) {
+    constexpr float kPanelScale = 0.84f;
+    const Rect panel = game.shown("NewLVLModePanel.png").at(0).box;
+    const auto onPanel = [&panel](Vec2 at) { return panel.origin + at * kPanelScale; };
+    const auto leftMiddle = [this](std::string_view text) {
+        const Rect box = game.shown(text).at(0).box;
+        return Vec2{box.left(), box.centre().y};
+    };
+    const std::tuple<const char*, Vec2, Vec2> spots[] = {
+        {"support", game.shown("SupportButton.png").at(0).box.centre(), {43, 291}},
+        {"title", leftMiddle("Game Difficulty"), onPanel({25, 63})},
+        {"easy", leftMiddle("Easy"), onPanel({17, 29})},
+    };
+    for (const auto& [what, place, expected] : spots) {
+        EXPECT_NEAR(place.x, expected.x, 0.5) << what;
+        EXPECT_NEAR(place.y, expected.y, 0.5) << what;
+    }
+}
+
 TEST_F(MenuBarOnMap, TheDifficultySwitchFollowsItsPopup) {
     press("Game Difficulty");
     press("Select");

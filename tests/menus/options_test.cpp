@@ -8,6 +8,7 @@
 #include "core/shell_state.h"
 #include "engine/progress_timer.h"
 #include "engine/store.h"
+#include "menus/difficulty_popup.h"
 #include "menus/language_selection.h"
 #include "menus/main_screen.h"
 #include "menus/new_upgrade_availbel.h"
@@ -60,6 +61,41 @@ TEST_F(Options, EachLinkOfTheSettingsOpensItsOwnPage) {
     EXPECT_THAT(game.openedUrls(), ElementsAre("Developer", "Facebook", "Twitter", "YouTube", "Privacy", "Terms"));
     press("NewUIPopupClose6.png");
     EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST_F(Options, TheSettingsStandWhereTheirDesignPutsThem) {
+    open<SettingScreen>();
+    const std::vector<ShownItem> lines = game.shown("NewSSSliderLine.png");
+    ASSERT_EQ(lines.size(), 2u);
+    const Rect policy = game.shown("SSPrivacyLine.png").at(0).box;
+    const std::tuple<const char*, Vec2, Vec2> spots[] = {
+        {"difficulty", placeOf("NewSSModePanel.png"), {798, 475}},
+        {"music", lines[0].box.centre(), {800, 391}},
+        {"sound", lines[1].box.centre(), {798, 313}},
+        {"sign-in", placeOf("NewSetting_SignInButton.png"), {802, 240}},
+        {"policy", policy.centre(), {485, 148}},
+        {"and", placeOf("and"), policy.origin + Vec2{145, 15}},
+    };
+    for (const auto& [what, place, expected] : spots) {
+        EXPECT_NEAR(place.x, expected.x, 0.5) << what;
+        EXPECT_NEAR(place.y, expected.y, 0.5) << what;
+    }
+}
+
+TEST_F(Options, EachQuestionPutsItsAnswersWhereItsDesignDoes) {
+    const auto expectOnPanel = [this](const char* picture, Vec2 at) {
+        const Vec2 place = placeOf(picture) - game.shown("NewUIPopupBG4.png").at(0).box.origin;
+        EXPECT_NEAR(place.x, at.x, 0.5) << picture;
+        EXPECT_NEAR(place.y, at.y, 0.5) << picture;
+    };
+    open<ResetScreen>();
+    expectOnPanel("NewExitBtnYes.png", {137, 63});
+    expectOnPanel("NewExitBtnConti.png", {371, 61});
+    open<DifficultyPopup>();
+    EXPECT_EQ(placeOf("NewExitBtnYes.png"), (Vec2{462, 240}));
+    EXPECT_EQ(placeOf("NewExitBtnConti.png"), (Vec2{690, 237}));
+    open<RateUS>();
+    EXPECT_EQ(placeOf("NewRUCharacter_new.png"), (Vec2{330, 368}));
 }
 
 TEST_F(Options, TheLeaderboardSignsInFirst) {

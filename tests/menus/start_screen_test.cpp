@@ -77,6 +77,8 @@ TEST_F(PreLevelPopup, ARecommendationMakesWayForTheTickAndComesBack) {
     selectLevelWith({Goal::NoLostCustomer});
     openLevel(1, WhichLevel);
     EXPECT_EQ(game.shown("Recommended").size(), 1u);
+    EXPECT_EQ(game.shown("Recommended").at(0).box.centre() - game.shown(getBoosterImage(PatienceBomb)).at(0).box.origin,
+              (Vec2{42, 75}));
     choose(PatienceBomb);
     EXPECT_FALSE(game.shows("Recommended"));
     for (BoosterId booster : {PatienceBomb, NoBurning, NoBurning})
@@ -169,6 +171,36 @@ TEST_F(PreLevelPopup, TheAdviceSellsABoosterAndSaysOnTopWhenDiamondsAreShort) {
     EXPECT_EQ(getBooster(AutoServe), 1);
     EXPECT_TRUE(game.shows("NewSPBoosterRight.png"));
     EXPECT_FALSE(game.hasPopup("BoosterAdvice"));
+}
+
+/// Where the middle of a picture stands, from the lower left corner of the first picture of `parent`'s name.
+Vec2 placeOn(const Game& game, std::string_view picture, std::string_view parent) {
+    return game.shown(picture).at(0).box.centre() - game.shown(parent).at(0).box.origin;
+}
+
+TEST_F(PreLevelPopup, ItsPicturesAndThoseOfTheAdviceStandWhereTheirDesignPutsThem) {
+    returnAfterLoss(0);
+    game.wait(1);
+    const std::tuple<std::string, const char*, Vec2> spots[] = {
+        {getBoosterImageDisable(AutoServe), "Complete_PopupBg.png", {288, 338}},
+        {getBoosterImageDisable(MoreCustomers), "Complete_PopupBg.png", {848, 338}},
+        {"BonusStarBackTextPopup.png", "Complete_PopupBg.png", {667, 412}},
+        {"SSAdButton.png", "Complete_PopupBg.png", {403, 215}},
+        {"SSHeartIMG.png", "SSPlayButton.png", {73, 56}},
+        {"New_PA_BP_AutoServe.png", "DW_PopupBG.png", {228, 229}},
+        {"NewBABuyButton.png", "DW_PopupBG.png", {205, 12}},
+        {"New_BoostBuyIcon.png", "NewBABuyButton.png", {55, 40}},
+    };
+    for (const auto& [picture, parent, at] : spots) {
+        const Vec2 place = placeOn(game, picture, parent);
+        EXPECT_NEAR(place.x, at.x, 0.5) << picture;
+        EXPECT_NEAR(place.y, at.y, 0.5) << picture;
+    }
+    // The counts on their badges: "+" on the popup's first booster, "0" on the advice's.
+    const std::vector<ShownItem> badges = game.shown("New_CommonBoosterCountBG.png");
+    const Vec2 badgeMiddle = badges.front().box.size.centre();
+    EXPECT_EQ(game.shown("+").at(0).box.centre() - badges.front().box.origin, (badgeMiddle + Vec2{-1, 3}));
+    EXPECT_EQ(game.shown("0").at(0).box.centre() - badges.back().box.origin, (badgeMiddle + Vec2{-2.5f, 2.5f}));
 }
 
 /// The booster under the popup's "Recommended", if there is one.

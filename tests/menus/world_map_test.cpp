@@ -193,7 +193,17 @@ protected:
         press("Download");
     }
     ~PackDownloads() override { EXPECT_THAT(game.missingArt(), IsEmpty()); }
+
+    /// Where the middle of a text stands on the first button of the downloads.
+    Vec2 onButton(std::string_view text) const {
+        return game.shown(text).at(0).box.centre() - game.shown("STP_DowndBTN.png").at(0).box.origin;
+    }
 };
+
+TEST_F(PackDownloads, TheQuestionPutsItsChoicesWhereItsDesignDoes) {
+    EXPECT_EQ(game.shown("STP_DowndBTN.png").at(0).box.centre(), (Vec2{442, 315}));
+    EXPECT_EQ(onButton("This Truck"), (Vec2{140, 20.5f}));
+}
 
 TEST_F(PackDownloads, OnePackSurvivesNoNetworkAndACancel) {
     shell.online = false;
@@ -240,6 +250,8 @@ TEST_F(PackDownloads, AllPacksCreepOnAndEndInAReload) {
     shell.answer();
     game.wait(8);
     EXPECT_THAT(game.popups(), ElementsAre("EarlyUnlock", "DownloadComplete")) << "restaurant 3 is still closed";
+    EXPECT_EQ(game.shown("STP_DowndBTN.png").at(0).box.centre(), (Vec2{568, 239}));
+    EXPECT_EQ(onButton("Reload"), (Vec2{122, 46}));
     press("Reload");
     game.wait(3);
     EXPECT_EQ(game.screen(), "NewCountrySceen");

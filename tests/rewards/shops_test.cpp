@@ -78,6 +78,8 @@ TEST_F(RewardShops, OverASecondChanceTheShopBringsItsOwnWalletAndNoGift) {
     offerSecondChance(game.show<TestKitchen>(), Goal::Inspector);
     game.wait(1.5);
     press("SCDiamondButton.png");
+    const Rect store = game.shown("NewPauseRateUsBTN.png").at(0).box;
+    EXPECT_EQ(game.shown("Store").at(0).box.centre() - store.origin, (Vec2{149, store.size.height / 2 + 5}));
     press("Store");
     EXPECT_TRUE(game.shows("NewUT_TopBox.png"));
     press("NewSPPriceBTN_0.png");

@@ -115,6 +115,18 @@ TEST_F(Decoration, AnItemIsBoughtLevelByLevelUntilItIsFullyUpgraded) {
     EXPECT_FALSE(game.hasPopup("DecorationUpgrade"));
 }
 
+TEST_F(Decoration, TheUpgradePopupShowsThePriceAboveItsButton) {
+    reachLevel(1, 20);
+    open();
+    openPopupOf(11007);
+    const std::tuple<const char*, Vec2> spots[] = {{"NewUPItemCoin.png", {696, 488}}, {kUpgrade, {746, 414}}};
+    for (const auto& [picture, centre] : spots) {
+        const Vec2 shown = game.shown(picture).at(0).box.centre();
+        EXPECT_NEAR(shown.x, centre.x, 0.5) << picture;
+        EXPECT_NEAR(shown.y, centre.y, 0.5) << picture;
+    }
+}
+
 TEST_F(Decoration, StoolsBringAnExtraCustomerIntoTheNextLevel) {
     prepare(game, {.truck = 1, .level = 12, .taught = true});
     enter(game);
@@ -232,6 +244,7 @@ TEST_F(InteriorLesson, LeadsThroughOnePurchaseAndIsNotShownAgain) {
 
     tap(target->priceButton());
     EXPECT_TRUE(game.shows("Tap Here For Upgrade"));
+    EXPECT_EQ(game.shown("New_Hint_Progress.png").at(0).box.centre(), (Vec2{751, 413}));
     tap(kUpgrade);
     EXPECT_TRUE(game.shows("Tap Here For Close"));
     tap(kClose);

@@ -1,4 +1,5 @@
 #include "upgrades/dress_up.h"
+#include <algorithm>
 
 #include <gmock/gmock.h>
 
@@ -73,6 +74,18 @@ TEST_F(Wardrobe, OpensOnTheFreeDressWithNothingToBuy) {
     EXPECT_EQ(getSelectedDressUp(kEarringsPart), kNoOutfit);
     EXPECT_THAT(totals(), ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(game.missingArt(), IsEmpty());
+}
+
+TEST_F(Wardrobe, TheBuyButtonCarriesItsCapBesideThePrice) {
+    open();
+    game.tap("NewDUItemThumb_0.png", 1);
+    game.wait(1.1);
+    const Rect buy = game.shown(kBuy).at(0).box;
+    const std::vector<ShownItem> caps = game.shown("DU_PrizeCap.png");
+    const auto onBuy =
+        std::ranges::find_if(caps, [&buy](const ShownItem& cap) { return buy.contains(cap.box.centre()); });
+    ASSERT_NE(onBuy, caps.end());
+    EXPECT_EQ(onBuy->box.centre() - buy.origin, (Vec2{45, 32}));
 }
 
 TEST_F(Wardrobe, BoughtOutfitsAreWornAndTheirBenefitsAddUp) {

@@ -1,4 +1,5 @@
 #include "upgrades/recipe_screen.h"
+#include <algorithm>
 
 #include <gmock/gmock.h>
 
@@ -72,6 +73,23 @@ TEST_F(RecipeBook, OpensOnTheFirstDishWhichCannotBePractisedWhileLocked) {
 
     press("NewUIPopupClose4.png");
     EXPECT_THAT(game.popups(), ElementsAre("LevelScreen1"));
+}
+
+TEST_F(RecipeBook, ThePracticeButtonAndACrowdedRowOfVariantsStandWhereTheBookPutsThem) {
+    openFromMenu(5, 50);
+    EXPECT_EQ(game.shown(kPractice).at(0).box.centre(), (Vec2{693, 168}));
+    openGroup(510);
+    game.wait(1.2);
+    std::vector<float> row;
+    for (const char* button : {"NewReciSubButton_0.png", "NewReciSubButton_1.png"})
+        for (const ShownItem& item : game.shown(button)) {
+            EXPECT_EQ(item.box.centre().y, 467);
+            row.push_back(item.box.centre().x);
+        }
+    std::ranges::sort(row);
+    ASSERT_GE(row.size(), 2u);
+    EXPECT_EQ(row[0], 503);
+    EXPECT_EQ(row[1], 503 + 106);
 }
 
 TEST_F(RecipeBook, UnlockLevelsCountAcrossRestaurants) {
