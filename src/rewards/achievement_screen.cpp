@@ -52,7 +52,7 @@ std::array<AchievementId, kAchievementCount> listOrder() {
         return place;
     };
 
-    // Each claimed achievement trades places with the highest unclaimed one.
+    // For each claimed achievement, the place of its number trades with the highest place that holds an unclaimed one.
     for (AchievementId id = 0; id < kAchievementCount; ++id) {
         if (isTaken(id))
             if (const int place = highestWhere(kAchievementCount, false); place >= 0)
@@ -64,7 +64,7 @@ std::array<AchievementId, kAchievementCount> listOrder() {
                 std::swap(places[low], places[high]);
         }
     }
-    // An unclaimed one still above a claimed one trades places with the highest of those below it.
+    // An unclaimed one still above a claimed one trades places with the highest claimed one below it.
     for (int place = kAchievementCount - 1; place >= 0; --place) {
         if (!places[place].claimed)
             if (const int claimed = highestWhere(place, true); claimed >= 0)
