@@ -123,7 +123,7 @@ void configureTruck(int truck) {
         return;
     if (!isTruckConfigured(truck))
         writeRecords(*restaurant);
-    if (!isNewUpgradeSet(RunningCountry, RunningTruck))
+    if (!isNewUpgradeSet(truck, truck))
         storePrices(*restaurant);
     runDataUpdates(*restaurant, Timing::BeforeItemsOpen);
     repairRecords(*restaurant);

@@ -113,8 +113,8 @@ int getItemUnlockPrice(int country, int truck, int id, int step, bool noRemote) 
     const int increase = noRemote ? 0 : store().getInt(kRemoteIncreaseKey);
     if (increase >= 1 && increase <= kLargestRemoteIncrease)
         price += increase;
-    const Restaurant* running = runningRestaurant();
-    return running ? static_cast<int>(price * running->priceFactor) : price;
+    const Restaurant* restaurant = findRestaurant(truck);
+    return restaurant ? static_cast<int>(price * restaurant->priceFactor) : price;
 }
 
 void setRemotePriceIncrease(int coins) {

@@ -2,8 +2,7 @@
 
 namespace quillan {
 
-/// What a step costs: the stored price, the remotely tuned increase unless `noRemote`, and the running restaurant's
-/// discount.
+/// What a step costs: the stored price, the remotely tuned increase unless `noRemote`, and the restaurant's discount.
 int getItemUnlockPrice(int country, int truck, int id, int step, bool noRemote = false);
 
 /// The remotely tuned increase of every price. One outside 1 to 500 has no effect.

@@ -13,9 +13,9 @@ VolumeSlider::VolumeSlider(const SliderTrack& track, VolumeChannel channel)
 }
 
 void VolumeSlider::drag(float distance) {
-    const float target = knob_->position().x + distance + unspent_;
-    const float x = std::trunc(target);
-    unspent_ = target - x;
+    // The knob stands on whole points, and each move is cut to one on its own: a slow drag in a large window may not
+    // move it at all.
+    const float x = std::trunc(knob_->position().x + distance);
     if (x <= track_.silentX || x >= track_.silentX + track_.travel)
         return;
     knob_->setPosition({x, knob_->position().y});

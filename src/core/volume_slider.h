@@ -26,8 +26,6 @@ private:
     SliderTrack track_;
     VolumeChannel channel_;
     MSSprite* knob_;
-    /// The knob stands on whole points. In a large window a slow drag moves by less than one at a time.
-    float unspent_ = 0;
 };
 
 } // namespace quillan

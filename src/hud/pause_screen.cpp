@@ -30,9 +30,7 @@ PauseScreen::PauseScreen() : Popup({.panel = "NewUIPopupBG9.png", .panelAt = {57
 
     onTap(addTextButton("Rate Us", kRateAt, {0, 5}), [this] { navigation.rateUs.open(this, kQuestionPlace); });
     resumeOnTap(addTextButton("Resume", kResumeAt, {2, 5}));
-    MSSprite* quit = addSprite(inner(), "NewPauseLevelBTN.png", kQuitAt);
-    addCaption(quit, "Quit", 35, {86, 25}, {25, 4});
-    onTap(quit, [this] { add<ExitScreen>(kQuestionPlace); });
+    onTap(addSprite(inner(), "NewPauseLevelBTN.png", kQuitAt), [this] { add<ExitScreen>(kQuestionPlace); });
     resumeOnTap(addSprite(inner(), "NewUIPopupClose4.png", kCloseAt));
     addSlider(VolumeChannel::Music, "Music", kMusicAt);
     addSlider(VolumeChannel::Effects, "Sound", kSoundAt);

@@ -22,6 +22,7 @@ constexpr int kSecondChanceDepth = 1000000;
 constexpr int kPriceStep = 15;
 constexpr int kPriceSteps = 3;
 constexpr float kAnswerLockSeconds = 1;
+constexpr float kRefusalDelay = 0.3f;
 
 /// Every offer that the player has ever seen makes the next one dearer.
 int countOfferAndPrice() {
@@ -137,7 +138,8 @@ void SecondChance::CallbackToPlayArea() {
 
 void SecondChance::CloseBTNPressed() {
     answered_ = true;
-    lockThen(0.3f, [this] {
+    lockFor(kAnswerLockSeconds);
+    lockThen(kRefusalDelay, [this] {
         if (FoodTruckLayer* restaurant = FoodTruckLayer::of(*this))
             restaurant->AdvicePopupCallback();
         close();

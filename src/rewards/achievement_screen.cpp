@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <utility>
 
 #include "catalogue/kitchen_achievements.h"
 #include "core/data_save.h"
@@ -36,14 +36,45 @@ bool isTaken(AchievementId id) {
     return isClaimed(RunningTruck, id);
 }
 
-/// From the bottom of the list to its top.
+/// From the bottom of the list to its top: the unclaimed ones first, the nearest to a claim lowest, then the claimed
+/// ones. Rows of equal standing keep the places that these swaps leave them in.
 std::array<AchievementId, kAchievementCount> listOrder() {
+    struct Place {
+        AchievementId id;
+        int progress;
+        bool claimed;
+    };
+    std::array<Place, kAchievementCount> places;
+    for (AchievementId id = 0; id < kAchievementCount; ++id)
+        places[id] = {id, getAchievementPercentage(id), isTaken(id)};
+    const auto highestWhere = [&places](int below, bool claimed) {
+        int place = below - 1;
+        while (place >= 0 && places[place].claimed != claimed)
+            --place;
+        return place;
+    };
+
+    // For each claimed achievement, the place of its number trades with the highest place that holds an unclaimed one.
+    for (AchievementId id = 0; id < kAchievementCount; ++id) {
+        if (isTaken(id))
+            if (const int place = highestWhere(kAchievementCount, false); place >= 0)
+                std::swap(places[id], places[place]);
+    }
+    for (int low = 0; low < kAchievementCount; ++low) {
+        for (int high = low + 1; high < kAchievementCount; ++high) {
+            if (!places[low].claimed && !places[high].claimed && places[low].progress < places[high].progress)
+                std::swap(places[low], places[high]);
+        }
+    }
+    // An unclaimed one still above a claimed one trades places with the highest claimed one below it.
+    for (int place = kAchievementCount - 1; place >= 0; --place) {
+        if (!places[place].claimed)
+            if (const int claimed = highestWhere(place, true); claimed >= 0)
+                std::swap(places[place], places[claimed]);
+    }
+
     std::array<AchievementId, kAchievementCount> order;
-    std::iota(order.begin(), order.end(), 0);
-    const auto firstClaimed = std::stable_partition(order.begin(), order.end(), std::not_fn(isTaken));
-    std::stable_sort(order.begin(), firstClaimed, [](AchievementId a, AchievementId b) {
-        return getAchievementPercentage(a) > getAchievementPercentage(b);
-    });
+    std::ranges::transform(places, order.begin(), &Place::id);
     return order;
 }
 

@@ -42,6 +42,35 @@ TEST(Prices, EveryStepThatCanBeBoughtCostsSomething) {
     }
 }
 
+std::vector<int> storedPrices(const Restaurant& restaurant) {
+    std::vector<int> prices;
+    for (IdRange ids : {restaurant.ingredientIds(), restaurant.applianceIds(), restaurant.interiorIds()}) {
+        for (int id : ids) {
+            for (int step = 1; step <= kTopKitchenStep; ++step)
+                prices.push_back(getStoredItemPrice(restaurant.truck, restaurant.truck, id, step));
+        }
+    }
+    return prices;
+}
+
+TEST(Prices, ARestaurantsPricesDoNotDependOnTheOneThatRuns) {
+    for (const Restaurant* restaurant : allRestaurants()) {
+        const int truck = restaurant->truck;
+        setRunningRestaurant(truck);
+        store().setInt("WatchAdUPCoin", 500);
+        reconfigureTruck(truck);
+        const std::vector<int> prices = storedPrices(*restaurant);
+        for (const int running : {1, 5}) {
+            if (running == truck)
+                continue;
+            setRunningRestaurant(running);
+            store().setInt("WatchAdUPCoin", 500);
+            reconfigureTruck(truck);
+            EXPECT_EQ(storedPrices(*restaurant), prices) << "restaurant " << truck << " while " << running << " runs";
+        }
+    }
+}
+
 TEST(Prices, VideoCoinsRaisePricesOnlyWhenTheyAreWorkedOut) {
     store().setInt("WatchAdUPCoin", 500);
     reachLevel(2, 1);
@@ -52,18 +81,20 @@ TEST(Prices, VideoCoinsRaisePricesOnlyWhenTheyAreWorkedOut) {
     EXPECT_EQ(store().getInt("WatchAdUPCoin"), 900);
 }
 
-TEST(Prices, RemoteIncreaseAndTheRunningRestaurantsDiscount) {
+TEST(Prices, RemoteIncreaseAndEachRestaurantsOwnDiscount) {
+    setItemUnlockPrice(1, 1, 51, 2, 100);
     setItemUnlockPrice(2, 2, 51, 2, 100);
     const struct {
-        int running, increase;
+        int running, truck, increase;
         bool noRemote;
         int price;
-    } cases[] = {{2, 20, false, 120},  {2, 20, true, 100},  {2, 500, false, 600},
-                 {2, 501, false, 100}, {2, -5, false, 100}, {1, 20, false, 102}};
-    for (const auto& [running, increase, noRemote, price] : cases) {
+    } cases[] = {{2, 2, 20, false, 120}, {2, 2, 20, true, 100},  {2, 2, 500, false, 600}, {2, 2, 501, false, 100},
+                 {2, 2, -5, false, 100}, {1, 2, 20, false, 120}, {1, 1, 20, false, 102},  {5, 1, 20, false, 102}};
+    for (const auto& [running, truck, increase, noRemote, price] : cases) {
         setRunningRestaurant(running);
         store().setInt("RemoteUpdatePriceIncUD", increase);
-        EXPECT_EQ(getItemUnlockPrice(2, 2, 51, 2, noRemote), price) << increase;
+        EXPECT_EQ(getItemUnlockPrice(truck, truck, 51, 2, noRemote), price)
+            << "restaurant " << truck << " while " << running << " runs, " << increase;
     }
 }
 

@@ -65,6 +65,7 @@ TEST_F(LevelPopups, ThePauseSetsTheVolumesAndResumesTheLevel) {
     enter();
     press(kPauseButton);
     EXPECT_TRUE(kitchen->isPaused() && isPauseScreen);
+    EXPECT_FALSE(game.shows("Quit")) << "the level button has its sign alone";
 
     const Vec2 knob = game.shown("NewSSMusicIcon.png").at(0).box.centre();
     game.drag(knob, knob - Vec2{140, 0}, 1.0 / 6);

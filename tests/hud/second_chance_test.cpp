@@ -69,6 +69,22 @@ TEST_F(SecondChances, TheFirstOutcomeWins) {
     }
 }
 
+TEST_F(SecondChances, ClosingLocksTheOfferForASecondWhileItLeaves) {
+    fail();
+    const auto* offer = game.find<SecondChance>();
+    Node* inner = nullptr;
+    for (const auto& child : offer->children())
+        if (dynamic_cast<Layer*>(child.get()))
+            inner = child.get();
+    ASSERT_TRUE(inner);
+    game.tap("NewUIPopupClose4.png");
+    game.wait(0.2);
+    EXPECT_THAT(kitchen->calls, IsEmpty());
+    game.wait(0.3);
+    EXPECT_THAT(kitchen->calls, ElementsAre("AdvicePopupCallback"));
+    EXPECT_EQ(inner->actionCount(), 2) << "the lock goes on beside the exit";
+}
+
 TEST_F(SecondChances, ARewardAfterTheClosingDoesNotPayForTheNextOffer) {
     fail();
     press("SCAdButton.png");

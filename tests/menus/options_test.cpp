@@ -111,14 +111,22 @@ TEST_F(Options, TheLeaderboardSignsInFirst) {
     EXPECT_TRUE(game.shows("Sync game progress across all your devices play anytime you want"));
 }
 
-TEST_F(Options, ASliderFollowsEvenASlowDragAndStopsShortOfItsEnds) {
+TEST_F(Options, ASliderCutsEachMoveToWholePointsAndStopsShortOfItsEnds) {
     open<SettingScreen>();
     const Vec2 full = placeOf("NewSSMusicIcon.png");
     game.drag(full, full - Vec2{200, 0}, 200.0 / 60);
     EXPECT_FLOAT_EQ(music, 1.f / 135);
-    const Vec2 quiet = placeOf("NewSSMusicIcon.png");
-    game.drag(quiet, quiet + Vec2{30, 0}, 1);
-    EXPECT_NEAR(music, 31.0 / 135, 0.01);
+    // Each drag moves half a point a frame or a whole one; a half is cut towards the left end.
+    const struct {
+        float distance;
+        double seconds;
+        float volume;
+    } drags[] = {{30, 1, 1.f / 135}, {30, 0.5, 31.f / 135}, {-10, 0.5, 1.f / 135}};
+    for (const auto& [distance, seconds, volume] : drags) {
+        const Vec2 knob = placeOf("NewSSMusicIcon.png");
+        game.drag(knob, knob + Vec2{distance, 0}, seconds);
+        EXPECT_FLOAT_EQ(music, volume) << distance << " in " << seconds << " s";
+    }
     EXPECT_EQ(effects, 1);
 }
 

@@ -1,9 +1,12 @@
+#include "catalogue/configuration.h"
 #include "core/data_save.h"
+#include "core/demo_class.h"
 #include "core/navigation.h"
 #include "core/shell_callbacks.h"
 #include "core/shell_state.h"
 #include "menus/countries.h"
 #include "menus/world_map_fixture.h"
+#include "records/items.h"
 #include "support/scripted_shell.h"
 
 namespace quillan {
@@ -181,6 +184,29 @@ TEST_F(SignedInWorldMap, AnotherDocumentDoesNotPassForTheOneAskedFor) {
     answer();
     EXPECT_TRUE(isTruckDataLoaded(2, 2));
     EXPECT_THAT(game.popups(), ElementsAre("LevelScreen1"));
+}
+
+TEST_F(WorldMap, ARestaurantSetUpWhileAnotherIsChosenKeepsItsOwnPrices) {
+    // A new device: the player's progress comes back from the cloud, restaurant 1's after restaurant 5 was chosen.
+    shell.cloud.documents["GlobalData"] = {{"setCountryStatus_5", 1}, {"setTruckStatus_55", 1}};
+    shell.cloud.documents["TruckDoc_1_1"] = {{"setReachLevel_11", 4}};
+    shell.holdsAnswers = true;
+    demoClass::signIn();
+    shell.answer();
+    game.wait(0.5);
+    ASSERT_EQ(shell.waiting().size(), 2u) << "the global document and restaurant 1's";
+    shell.answer();
+    showMapAt(5);
+    press(kMiddleCard);
+    shell.answerAll();
+    game.wait(1);
+    ASSERT_TRUE(isTruckConfigured(1) && RunningTruck == 5);
+
+    showMapAt(1);
+    press(kMiddleCard);
+    ASSERT_EQ(RunningTruck, 1);
+    EXPECT_EQ(getStoredItemPrice(1, 1, 54, 3), 51);
+    EXPECT_EQ(getStoredItemPrice(1, 1, 1003, 3), 77);
 }
 
 class PackDownloads : public WorldMap {

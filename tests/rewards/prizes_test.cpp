@@ -1,9 +1,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
+
 #include "engine/format.h"
+#include "engine/label.h"
+#include "engine/scroll_view.h"
 #include "records/achievements.h"
 #include "records/challenges.h"
+#include "records/language.h"
 #include "rewards/gift_bowl.h"
 #include "rewards/rewards_fixture.h"
 #include "support/bot/bot.h"
@@ -93,6 +98,34 @@ TEST_F(RewardPrizes, TheFirstAchievementHintLeadsThroughTheClaimToTheCloseButton
 
     openAchievements();
     EXPECT_EQ(game.shown("NewDRightMark.png").size(), 2u) << "the claimed ones show first";
+}
+
+TEST_F(RewardPrizes, RowsOfEqualStandingStayWhereTheSwapsOfTheListLeaveThem) {
+    setAchievementPercentage(3, 80);
+    setAchievementPercentage(0, 50);
+    setAchievementPercentage(2, 50);
+    setClaimed(1, 1);
+    setClaimed(1, 4);
+    openAchievements();
+    std::map<std::string, AchievementId> ids;
+    for (AchievementId id = 0; id < kAchievementCount; ++id)
+        ids[MultiLanguage(achievement(id).title)] = id;
+    std::vector<std::pair<float, AchievementId>> rows;
+    for (const auto& row : game.find<ScrollView>()->content()->children()) {
+        for (const auto& part : row->children()) {
+            const auto* label = dynamic_cast<const Label*>(part.get());
+            if (label && ids.contains(label->text()))
+                rows.emplace_back(row->position().y, ids.at(label->text()));
+        }
+    }
+    std::ranges::sort(rows);
+    std::vector<AchievementId> fromTheBottom;
+    for (const auto& [bottom, id] : rows)
+        fromTheBottom.push_back(id);
+    // The first appliance and recipe of the restaurant give 16 and 18 a little progress. A stable sort would keep 0
+    // below 2, 17 below 21, and put 1 above 4.
+    EXPECT_THAT(fromTheBottom,
+                testing::ElementsAre(3, 2, 0, 16, 18, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 21, 17, 20, 19, 4, 1));
 }
 
 TEST_F(RewardPrizes, TheChallengeHintWaitsForSomethingToClaim) {

@@ -2,6 +2,7 @@
 
 #include "restaurants/afghanistan/doughs.h"
 #include "restaurants/looks/food.h"
+#include "restaurants/looks/padlocks.h"
 #include "restaurants/looks/smoke.h"
 #include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
@@ -301,6 +302,7 @@ void buildKitchen(Kitchen& kitchen) {
     createKarahiFood(kitchen);
     createBolani(kitchen);
     createGoshEFil(kitchen);
+    padlockUnbought(kitchen, {kKarahi, kKarahi + 1, kKarahi + 2});
 }
 
 } // namespace quillan::afghanistan

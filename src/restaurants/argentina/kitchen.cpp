@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "restaurants/looks/food.h"
+#include "restaurants/looks/padlocks.h"
 #include "restaurants/looks/smoke.h"
 #include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
@@ -204,6 +205,7 @@ void buildKitchen(Kitchen& kitchen) {
     createMuffin(kitchen);
     createLocro(kitchen);
     createFryer(kitchen);
+    padlockUnbought(kitchen, {kFryer, kFryer + 1});
 }
 
 } // namespace quillan::argentina

@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "restaurants/looks/filling.h"
 #include "restaurants/looks/food.h"
+#include "restaurants/looks/padlocks.h"
 #include "restaurants/looks/pouring.h"
 #include "restaurants/looks/smoke.h"
 #include "restaurants/looks/stacks.h"
@@ -236,6 +237,7 @@ void buildKitchen(Kitchen& kitchen) {
     createAcarajeFeijoada(kitchen);
     createSoup(kitchen);
     createCaipirinha(kitchen);
+    padlockUnbought(kitchen, {kKarahi, kKarahi + 1, kPan, kPan + 1, kPan + 2});
 }
 
 } // namespace quillan::brazil

@@ -2,6 +2,7 @@
 
 #include "restaurants/looks/filling.h"
 #include "restaurants/looks/food.h"
+#include "restaurants/looks/padlocks.h"
 #include "restaurants/looks/smoke.h"
 #include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
@@ -188,6 +189,7 @@ void buildKitchen(Kitchen& kitchen) {
     createOven(kitchen);
     createWine(kitchen);
     createSoup(kitchen);
+    padlockUnbought(kitchen, {kPan, kPan + 1, kKarahi, kKarahi + 1});
 }
 
 } // namespace quillan::finland

@@ -2,6 +2,7 @@
 
 #include "restaurants/looks/filling.h"
 #include "restaurants/looks/food.h"
+#include "restaurants/looks/padlocks.h"
 #include "restaurants/looks/smoke.h"
 #include "restaurants/looks/stacks.h"
 #include "restaurants/shared/kitchen.h"
@@ -252,6 +253,7 @@ void buildKitchen(Kitchen& kitchen) {
     createGrillFood(kitchen);
     createBakso(kitchen);
     createPopiah(kitchen);
+    padlockUnbought(kitchen, {kKarahi, kKarahi + 1});
 }
 
 } // namespace quillan::indonesia

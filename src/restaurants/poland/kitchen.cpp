@@ -3,6 +3,7 @@
 #include "restaurants/looks/covers.h"
 #include "restaurants/looks/filling.h"
 #include "restaurants/looks/food.h"
+#include "restaurants/looks/padlocks.h"
 #include "restaurants/looks/pouring.h"
 #include "restaurants/looks/smoke.h"
 #include "restaurants/looks/stacks.h"
@@ -234,6 +235,7 @@ void buildKitchen(Kitchen& kitchen) {
     createSteamerFood(kitchen);
     createBeer(kitchen);
     createZurek(kitchen);
+    padlockUnbought(kitchen, {kPan, kPan + 1, kSteamer, kSteamer + 1});
 }
 
 } // namespace quillan::poland

@@ -4,6 +4,7 @@
 #include "records/running.h"
 #include "restaurants/looks/filling.h"
 #include "restaurants/looks/food.h"
+#include "restaurants/looks/padlocks.h"
 #include "restaurants/looks/pouring.h"
 #include "restaurants/looks/smoke.h"
 #include "restaurants/looks/stacks.h"
@@ -258,6 +259,7 @@ void buildKitchen(Kitchen& kitchen) {
     createKarahiFood(kitchen);
     createFryingPanFood(kitchen);
     createCreamCatalana(kitchen);
+    padlockUnbought(kitchen, {kKarahi, kKarahi + 1, kKarahi + 2});
 }
 
 } // namespace quillan::spain

@@ -2,6 +2,7 @@
 
 #include "restaurants/looks/covers.h"
 #include "restaurants/looks/food.h"
+#include "restaurants/looks/padlocks.h"
 #include "restaurants/looks/pouring.h"
 #include "restaurants/looks/smoke.h"
 #include "restaurants/looks/stacks.h"
@@ -281,6 +282,7 @@ void buildKitchen(Kitchen& kitchen) {
     createKofte(kitchen);
     createLahmasun(kitchen);
     createCoffee(kitchen);
+    padlockUnbought(kitchen, {kKarahiPan, kKarahiPan + 1});
 }
 
 } // namespace quillan::turkey

@@ -4,6 +4,7 @@
 #include "restaurants/looks/covers.h"
 #include "restaurants/looks/filling.h"
 #include "restaurants/looks/food.h"
+#include "restaurants/looks/padlocks.h"
 #include "restaurants/looks/pouring.h"
 #include "restaurants/looks/smoke.h"
 #include "restaurants/looks/stacks.h"
@@ -286,6 +287,7 @@ void buildKitchen(Kitchen& kitchen) {
     createOven(kitchen);
     createSoup(kitchen);
     createKarahi(kitchen);
+    padlockUnbought(kitchen, {kPan, kPan + 1, kKarahi, kKarahi + 1});
 }
 
 } // namespace quillan::vietnam
