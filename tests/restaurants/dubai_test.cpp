@@ -53,6 +53,21 @@ TEST(Truck03Dubai, TheJugStandsForTheFirstCupExceptWhileItPours) {
     EXPECT_EQ(kitchen.stationAt(kOnTheJug), nullptr);
 }
 
+// The chef's second visit to the first cup finds it refilling and takes the next full cup, whatever the step.
+TEST(Truck03Dubai, ACupTakenInPlaceOfAnotherNeedsNoStepAndStaysInViewWhileItRefills) {
+    LevelPlay play({.truck = 3, .level = 50, .upgraded = true, .teaches = kQahwa});
+    play.secondsUntil([&] { return play.hintStep() == kQahwaCup; });
+    play.secondsUntilReady(kQahwaCup + 1);
+    play.tapStation(kQahwaCup);
+    play.use(kQahwaCup);
+    EXPECT_EQ(play.hand(), (std::vector<int>{kQahwa, kQahwa}));
+
+    const Station& other = play.station(kQahwaCup + 1);
+    ASSERT_TRUE(other.getIsBusy());
+    EXPECT_TRUE(other.isVisible());
+    EXPECT_FALSE(play.station(kQahwaCup + 2).getIsBusy());
+}
+
 const Node& bodyOf(const Character& customer) {
     for (const auto& child : customer.children())
         if (const auto* body = dynamic_cast<const Skeleton*>(child.get()))

@@ -49,5 +49,16 @@ TEST(Truck02India, ACupThatIsStillFillingStandsForTheNextFullOne) {
     }
 }
 
+// The walk-through has moved on when the chef comes back, and she takes a second paan all the same.
+TEST(Truck02India, TheWalkThroughNeverHoldsTheChefBack) {
+    LevelPlay play({.truck = 2, .level = 50, .upgraded = true, .teaches = kPaan});
+    play.secondsUntil([&] { return play.hintStep() == kPaanPlate; });
+    play.wait(1.5);
+    play.tapStation(kPaanPlate);
+    play.use(kPaanPlate);
+    EXPECT_EQ(play.hand(), (std::vector<int>{kPaan, kPaan}));
+    EXPECT_EQ(play.hintStep(), kServeStep);
+}
+
 } // namespace
 } // namespace quillan::india

@@ -48,6 +48,20 @@ TEST(Truck13, OneBakeFillsTheBasketAndEachTapTakesABun) {
     EXPECT_TRUE(play.station(kBunShelf).getIsItemReady());
 }
 
+TEST(Truck13, TheBunBasketKeepsTapsFromTheOvenBehindItWhileNoBunWaits) {
+    constexpr Vec2 kOnBasketAndOven{973, 105};
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    ASSERT_TRUE(play.station(kElectricOven).covers(kOnBasketAndOven));
+    play.tap(kOnBasketAndOven);
+    play.wait(0.5);
+    EXPECT_TRUE(play.station(kElectricOven).isFree());
+
+    play.use(kElectricOven);
+    play.secondsUntilReady(kBunShelf);
+    play.tap(kOnBasketAndOven);
+    EXPECT_TRUE(play.station(kBunShelf + 2).isQueued());
+}
+
 TEST(Truck13, APitayaIsCutAgainAShortPauseAfterEachPickUp) {
     LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
     play.secondsUntilReady(kPitayaBoard);

@@ -48,10 +48,21 @@ TEST(Truck17, ABowlTakenUnderTheTorchIsRefilledOnlyByAnotherTap) {
         play.use(kCremaBowl);
         if (tapsAgain)
             play.use(kMixtureBowl);
-        ASSERT_TRUE(play.station(kCremaBowl + 1).getIsBusy());
+        // Another tap sends the torch back to the first bowl, and the second waits for it.
+        ASSERT_TRUE(play.station(tapsAgain ? kCremaBowl : kCremaBowl + 1).getIsBusy());
         play.secondsUntilReady(kCremaBowl + 1);
-        EXPECT_EQ(play.station(kCremaBowl).getIsBusy(), tapsAgain);
+        EXPECT_EQ(play.station(kCremaBowl).getIsItemReady(), tapsAgain);
     }
+}
+
+TEST(Truck17, TheGasBottleIsBusyWhileTheTorchIsOutAndTheMixtureStaysAtHand) {
+    LevelPlay play({.truck = 17, .level = 48, .items = {{kMixture, 2}}});
+    play.use(kMixtureBowl);
+    EXPECT_TRUE(play.station(kGasTorch).getIsBusy());
+    EXPECT_FALSE(play.station(kMixtureBowl).getIsBusy());
+    play.secondsUntilReady(kCremaBowl + 1);
+    play.wait(0.2);
+    EXPECT_FALSE(play.station(kGasTorch).getIsBusy());
 }
 
 TEST(Truck17, AnEmptyKarahiIsRefusedBeforeTheWalkThroughIsAsked) {

@@ -23,8 +23,8 @@ constexpr StationRow kStations[] = {
     stillSlot(kSpike, 1, {396, 2}, {379, 101}, {373, 142}),
     stillSlot(kSpike, 2, {396, 2}, {298, 101}, {287, 142}),
     {.id = kBottle, .tap = OnTap::InTurn},
-    {.id = kGlass, .chef = {341, 1}, .tick = {78, 238}, .bar = {95, 217}},
-    {.id = kGlass + 1, .chef = {341, 1}, .tick = {47, 179}, .bar = {65, 149}, .step = kGlass},
+    fillingVessel(kGlass, 0, {341, 1}, {78, 238}, {95, 217}),
+    fillingVessel(kGlass, 1, {341, 1}, {47, 179}, {65, 149}),
     {.id = kSoupPot, .chef = {653, 44}},
     {.id = kVeggieBowl, .chef = {653, 44}},
     {.id = kBreadPlate, .chef = {653, 44}},
@@ -130,7 +130,7 @@ void installSoupAndCaipirinha(Kitchen& kitchen) {
                          .takeSound = "tea pick_china food truck.mp3",
                          .noSpaceAt = {65, 218},
                          .leadIn = 0.3f,
-                         .forgivesBusyTap = true,
+                         .restartsOnTap = true,
                      });
 }
 

@@ -150,7 +150,8 @@ void installPots(Kitchen& kitchen) {
                             .dish = dish,
                             .takeSound = takeSound,
                             .takesAnyReady = true,
-                            .takesOthersQuietly = true};
+                            .takesOthersQuietly = true,
+                            .takesOthersAtAnyStep = true};
     };
     install(kitchen, cups(kKhurmaCup, kKhurma, "sevaiya  bowl take_uae dubai truck_UAT1.mp3"));
     install(kitchen, SelfRefiller{.slots = {kKabsaPot},

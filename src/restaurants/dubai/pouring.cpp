@@ -1,5 +1,8 @@
 #include "restaurants/dubai/description.h"
 
+#include <memory>
+#include <utility>
+
 #include "catalogue/recipes.h"
 #include "core/game_actions.h"
 #include "records/running.h"
@@ -22,11 +25,19 @@ void restart(Node* node, const Action& action) {
     node->run(action);
 }
 
-/// A cup is seen, and takes taps, once it is full.
+/// A cup is seen, and takes taps, once it is full. One that is taken in place of another stays in view while it fills.
+void showWhenFull(Station* cup) {
+    cup->hide();
+    const auto standsIn = std::make_shared<bool>(false);
+    cup->on(Event::Cooked, [cup] { cup->show(); });
+    cup->on(Event::Used, [standsIn] { *standsIn = true; });
+    cup->on(Event::Taken, [cup, standsIn] { cup->setVisible(std::exchange(*standsIn, false)); });
+}
+
 Stack addCup(Kitchen& kitchen, int identity, const char* pattern, int last, Placement placement, bool open) {
     placement.anchor = kFoot;
     const Stack cup = addStackFromOne(kitchen, identity, pattern, last, placement, open);
-    reveal(cup.station, kWhileReady, cup.station);
+    showWhenFull(cup.station);
     showFilling(cup.station, cup[2], {0, 0});
     hopWhenReady(cup.station, 0.15f);
     return cup;

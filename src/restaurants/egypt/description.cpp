@@ -12,8 +12,8 @@ namespace {
 constexpr HouseRules kRules = amend(kThirdGeneration, [](HouseRules& rules) { rules.arrivalNeedsOwnStep = true; });
 
 constexpr StationRow kStations[] = {
-    {.id = kCoffeeCup, .chef = {335, 0}, .tick = {150, 54}, .bar = {165, 42}},
-    {.id = kCoffeeCup + 1, .chef = {335, 10}, .tick = {249, 54}, .bar = {266, 42}, .step = kCoffeeCup},
+    fillingVessel(kCoffeeCup, 0, {335, 0}, {150, 54}, {165, 42}),
+    fillingVessel(kCoffeeCup, 1, {335, 10}, {249, 54}, {266, 42}),
     {.id = kCoffeeJug, .tap = OnTap::InTurn},
     {.id = kHawawshiTray, .tap = OnTap::InTurn},
     {.id = kSimitTray, .tap = OnTap::InTurn, .squashes = false},
@@ -130,7 +130,8 @@ void installOmaliAndCoffee(Kitchen& kitchen) {
                          .sound = {.name = "tea pour_china food truck.mp3", .after = {0.1f}, .lasting = {0.5f}},
                          .takeSound = "tea pick_china food truck.mp3",
                          .noSpaceAt = {204, 66},
-                         .forgivesBusyTap = true,
+                         .restartsOnTap = true,
+                         .leavesAtTap = true,
                      });
 }
 

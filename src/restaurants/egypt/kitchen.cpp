@@ -125,6 +125,7 @@ void CreateCoffee(Kitchen& kitchen) {
     showPour(coffeeJug.station, {.mover = pouringJug,
                                  .resting = coffeeJug.station,
                                  .tilt = kJugTilt,
+                                 .liftsAtOnce = true,
                                  .stops = {addCup(kitchen, 0, {156, 10}), addCup(kitchen, 1, {261, 10})}});
 }
 

@@ -11,15 +11,18 @@ void showPour(Station* jug, const PourLook& look) {
     Node* resting = look.resting;
 
     for (const auto& [glass, at, standIn] : look.stops) {
-        glass->on(Event::Loading, [mover, resting, at, tilt = look.tilt](const Cooking& pour) {
+        glass->on(Event::Loading, [mover, resting, at, tilt = look.tilt,
+                                   atOnce = look.liftsAtOnce](const Cooking& pour) {
             const float swing = std::min(0.1f * pour.seconds, pour.travel);
-            const Action lift = call([mover, resting] {
+            const auto lift = [mover, resting] {
                 mover->show();
                 if (resting)
                     resting->hide();
-            });
+            };
             mover->stopActions();
-            mover->run(later(pour.travel - swing, together({lift, rotateTo(swing, tilt), moveTo(swing, at)})));
+            if (atOnce)
+                lift();
+            mover->run(later(pour.travel - swing, together({call(lift), rotateTo(swing, tilt), moveTo(swing, at)})));
         });
         if (!standIn)
             continue;

@@ -13,6 +13,9 @@ struct PourLook {
     /// The angle at which it pours.
     float tilt = 0;
     float returnSeconds = 0.1f;
+    /// It takes the resting one's place the moment the pour begins, and waits there for the lead-in; otherwise it
+    /// appears as it swings to the first glass.
+    bool liftsAtOnce = false;
 
     struct Stop {
         Station* glass;

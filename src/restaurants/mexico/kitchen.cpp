@@ -103,6 +103,7 @@ void createTejuino(Kitchen& kitchen) {
                      addSprite(&kitchen, "MXT1GTejuinoMoveJug.png", {.at = kStand, .depth = 10, .hidden = true})),
                  .resting = jug,
                  .tilt = kJugTilt,
+                 .liftsAtOnce = true,
                  .stops = {addGlass(kitchen, 0, {177, 230}, {99, 296}), addGlass(kitchen, 1, {204, 281}, {126, 347}),
                            addGlass(kitchen, 2, {228, 333}, {150, 399})},
              });
@@ -174,6 +175,7 @@ void createBirria(Kitchen& kitchen) {
     showPour(pot.station, {
                               .mover = addSpoon(kitchen, {1111, 172}),
                               .resting = pot[8],
+                              .liftsAtOnce = true,
                               .stops = {addBirriaDish(kitchen, 0, {1074, 209}, {1109, 253}),
                                         addBirriaDish(kitchen, 1, {1036, 273}, {1076, 318}),
                                         addBirriaDish(kitchen, 2, {999, 335}, {1039, 368})},

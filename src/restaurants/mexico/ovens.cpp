@@ -115,17 +115,23 @@ void addElectricOven(Kitchen& kitchen) {
             });
 }
 
-/// Each shelf is one bun in the basket, and is there only while the bun is.
+/// Each shelf is one bun in the basket, and is there only while the bun is. The basket keeps the taps on it from the
+/// oven behind, with or without a bun.
 void addBunBasket(Kitchen& kitchen) {
     constexpr Vec2 kAt{973, 132};
     for (int side : {0, 1})
         addSprite(&kitchen, format("MXT1GBucket%d.png", side),
                   {.at = kAt, .depth = 76 + 2 * side, .hidden = !hasSlot(kElectricOvenMachine)});
+    std::vector<Station*> buns;
     for (int index : {0, 1, 2}) {
         Station* bun = kitchen.addStation(kBunShelf + index, format("MXT1GBunStorage%d.png", index),
                                           {.at = kAt, .depth = 77}, hasSlot(kElectricOvenMachine, index));
         reveal(bun, kWhileReady, bun);
+        buns.push_back(bun);
     }
+    if (buns.front()->isOpen())
+        for (Station* bun : buns)
+            bun->claimRegion(buns.front());
 }
 
 } // namespace

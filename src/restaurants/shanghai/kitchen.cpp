@@ -306,6 +306,7 @@ void createYellowTea(Kitchen& kitchen) {
                          .front(),
             .resting = jug,
             .tilt = kJugTilt,
+            .liftsAtOnce = true,
             .stops = {addTeaCup(kitchen, 0, {196, 256}, {123, 328}), addTeaCup(kitchen, 1, {216, 299}, {142, 371}),
                       addTeaCup(kitchen, 2, {237, 339}, {163, 411})},
         });

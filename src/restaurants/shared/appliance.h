@@ -46,6 +46,8 @@ public:
     /// Whether the chef can do anything there. By default she picks up from a slot, and other stations are ready
     /// unless they are busy.
     virtual Readiness check(const Station& station) const;
+    /// Whether the chef's work there waits for the walk-through to be at the station's step.
+    virtual bool awaitsStep(const Station&) const { return true; }
     /// The effect of a tap on a ready station. Returns whether there was one.
     virtual bool act(Station& station) = 0;
     /// The shop has opened: start what works by itself. Harmless when called again.

@@ -78,9 +78,16 @@ constexpr StationRow stillSlot(int first, int index, Vec2 chef, Vec2 tick, Vec2 
     return {.id = first + index, .chef = chef, .tick = tick, .bar = bar, .step = first, .squashes = false};
 }
 
-/// One of several glasses, of which a walk-through lets any be tapped and only the first be picked up.
+/// One of several glasses, of which a walk-through lets any be tapped and only the first be picked up. It takes no tap
+/// while it is filled.
 constexpr StationRow glassInLine(int first, int index, Vec2 chef, Vec2 tick, Vec2 bar) {
-    return {.id = first + index, .chef = chef, .tick = tick, .bar = bar, .step = first, .arrivalNeedsOwnStep = true};
+    return {.id = first + index,
+            .chef = chef,
+            .tick = tick,
+            .bar = bar,
+            .step = first,
+            .answers = Answers::UnlessBusy,
+            .arrivalNeedsOwnStep = true};
 }
 
 /// The stations to tap for a dish, ending with kServeStep.

@@ -37,6 +37,9 @@ struct HouseRules {
     bool announcesStorage = false;
     /// The walk-through stays on show while the chef walks to any station, and makes way only for the customer.
     bool stationsKeepHint = false;
+    /// The chef does her work at a station whatever the walk-through's step, which only the step's own station moves
+    /// on.
+    bool stepsNeverHoldChef = false;
 
     // Customers
     /// For a customer who is still in a mood to tip.

@@ -111,6 +111,10 @@ public:
     void drawOnlyChildren() { drawsItself_ = false; }
     /// The same for any shape, in the design space.
     void setTouchTest(std::function<bool(Vec2)> test) { touchTest_ = std::move(test); }
+    /// Taps inside `region` belong to the stations that claim it, and go on to no station after them.
+    void claimRegion(const Node* region) { claim_ = region; }
+    const Node* claimedRegion() const { return claim_; }
+    bool claims(Vec2 point) const { return claim_ && claim_->isHit(point); }
     /// The point is on it, whether or not it answers now.
     bool covers(Vec2 point) const { return touchTest_ ? touchTest_(point) : isHit(point); }
     bool takesTapAt(Vec2 point) const;
@@ -164,6 +168,7 @@ private:
     Cooking cooking_;
     std::vector<std::pair<Event, Listener>> listeners_;
     std::function<bool(Vec2)> touchTest_;
+    const Node* claim_ = nullptr;
     Vec2 restingScale_{1, 1};
     int visitsDue_ = 0;
     bool burning_ = false;

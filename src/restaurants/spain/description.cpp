@@ -145,8 +145,9 @@ void installJugAndTorch(Kitchen& kitchen) {
                          .dish = kCrema,
                          .noSpaceAt = {1063, 128},
                          .leadIn = 0.01f,
-                         .forgivesBusyTap = true,
                          .needsTapPerGlass = true,
+                         .restartsOnTap = true,
+                         .carrier = kGasTorch,
                      });
 }
 

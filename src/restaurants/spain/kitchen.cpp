@@ -211,14 +211,13 @@ void addTorch(Kitchen& kitchen, const std::vector<PourLook::Stop>& bowls) {
                               {.at = {30, 73}, .depth = kBehind, .anchor = {1, 0}, .scale = 0.9f, .hidden = true});
     flame->run(loop({scaleTo(0.1f, 0.82f), scaleTo(0.1f, 0.9f)}));
 
-    Station* mixture = &kitchen.station(kMixtureBowl);
-    showPour(mixture, {.mover = torch, .resting = bottle.station, .tilt = -35, .stops = bowls});
+    showPour(bottle.station, {.mover = torch, .resting = bottle.station, .tilt = -35, .stops = bowls});
     for (const PourLook::Stop& stop : bowls)
         stop.glass->on(Event::Started, [torch, flame, at = stop.at](const Cooking& cooking) {
             flame->show();
             torch->run(sweepOver(at, cooking.seconds));
         });
-    mixture->on(Event::Emptied, [flame] { flame->hide(); });
+    bottle.station->on(Event::Emptied, [flame] { flame->hide(); });
 }
 
 void createCreamCatalana(Kitchen& kitchen) {

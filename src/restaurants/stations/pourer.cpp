@@ -1,6 +1,7 @@
 #include "restaurants/stations/pourer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "hud/level_boosters.h"
 #include "restaurants/shared/cook_bar.h"
@@ -13,6 +14,7 @@ class PourerRules : public Appliance {
 public:
     PourerRules(Kitchen& kitchen, Pourer pourer)
         : Appliance(kitchen), pourer_(std::move(pourer)), jug_(kitchen.station(pourer_.jug)),
+          carrier_(pourer_.carrier ? kitchen.station(pourer_.carrier) : jug_),
           glasses_(kitchen.slots(pourer_.glasses)) {
         jug_.assign(*this, {Role::Source, pourer_.dish, glasses_});
         for (Station* glass : glasses_)
@@ -20,7 +22,8 @@ public:
     }
 
     Readiness check(const Station& station) const override {
-        return &station == &jug_ && pourer_.forgivesBusyTap ? Readiness::Ready : Appliance::check(station);
+        const bool forgives = pourer_.forgivesBusyTap || pourer_.restartsOnTap;
+        return &station == &jug_ && forgives ? Readiness::Ready : Appliance::check(station);
     }
 
     bool act(Station& station) override {
@@ -30,10 +33,12 @@ public:
                 start();
             return true;
         }
+        if (pourer_.restartsOnTap && carrier_.getIsBusy())
+            return pourAfresh() || kitchen_.noSpace(pourer_.noSpaceAt, false);
         ordered_ = allFree(glasses_);
-        if (pourer_.needsTapPerGlass && jug_.getIsBusy())
+        if (pourer_.needsTapPerGlass && carrier_.getIsBusy())
             jug_.announce(Event::Used);
-        return start() || jug_.getIsBusy() || kitchen_.noSpace(pourer_.noSpaceAt, false);
+        return start() || carrier_.getIsBusy() || kitchen_.noSpace(pourer_.noSpaceAt, false);
     }
 
     void open() override {
@@ -43,13 +48,36 @@ public:
 
 private:
     bool start() {
-        if (!jug_.isFree() || !firstFree(glasses_))
+        if (!carrier_.isFree() || !firstFree(glasses_))
             return false;
         if (pourer_.pace)
             pourer_.pace(pourer_);
         jug_.announce(Event::Used);
-        jug_.reserve({.dish = pourer_.dish, .showsBar = false});
-        pourNext(pourer_.leadIn);
+        carrier_.reserve({.dish = pourer_.dish, .showsBar = false});
+        leftStand_ = false;
+        pourNext(leaveStand());
+        return true;
+    }
+
+    /// The lead-in.
+    float leaveStand() {
+        if (pourer_.leavesAtTap)
+            leftStand_ = true;
+        else
+            carrier_.inTime(pourer_.leadIn, [this] { leftStand_ = true; });
+        return pourer_.leadIn;
+    }
+
+    bool pourAfresh() {
+        if (Station* glass = std::exchange(pouring_, nullptr))
+            glass->empty();
+        ordered_ = allFree(glasses_);
+        if (waitingGlasses().empty())
+            return false;
+        jug_.announce(Event::Used);
+        // Also calls off the jug's way back.
+        carrier_.reserve({.dish = pourer_.dish, .showsBar = false});
+        pourNext(leftStand_ ? 0 : leaveStand());
         return true;
     }
 
@@ -67,9 +95,13 @@ private:
                            .source = &jug_};
         Station* glass = waiting.front();
         std::erase(ordered_, glass);
+        pouring_ = glass;
         glass->reserve(pour, [this, glass, pour] {
             kitchen_.play(pourer_.sound, pour.seconds);
-            glass->cook(pour, [this] { pourNext(0); });
+            glass->cook(pour, [this] {
+                pouring_ = nullptr;
+                pourNext(0);
+            });
         });
     }
 
@@ -89,9 +121,9 @@ private:
     }
 
     void putBack() {
-        jug_.announce(Event::Emptied);
-        jug_.inTime(pourer_.returnSeconds, [this] {
-            jug_.setIsBusy(false);
+        carrier_.announce(Event::Emptied);
+        carrier_.inTime(pourer_.returnSeconds, [this] {
+            carrier_.setIsBusy(false);
             if (pourer_.refillsWhenTaken || (pourer_.needsTapPerGlass && !ordered_.empty()))
                 start();
         });
@@ -99,7 +131,11 @@ private:
 
     Pourer pourer_;
     Station& jug_;
+    Station& carrier_;
     const std::vector<Station*> glasses_;
+    /// The glass that the jug is on its way to or over.
+    Station* pouring_ = nullptr;
+    bool leftStand_ = false;
     /// The glasses that were empty at the last tap and have not had their turn.
     std::vector<Station*> ordered_;
 };

@@ -6,8 +6,9 @@ namespace quillan {
 
 /// A jug that fills the empty glasses one after another. Their bars all run for the cook time, side by side, and each
 /// pour takes the time that is left on them divided twice by their number.
-/// Events: Used, Loading and, at the last glass, Emptied on the jug; Loading (the jug approaches), Started (it pours),
-/// Cooked, Taken and Emptied on a glass, whose `Cooking::seconds` is the time of its pour.
+/// Events: Used on the jug; Loading and, at the last glass, Emptied on the jug or its carrier; Loading (the jug
+/// approaches), Started (it pours), Cooked, Taken and Emptied on a glass, whose `Cooking::seconds` is the time of its
+/// pour. A glass whose pour is begun again is Emptied first.
 struct Pourer {
     int jug;
     std::vector<int> glasses;
@@ -35,6 +36,14 @@ struct Pourer {
     /// It fills only the glasses that were empty at a tap: one that is taken meanwhile waits for the next. Each such
     /// tap is a Used.
     bool needsTapPerGlass = false;
+    /// A tap on the jug while it is out works the pour out afresh: the glass under it counts again with what is left of
+    /// its bar, and the jug goes to the first glass that waits from where it is, with no lead-in.
+    bool restartsOnTap = false;
+    /// The jug is off its stand from the tap on and waits there for the lead-in, so that a pour worked out afresh has
+    /// none. Otherwise it leaves at the end of the lead-in, and a pour worked out afresh before then waits all of it.
+    bool leavesAtTap = false;
+    /// The station that is busy while the pour runs, when that is not the jug: the jug then stays ready.
+    int carrier = 0;
 };
 
 void install(Kitchen& kitchen, Pourer pourer);

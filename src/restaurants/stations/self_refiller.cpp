@@ -30,9 +30,16 @@ public:
         return refiller_.spillsOnFullHand && slot.getIsItemReady() ? Readiness::Ready : checkPickUp(slot);
     }
 
+    bool awaitsStep(const Station& reached) const override {
+        return !refiller_.takesOthersAtAnyStep || &slotToTake(reached) == &reached;
+    }
+
     bool act(Station& reached) override {
         Station& slot = slotToTake(reached);
-        pickUp(slot, refiller_.takesOthersQuietly && &slot != &reached ? "" : refiller_.takeSound);
+        const bool standsIn = &slot != &reached;
+        if (standsIn)
+            slot.announce(Event::Used);
+        pickUp(slot, refiller_.takesOthersQuietly && standsIn ? "" : refiller_.takeSound);
         if (refiller_.pause > 0)
             slot.inTime(refiller_.pause, [this] { open(); });
         else

@@ -5,8 +5,9 @@
 namespace quillan {
 
 /// Slots that fill when the shop opens, and again whenever one is emptied.
-/// Events: Started, Cooked, Taken and Emptied on a slot. With a pot, the pot has Started, Cooked and Emptied for each
-/// portion, and the slots only Cooked, Taken and Emptied.
+/// Events: Started, Cooked, Taken and Emptied on a slot, and Used before Taken on one that is taken in place of the
+/// slot that the chef came to. With a pot, the pot has Started, Cooked and Emptied for each portion, and the slots only
+/// Cooked, Taken and Emptied.
 struct SelfRefiller {
     /// Which slot a tap is taken to mean.
     enum class Aim { Tapped, FirstReady };
@@ -29,6 +30,8 @@ struct SelfRefiller {
     bool spillsOnFullHand = false;
     /// The sound is heard only when she takes from her own.
     bool takesOthersQuietly = false;
+    /// Taking from another slot in place of her own goes ahead whatever the walk-through's step.
+    bool takesOthersAtAnyStep = false;
 };
 
 void install(Kitchen& kitchen, SelfRefiller refiller);

@@ -136,6 +136,12 @@ private:
             return;
         if (const Cooking& last = duty.feeds.front()->cooking(); last.dish == 0 || last.burnSeconds > 0)
             return;
+        // A source that stays at hand while it works is still on its way round the slots.
+        const auto underWay = [&](const Station* slot) {
+            return slot->getIsBusy() && slot->cooking().source == &source;
+        };
+        if (std::ranges::any_of(duty.feeds, underWay))
+            return;
         for (const Station* slot : duty.feeds)
             if (slot->isOpen() && outlook_.at(*slot).state == Stock::Empty && !claims_.has(*slot))
                 return consider({Move::Start, &source, slot}, kRestockWorth - kStartWorth);
