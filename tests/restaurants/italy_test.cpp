@@ -42,6 +42,18 @@ TEST(Truck16, AGlassTakesNoTapWhileTheBottleIsOverIt) {
     EXPECT_TRUE(play.station(kGlass).takesTapAt(kFirstGlass));
 }
 
+TEST(Truck16, TheBottleIsFreeAgainAsItsLastPourEnds) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    play.use(kBottle);
+    const double pouredFrom = play.seconds();
+    // The last glass is full as the bars end, and this tap takes effect just after.
+    play.secondsUntil([&] { return play.seconds() >= pouredFrom + cookTime(kAperitivo) - 0.1; });
+    play.tapStation(kBottle);
+    play.wait(0.2);
+    ASSERT_TRUE(play.station(kGlass + 2).getIsItemReady());
+    EXPECT_EQ(play.chef().protests(), 0);
+}
+
 TEST(Truck16, PastaAndRisottoShareFourKarahis) {
     LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
     play.use({kPastaMachine, kRisottoMaker, kRisottoMaker, kPastaMachine, kRisottoMaker}); // no space for the fifth

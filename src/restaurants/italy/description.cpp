@@ -151,6 +151,8 @@ void installSoupAndAperitivo(Kitchen& kitchen) {
                          .takeSound = "tea pick_china food truck.mp3",
                          .noSpaceAt = {154, 74},
                          .leadIn = 0.3f,
+                         // It is free again as it sets off back to its stand.
+                         .returnSeconds = 0,
                      });
 }
 
