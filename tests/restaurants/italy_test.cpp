@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "play/level_state.h"
 #include "restaurants/italy/description.h"
 #include "support/level_play.h"
+#include "support/tap_points.h"
 
 namespace quillan::italy {
 namespace {
@@ -52,6 +54,21 @@ TEST(Truck16, TheBottleIsFreeAgainAsItsLastPourEnds) {
     play.wait(0.2);
     ASSERT_TRUE(play.station(kGlass + 2).getIsItemReady());
     EXPECT_EQ(play.chef().protests(), 0);
+}
+
+TEST(Truck16, DuringAWalkThroughATapOnTheGlassUnderTheBottleEndsIt) {
+    LevelPlay play({.truck = kTruck, .level = 20, .teaches = kAperitivo});
+    play.secondsUntil([&] { return play.hintStep() == kBottle; });
+    const Vec2 glass = tapPointOf(play.truck(), play.station(kGlass)).value();
+    play.wait(1.1);
+    play.use(kBottle);
+    ASSERT_EQ(play.hintStep(), kGlass);
+    ASSERT_TRUE(play.station(kGlass).getIsBusy());
+
+    play.tap(glass);
+    play.wait(0.1);
+    EXPECT_FALSE(isHintAvailable);
+    EXPECT_FALSE(play.station(kGlass).isQueued());
 }
 
 TEST(Truck16, PastaAndRisottoShareFourKarahis) {
