@@ -44,16 +44,32 @@ TEST(Truck16, AGlassTakesNoTapWhileTheBottleIsOverIt) {
     EXPECT_TRUE(play.station(kGlass).takesTapAt(kFirstGlass));
 }
 
-TEST(Truck16, TheBottleIsFreeAgainAsItsLastPourEnds) {
-    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+/// Pours into three glasses, and taps the bottle again so that the tap takes effect just after the last glass is
+/// full, which is as the bars end. Returns when the tap was made.
+double tapBottleAsItsPourEnds(LevelPlay& play) {
     play.use(kBottle);
     const double pouredFrom = play.seconds();
-    // The last glass is full as the bars end, and this tap takes effect just after.
     play.secondsUntil([&] { return play.seconds() >= pouredFrom + cookTime(kAperitivo) - 0.1; });
     play.tapStation(kBottle);
+    return play.seconds();
+}
+
+TEST(Truck16, TheBottleIsFreeAgainAsItsLastPourEnds) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    tapBottleAsItsPourEnds(play);
     play.wait(0.2);
     ASSERT_TRUE(play.station(kGlass + 2).getIsItemReady());
     EXPECT_EQ(play.chef().protests(), 0);
+}
+
+TEST(Truck16, ABottleOnItsWayBackPoursAgainWithNoLeadIn) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    const double tappedAt = tapBottleAsItsPourEnds(play);
+    play.secondsUntilReady(kGlass + 2);
+    play.station(kGlass).empty(); // as if taken
+
+    play.secondsUntilReady(kGlass);
+    EXPECT_NEAR(play.seconds() - tappedAt, 0.15 + cookTime(kAperitivo), kFrames);
 }
 
 TEST(Truck16, DuringAWalkThroughATapOnTheGlassUnderTheBottleEndsIt) {

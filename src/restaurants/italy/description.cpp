@@ -154,6 +154,7 @@ void installSoupAndAperitivo(Kitchen& kitchen) {
                          .leadIn = 0.3f,
                          // It is free again as it sets off back to its stand.
                          .returnSeconds = 0,
+                         .wayBackSeconds = 0.1f,
                      });
 }
 
