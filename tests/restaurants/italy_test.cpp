@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "play/level_state.h"
 #include "restaurants/italy/description.h"
 #include "support/level_play.h"
+#include "support/tap_points.h"
 
 namespace quillan::italy {
 namespace {
@@ -40,6 +42,49 @@ TEST(Truck16, AGlassTakesNoTapWhileTheBottleIsOverIt) {
     EXPECT_FALSE(play.station(kGlass).takesTapAt(kFirstGlass));
     play.secondsUntilReady(kGlass);
     EXPECT_TRUE(play.station(kGlass).takesTapAt(kFirstGlass));
+}
+
+/// Pours into three glasses, and taps the bottle again so that the tap takes effect just after the last glass is
+/// full, which is as the bars end. Returns when the tap was made.
+double tapBottleAsItsPourEnds(LevelPlay& play) {
+    play.use(kBottle);
+    const double pouredFrom = play.seconds();
+    play.secondsUntil([&] { return play.seconds() >= pouredFrom + cookTime(kAperitivo) - 0.1; });
+    play.tapStation(kBottle);
+    return play.seconds();
+}
+
+TEST(Truck16, TheBottleIsFreeAgainAsItsLastPourEnds) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    tapBottleAsItsPourEnds(play);
+    play.wait(0.2);
+    ASSERT_TRUE(play.station(kGlass + 2).getIsItemReady());
+    EXPECT_EQ(play.chef().protests(), 0);
+}
+
+TEST(Truck16, ABottleOnItsWayBackPoursAgainWithNoLeadIn) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    const double tappedAt = tapBottleAsItsPourEnds(play);
+    play.secondsUntilReady(kGlass + 2);
+    play.station(kGlass).empty(); // as if taken
+
+    play.secondsUntilReady(kGlass);
+    EXPECT_NEAR(play.seconds() - tappedAt, 0.15 + cookTime(kAperitivo), kFrames);
+}
+
+TEST(Truck16, DuringAWalkThroughATapOnTheGlassUnderTheBottleEndsIt) {
+    LevelPlay play({.truck = kTruck, .level = 20, .teaches = kAperitivo});
+    play.secondsUntil([&] { return play.hintStep() == kBottle; });
+    const Vec2 glass = tapPointOf(play.truck(), play.station(kGlass)).value();
+    play.wait(1.1);
+    play.use(kBottle);
+    ASSERT_EQ(play.hintStep(), kGlass);
+    ASSERT_TRUE(play.station(kGlass).getIsBusy());
+
+    play.tap(glass);
+    play.wait(0.1);
+    EXPECT_FALSE(isHintAvailable);
+    EXPECT_FALSE(play.station(kGlass).isQueued());
 }
 
 TEST(Truck16, PastaAndRisottoShareFourKarahis) {

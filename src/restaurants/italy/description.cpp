@@ -20,14 +20,15 @@ constexpr StationRow karahiRow(int index, Vec2 chef, Vec2 tick, Vec2 bar) {
     return {.id = kKarahi + index, .chef = chef, .tick = tick, .bar = bar, .step = kKarahi, .squashes = false};
 }
 
-/// A glass takes no tap while the bottle is over it.
+/// A glass takes no tap while the bottle is over it: the tap goes past it, and may end a walk-through.
 constexpr StationRow glassRow(int index, Vec2 tick, Vec2 bar) {
     return {.id = kGlass + index,
             .chef = {315, 1},
             .tick = tick,
             .bar = bar,
             .step = kGlass,
-            .answers = Answers::UnlessBusy};
+            .answers = Answers::UnlessBusy,
+            .refusesAsNothing = true};
 }
 
 constexpr StationRow kStations[] = {
@@ -151,6 +152,9 @@ void installSoupAndAperitivo(Kitchen& kitchen) {
                          .takeSound = "tea pick_china food truck.mp3",
                          .noSpaceAt = {154, 74},
                          .leadIn = 0.3f,
+                         // It is free again as it sets off back to its stand.
+                         .returnSeconds = 0,
+                         .wayBackSeconds = 0.1f,
                      });
 }
 

@@ -44,7 +44,7 @@ bool FoodTruck::dismissesWalkThrough(Vec2 point) const {
         return false;
     // The hint may point at a bowl that is still filling, and whoever taps that is only early.
     const Station* shown = kitchen_->findStation(steps->getCurrentHint());
-    return !shown || !shown->covers(point);
+    return !shown || !shown->covers(point) || (shown->row().refusesAsNothing && !shown->takesTapAt(point));
 }
 
 void FoodTruck::tapStation(Station& tapped) {

@@ -69,7 +69,8 @@ bool Station::takesTapAt(Vec2 point) const {
 
 bool Station::refusesTapAt(Vec2 point) const {
     const bool shown = touchTest_ || isVisible();
-    return (open_ && row_.tap != OnTap::None && shown && covers(point) && !takesTapAt(point)) || claims(point);
+    const bool keeps = open_ && row_.tap != OnTap::None && !row_.refusesAsNothing && shown;
+    return (keeps && covers(point) && !takesTapAt(point)) || claims(point);
 }
 
 void Station::draw(Canvas& canvas, const Brush& brush) const {

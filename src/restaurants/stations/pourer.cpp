@@ -53,9 +53,10 @@ private:
         if (pourer_.pace)
             pourer_.pace(pourer_);
         jug_.announce(Event::Used);
+        const bool onWayBack = std::exchange(onWayBack_, false);
         carrier_.reserve({.dish = pourer_.dish, .showsBar = false});
-        leftStand_ = false;
-        pourNext(leaveStand());
+        leftStand_ = onWayBack;
+        pourNext(onWayBack ? 0 : leaveStand());
         return true;
     }
 
@@ -124,6 +125,10 @@ private:
         carrier_.announce(Event::Emptied);
         carrier_.inTime(pourer_.returnSeconds, [this] {
             carrier_.setIsBusy(false);
+            if (pourer_.wayBackSeconds > 0) {
+                onWayBack_ = true;
+                carrier_.inTime(pourer_.wayBackSeconds, [this] { onWayBack_ = false; });
+            }
             if (pourer_.needsTapPerGlass && !ordered_.empty())
                 start();
         });
@@ -136,6 +141,7 @@ private:
     /// The glass that the jug is on its way to or over.
     Station* pouring_ = nullptr;
     bool leftStand_ = false;
+    bool onWayBack_ = false;
     /// The glasses that were empty at the last tap and have not had their turn.
     std::vector<Station*> ordered_;
 };

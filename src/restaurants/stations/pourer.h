@@ -24,6 +24,9 @@ struct Pourer {
     Timing pouring{0.9f};
     /// The seconds after the last pour in which the jug is still busy.
     float returnSeconds = 0.1f;
+    /// The seconds after those in which the jug, free again, is still on its way back: a pour begun meanwhile sets off
+    /// from there, with no lead-in.
+    float wayBackSeconds = 0;
     /// The chef does not protest at a tap on the busy jug.
     bool forgivesBusyTap = false;
     /// It starts by itself when the shop opens, and when a glass is taken while it is at rest. A glass taken while it
