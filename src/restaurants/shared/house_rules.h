@@ -37,6 +37,8 @@ struct HouseRules {
     bool announcesStorage = false;
     /// The walk-through stays on show while the chef walks to any station, and makes way only for the customer.
     bool stationsKeepHint = false;
+    /// The dustbin and the storage plates refuse the taps of a walk-through, where elsewhere they are not there.
+    bool binAndPlatesRefuseHintTaps = false;
 
     // Customers
     /// For a customer who is still in a mood to tip.

@@ -17,7 +17,8 @@ class Station;
 enum class Event {
     /// A tap was accepted.
     Tapped,
-    /// A source has sent food, a topping has been added, a dispenser has given, the dustbin has been fed.
+    /// A source has sent food, a topping has been added, a dispenser has given, the dustbin has been fed, a dish has
+    /// been laid on an empty storage plate.
     Used,
     /// Food, or the jug, is on its way here and takes `Cooking::travel` seconds.
     Loading,
