@@ -43,6 +43,8 @@ struct HouseRules {
     /// The chef does her work at a station whatever the walk-through's step, which only the step's own station moves
     /// on.
     bool stepsNeverHoldChef = false;
+    /// The dustbin and the storage plates refuse the taps of a walk-through, where elsewhere they are not there.
+    bool binAndPlatesRefuseHintTaps = false;
 
     // Customers
     /// For a customer who is still in a mood to tip.

@@ -60,7 +60,7 @@ bool Station::takesTapAt(Vec2 point) const {
         default:
             return true;
         }
-    }();
+    }() && (!answersWhile_ || answersWhile_());
     // A picture below full opacity is taken, fading or not yet open: it is there to be seen, not tapped. The
     // dustbin is always there.
     const bool opaque = opacity() == kOpaque || getIdentity() == kDustbin;
