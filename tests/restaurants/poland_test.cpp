@@ -29,20 +29,19 @@ TEST(Truck24, TheJugTakesNoTapFromTheMomentItsPourStarts) {
     EXPECT_EQ(play.chef().protests(), 0);
 }
 
-TEST(Truck24, ABowlThatIsFillingTakesNoTapAndKeepsTheWalkThrough) {
+TEST(Truck24, ABowlThatIsFillingIsNotThereForATapWhichEndsTheWalkThrough) {
     LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true, .teaches = kSoup});
     play.secondsUntil([&] { return play.hintStep() == kSoupPot; });
     play.wait(1.5); // from now on a stray tap would end it
     play.use(kSoupPot);
     play.wait(0.2);
+    ASSERT_TRUE(isHintAvailable);
 
     play.tap(play.truck().getHintPosition(kSoupBowl));
+    play.wait(0.1);
     EXPECT_FALSE(play.station(kSoupBowl).isQueued());
-    EXPECT_EQ(play.hintStep(), kSoupBowl);
-
-    play.secondsUntilReady(kSoupBowl);
-    play.use(kSoupBowl);
-    EXPECT_EQ(play.hintStep(), kServeStep);
+    EXPECT_FALSE(isHintAvailable);
+    EXPECT_EQ(play.hintStep(), kNoHintStep);
 }
 
 TEST(Truck24, TwoTraysShareEachPairOfSlots) {

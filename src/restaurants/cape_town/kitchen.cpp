@@ -183,6 +183,7 @@ void addChips(Kitchen& kitchen) {
         return left == portions.end() ? nullptr : *left;
     };
     Station* station = basket.station;
+    station->claimRegion(station);
     station->answerWhile([=] { return nextPortion() != nullptr; });
     station->on(Event::Tapped, [nextPortion] {
         Sprite* portion = nextPortion();

@@ -27,8 +27,7 @@ constexpr StationRow glassRow(int index, Vec2 tick, Vec2 bar) {
             .tick = tick,
             .bar = bar,
             .step = kGlass,
-            .answers = Answers::UnlessBusy,
-            .refusesAsNothing = true};
+            .answers = Answers::UnlessBusy};
 }
 
 constexpr StationRow kStations[] = {

@@ -66,8 +66,6 @@ struct StationRow {
     void (*tapSound)() = nullptr;
     /// As the house rule `arrivalNeedsOwnStep`, for this station alone.
     bool arrivalNeedsOwnStep = false;
-    /// A tap that it does not answer now is one on nothing, which ends a walk-through, rather than one kept for it.
-    bool refusesAsNothing = false;
 };
 
 /// One of several bowls or glasses, which passes for the first in a walk-through and takes no tap while it is filled.

@@ -88,7 +88,7 @@ private:
 
     // food_truck_taps.cpp
     /// For a tap that no station has taken.
-    bool dismissesWalkThrough(Vec2 point) const;
+    bool dismissesWalkThrough() const;
     void tapStation(Station& tapped);
     void tapCustomer(Character& customer);
     void workWithoutChef(Station& station);

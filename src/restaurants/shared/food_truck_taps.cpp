@@ -29,22 +29,19 @@ void FoodTruck::onTouchesEnded(const Touch& touch) {
     const Target target = targetAt(touch.location);
     if (target.station)
         return tapStation(*target.station);
-    // During a walk-through, a station that does not answer now keeps the tap: it was meant for the station.
-    if (isHintAvailable && !rules().unansweringStationsPassTaps && kitchen_->refusesTapAt(touch.location))
+    // A station that claims the point and does not answer now drops the tap. Any other that does not answer is not
+    // there, and the tap is one on nothing.
+    if (kitchen_->refusesTapAt(touch.location))
         return;
-    if (dismissesWalkThrough(touch.location))
+    if (dismissesWalkThrough())
         endWalkThrough(0);
     if (target.customer)
         tapCustomer(*target.customer);
 }
 
-bool FoodTruck::dismissesWalkThrough(Vec2 point) const {
+bool FoodTruck::dismissesWalkThrough() const {
     const WalkThroughHint* steps = guide_.steps();
-    if (!isHintAvailable || !steps || !steps->isArmed())
-        return false;
-    // The hint may point at a bowl that is still filling, and whoever taps that is only early.
-    const Station* shown = kitchen_->findStation(steps->getCurrentHint());
-    return !shown || !shown->covers(point) || (shown->row().refusesAsNothing && !shown->takesTapAt(point));
+    return isHintAvailable && steps && steps->isArmed();
 }
 
 void FoodTruck::tapStation(Station& tapped) {

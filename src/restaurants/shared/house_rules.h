@@ -37,9 +37,6 @@ struct HouseRules {
     bool announcesStorage = false;
     /// The walk-through stays on show while the chef walks to any station, and makes way only for the customer.
     bool stationsKeepHint = false;
-    /// A station that does not answer now, such as a glass being poured, is not there for a walk-through's tap, which
-    /// goes on as a tap on nothing.
-    bool unansweringStationsPassTaps = false;
     /// The chef does her work at a station whatever the walk-through's step, which only the step's own station moves
     /// on.
     bool stepsNeverHoldChef = false;
@@ -130,7 +127,6 @@ inline constexpr HouseRules kFourthGeneration{
     .hintDelay = 0,
     .arrivalNeedsOwnStep = true,
     .announcesStorage = true,
-    .unansweringStationsPassTaps = true,
     .sleeperLingers = 1.3f,
     .unburnOnSecondChance = true,
     .hearsTapsDuringGift = true,

@@ -109,7 +109,7 @@ Station* Kitchen::stationAt(Vec2 point) const {
 
 bool Kitchen::refusesTapAt(Vec2 point) const {
     return std::any_of(tapOrder_.begin(), tapOrder_.end(),
-                       [point](const Station* station) { return station->refusesTapAt(point); });
+                       [point](const Station* station) { return station->claims(point); });
 }
 
 void Kitchen::addActionInQ(Station& station) {

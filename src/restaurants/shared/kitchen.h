@@ -49,7 +49,7 @@ public:
     std::vector<Station*> slots(const std::vector<int>& identities) const;
     /// The first station in tap order that takes a tap there, or null.
     Station* stationAt(Vec2 point) const;
-    /// A station there would take the tap at another moment.
+    /// The point lies in a region that a station claims: a tap there that no station takes is dropped.
     bool refusesTapAt(Vec2 point) const;
 
     // The chef

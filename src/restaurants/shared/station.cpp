@@ -67,12 +67,6 @@ bool Station::takesTapAt(Vec2 point) const {
     return open_ && row_.tap != OnTap::None && opaque && answers && covers(point);
 }
 
-bool Station::refusesTapAt(Vec2 point) const {
-    const bool shown = touchTest_ || isVisible();
-    const bool keeps = open_ && row_.tap != OnTap::None && !row_.refusesAsNothing && shown;
-    return (keeps && covers(point) && !takesTapAt(point)) || claims(point);
-}
-
 void Station::draw(Canvas& canvas, const Brush& brush) const {
     if (drawsItself_)
         MSSprite::draw(canvas, brush);

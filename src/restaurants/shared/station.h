@@ -121,8 +121,6 @@ public:
     /// The point is on it, whether or not it answers now.
     bool covers(Vec2 point) const { return touchTest_ ? touchTest_(point) : isHit(point); }
     bool takesTapAt(Vec2 point) const;
-    /// The point is on it, and it would take taps, but not now. Never so for a station that `refusesAsNothing`.
-    bool refusesTapAt(Vec2 point) const;
     /// A tap at this moment would send the chef here.
     bool needsChef() const;
     /// The tap effect, around the scale at which the station was built.
