@@ -24,6 +24,17 @@ TEST(Truck20, OnePourFillsTheBowlsInTurnAndThePotIsDeafMeanwhile) {
         now += play.secondsUntilReady(bowl++);
         EXPECT_NEAR(now, due, 0.04);
     }
+
+    // A bowl waits by its own number, not by its place among the free ones.
+    play.station(kKhurmaBowl).empty();
+    play.station(kKhurmaBowl + 2).empty();
+    play.secondsUntil([&] { return play.station(kKhurmaPot).isFree(); });
+    play.tapStation(kKhurmaPot);
+    now = play.secondsUntil([&] { return play.station(kKhurmaPot).getIsBusy(); });
+    now += play.secondsUntilReady(kKhurmaBowl);
+    EXPECT_NEAR(now, 3.40, 0.04);
+    now += play.secondsUntilReady(kKhurmaBowl + 2);
+    EXPECT_NEAR(now, 3.50, 0.04);
 }
 
 TEST(Truck20, KebabsWaitOnTheGrillForAPlateAndBurnThere) {

@@ -16,6 +16,7 @@
 #include "records/wallet.h"
 #include "restaurants/brazil/description.h"
 #include "restaurants/egypt/description.h"
+#include "restaurants/france/description.h"
 #include "restaurants/mexico/description.h"
 #include "restaurants/new_york/description.h"
 #include "support/bot/bot.h"
@@ -218,6 +219,39 @@ TEST_F(LevelFlow, APracticeRunWhoseCustomersLeaveUnservedEndsBySkip) {
     ASSERT_EQ(screen(), "Truck1_USA");
     tap("Skip");
     EXPECT_TRUE(waitForScreen("NewCountrySceen"));
+}
+
+TEST_F(LevelFlow, AStationBelowFullOpacityTakesNoTapButTheDustbinAlwaysDoes) {
+    startWithCake(20);
+    for (const int identity : {kCheesecake + 0, kDustbin}) {
+        SCOPED_TRACE(identity);
+        Station& shown = station(identity);
+        const Vec2 point = tapPointOf(truck(), shown).value();
+        shown.setOpacity(254);
+        tap(point);
+        EXPECT_EQ(shown.isQueued(), identity == kDustbin);
+        shown.setOpacity(255);
+        tap(point);
+        EXPECT_TRUE(shown.isQueued());
+    }
+}
+
+TEST_F(LevelFlow, DuringAWalkThroughATapThatAStationRefusesEndsThere) {
+    using namespace france;
+    start({.truck = 22, .level = 20, .upgraded = true, .teaches = kRoundMacarons});
+    secondsUntilReady(kCup);
+    const Vec2 machine = tapPointOf(truck(), station(kCup)).value();
+    for (const int cup : {kCup + 0, kCup + 1})
+        station(cup).empty();
+    wait(1);
+    tap(machine);
+    wait(0.5);
+    EXPECT_EQ(hintStep(), kRoundPlate);
+    EXPECT_TRUE(isHintAvailable);
+
+    tap({330, 220}); // the floor
+    wait(0.5);
+    EXPECT_FALSE(isHintAvailable);
 }
 
 TEST_F(LevelFlow, AFailureForgetsTheQueuedStations) {

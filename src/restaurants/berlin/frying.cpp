@@ -126,7 +126,8 @@ void addBerlinerPlate(Kitchen& kitchen, int index, Vec2 at) {
 Station* addBasket(Kitchen& kitchen, Sprite* fryer, int index, Vec2 at, Vec2 oil) {
     constexpr float kTouchMargin = 20;
     Station* basket = kitchen.addStationTo(fryer, kBasket + index, "GET1BunInStoveNew.png",
-                                           {.at = at, .depth = 3, .scale = 0.8f, .opacity = 0}, hasSlot(kFryer, index));
+                                           {.at = at, .depth = 3, .scale = 0.8f}, hasSlot(kFryer, index));
+    basket->drawOnlyChildren();
     basket->setTouchTest([basket](Vec2 point) {
         const Vec2 off = point - basket->worldPosition();
         return std::abs(off.x) <= basket->width() / 2 + kTouchMargin &&

@@ -184,8 +184,9 @@ void createPizza(Kitchen& kitchen) {
 }
 
 void addFryerSlot(Kitchen& kitchen, int index, Vec2 at, Vec2 oilAt, Vec2 steamAt) {
-    Station* slot = kitchen.addStation(kFryerSlot + index, format("UST2DonutOnFryer%d.png", 1),
-                                       {.at = at, .depth = 63, .opacity = 0}, hasSlot(kFryer, index));
+    Station* slot = kitchen.addStation(kFryerSlot + index, format("UST2DonutOnFryer%d.png", 1), {.at = at, .depth = 63},
+                                       hasSlot(kFryer, index));
+    slot->drawOnlyChildren();
     slot->setTouchTest([slot](Vec2 point) { return !slot->isFree() && slot->isHit(point); });
     showFood(slot, {.pieces = {addFood(slot, "UST2DonutOnFryer%d.png", 1, {.opacity = 150})},
                     .brownsFrom = {0.5f},

@@ -175,8 +175,8 @@ void addFishGrill(Kitchen& kitchen) {
         Placement fish;
         Vec2 embers, steam, smoke;
     } kPlaces[] = {
-        {{.at = {940, 276}, .depth = 57, .scale = 0.8f, .opacity = 0}, {62, 115}, {929, 259}, {932, 263}},
-        {{.at = {973, 213}, .depth = 57, .opacity = 0}, {104, 50}, {974, 181}, {980, 196}},
+        {{.at = {940, 276}, .depth = 57, .scale = 0.8f}, {62, 115}, {929, 259}, {932, 263}},
+        {{.at = {973, 213}, .depth = 57}, {104, 50}, {974, 181}, {980, 196}},
     };
     const Sprites grill = addLayers(&kitchen, "INT1_FishGrill%d.png", 1, 5,
                                     {.at = {970, 231}, .depth = 56, .hidden = !hasSlot(kRoaster)});
@@ -186,6 +186,7 @@ void addFishGrill(Kitchen& kitchen) {
     for (int index = 0; const auto& at : kPlaces) {
         Station* place =
             kitchen.addStation(kGrillPlace + index, "INT1_FishOnGrill1.png", at.fish, hasSlot(kRoaster, index));
+        place->drawOnlyChildren();
         ++index;
         place->setTouchTest([place](Vec2 point) { return !place->isFree() && place->isHit(point); });
         showFood(place, {.pieces = {addFood(place, "INT1_FishOnGrill%d.png", 1)}});

@@ -56,8 +56,9 @@ void createGrill(Kitchen& kitchen) {
     grate->setPosition({969, 177});
 
     for (int index = 0; const auto& at : kSlots) {
-        Station* slot = kitchen.addStation(kGrillSlot + index, "T1Tikki_1.png",
-                                           {.at = at.patty, .depth = 13, .opacity = 0}, hasSlot(kGrill, index));
+        Station* slot = kitchen.addStation(kGrillSlot + index, "T1Tikki_1.png", {.at = at.patty, .depth = 13},
+                                           hasSlot(kGrill, index));
+        slot->drawOnlyChildren();
         Sprite* area = addSprite(&kitchen, "TikkiTouch.png", {.at = at.touchArea, .depth = -1, .hidden = true});
         area->setScale(1.2f, 1);
         slot->setTouchAreas({area});

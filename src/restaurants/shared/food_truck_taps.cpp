@@ -29,6 +29,9 @@ void FoodTruck::onTouchesEnded(const Touch& touch) {
     const Target target = targetAt(touch.location);
     if (target.station)
         return tapStation(*target.station);
+    // During a walk-through, a station that does not answer now keeps the tap: it was meant for the station.
+    if (isHintAvailable && kitchen_->refusesTapAt(touch.location))
+        return;
     if (dismissesWalkThrough(touch.location))
         endWalkThrough(0);
     if (target.customer)

@@ -101,6 +101,11 @@ Station* Kitchen::stationAt(Vec2 point) const {
     return nullptr;
 }
 
+bool Kitchen::refusesTapAt(Vec2 point) const {
+    return std::any_of(tapOrder_.begin(), tapOrder_.end(),
+                       [point](const Station* station) { return station->refusesTapAt(point); });
+}
+
 void Kitchen::addActionInQ(Station& station) {
     chefQueue_.push_back(&station);
     station.expectChef();

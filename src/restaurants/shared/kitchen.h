@@ -49,6 +49,8 @@ public:
     std::vector<Station*> slots(const std::vector<int>& identities) const;
     /// The first station in tap order that takes a tap there, or null.
     Station* stationAt(Vec2 point) const;
+    /// A station there would take the tap at another moment.
+    bool refusesTapAt(Vec2 point) const;
 
     // The chef
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kTickMarkDepth = 100;
 constexpr int kBarDepth = 110;
+constexpr int kOpaque = 255;
 
 } // namespace
 
@@ -60,7 +61,20 @@ bool Station::takesTapAt(Vec2 point) const {
             return true;
         }
     }();
-    return open_ && row_.tap != OnTap::None && answers && covers(point);
+    // A picture below full opacity is taken, fading or not yet open: it is there to be seen, not tapped. The
+    // dustbin is always there.
+    const bool opaque = opacity() == kOpaque || getIdentity() == kDustbin;
+    return open_ && row_.tap != OnTap::None && opaque && answers && covers(point);
+}
+
+bool Station::refusesTapAt(Vec2 point) const {
+    const bool shown = touchTest_ || isVisible();
+    return open_ && row_.tap != OnTap::None && shown && covers(point) && !takesTapAt(point);
+}
+
+void Station::draw(Canvas& canvas, const Brush& brush) const {
+    if (drawsItself_)
+        MSSprite::draw(canvas, brush);
 }
 
 bool Station::needsChef() const {

@@ -106,11 +106,16 @@ public:
 
     /// Taps land on these nodes, shown or not, in place of the station's own sprite.
     void setTouchAreas(std::vector<const Node*> areas);
+    /// Its own picture is never drawn: it only gives the place that takes taps its size, and its food is drawn by
+    /// children. Unlike a picture faded out, it still takes taps.
+    void drawOnlyChildren() { drawsItself_ = false; }
     /// The same for any shape, in the design space.
     void setTouchTest(std::function<bool(Vec2)> test) { touchTest_ = std::move(test); }
     /// The point is on it, whether or not it answers now.
     bool covers(Vec2 point) const { return touchTest_ ? touchTest_(point) : isHit(point); }
     bool takesTapAt(Vec2 point) const;
+    /// The point is on it, and it would take taps, but not now.
+    bool refusesTapAt(Vec2 point) const;
     /// A tap at this moment would send the chef here.
     bool needsChef() const;
     /// The tap effect, around the scale at which the station was built.
@@ -145,6 +150,7 @@ public:
 
 private:
     void onEnter() override { restingScale_ = {scaleX(), scaleY()}; }
+    void draw(Canvas& canvas, const Brush& brush) const override;
     void setState(bool busy, bool ready, bool burnt);
     void startBurning();
 
@@ -161,6 +167,7 @@ private:
     Vec2 restingScale_{1, 1};
     int visitsDue_ = 0;
     bool burning_ = false;
+    bool drawsItself_ = true;
 };
 
 } // namespace quillan

@@ -61,8 +61,9 @@ private:
         }
         cooking.readyAfter += filler_.handOver;
         for (Station* bowl : allFree(bowls_)) {
-            bowl->cook(cooking);
-            cooking.readyAfter += filler_.stagger;
+            Cooking own = cooking;
+            own.readyAfter += spacing(*bowl);
+            bowl->cook(own);
         }
     }
 
@@ -83,12 +84,15 @@ private:
     }
 
     void shareOut(float travel) {
-        Cooking portion{.dish = filler_.dish, .travel = travel, .showsBar = false, .source = &pot_};
         for (Station* bowl : allFree(bowls_)) {
+            const Cooking portion{
+                .dish = filler_.dish, .travel = travel + spacing(*bowl), .showsBar = false, .source = &pot_};
             bowl->reserve(portion, [this, bowl] { bowl->fill(filler_.dish); });
-            portion.travel += filler_.stagger;
         }
     }
+
+    /// Each vessel waits by its own number, whichever of the others are free.
+    float spacing(const Station& bowl) const { return filler_.stagger * static_cast<float>(bowl.getIndex()); }
 
     const BatchFiller filler_;
     Station& pot_;

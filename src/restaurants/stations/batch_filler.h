@@ -18,7 +18,7 @@ struct BatchFiller {
     const char* takeSound = "";
     Vec2 noSpaceAt = kParked;
     Timing ready{1};
-    /// Each bowl is ready this many seconds after the one before.
+    /// Each bowl is ready this many seconds times its number after the first.
     float stagger = 0;
     /// In the pot, the batch goes to the bowls that are free when it is done, and the pot is busy until then.
     Cooks cooks = Cooks::InBowls;
