@@ -37,6 +37,8 @@ struct HouseRules {
     bool announcesStorage = false;
     /// The walk-through stays on show while the chef walks to any station, and makes way only for the customer.
     bool stationsKeepHint = false;
+    /// The walk-through holds the chef back only at a topping: at any other station she works whatever the step.
+    bool onlyToppingsAwaitStep = false;
 
     // Customers
     /// For a customer who is still in a mood to tip.
