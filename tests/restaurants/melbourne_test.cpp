@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "catalogue/item_values.h"
+#include "catalogue/recipes.h"
+
 #include "restaurants/melbourne/description.h"
 #include "support/level_play.h"
 
@@ -48,6 +53,48 @@ TEST(Truck10, AGelatoNeedsAFreePlateAsWellAsAShaper) {
     play.secondsUntilReady(kSpaghettiPlate + 1);
     play.use({kSpaghettiPlate, kSyrupBowl});
     EXPECT_EQ(play.hand(), (std::vector<int>{kCoconutSpaghetti, kChocoRoseSpaghetti}));
+}
+
+// At a station that is not the walk-through's step the chef does nothing at all, and does not protest at an empty
+// plate.
+TEST(Truck10, AStationThatIsNotTheStepDoesNothingWhenTheChefComes) {
+    LevelPlay play({.truck = 10, .level = 48, .upgraded = true, .teaches = kDumplings});
+    play.secondsUntil([&] { return play.hintStep() == kSteamer; });
+    play.use(kSteamer);
+    play.secondsUntil(
+        [&] { return play.hintStep() == kDumplingPlate && play.station(kDumplingPlate).getIsItemReady(); });
+    play.tapStation(kDumplingPlate);
+    play.use(kDumplingPlate);
+    play.wait(1);
+    EXPECT_EQ(play.hand(), std::vector<int>{kDumplings});
+    EXPECT_EQ(play.chef().protests(), 0);
+}
+
+struct Timed {
+    int source, slot, dish;
+    float after;
+    int burnMachine;
+};
+
+TEST(Truck10, FoodIsReadyAfterItsCookTimeAndBurnsTheWholeSecondsOfTheBurnTimeLater) {
+    constexpr Timed kTimed[] = {
+        {kSteamer, kDumplingPlate, kDumplings, 0.32f, 0}, {kCrabTray, kFryer, kCrab, 0, kDeepFryer},
+        {kMuffinTray, kFryer, kMuffin, 0, kDeepFryer},    {kSoupPot, kSoupBowl + 2, kDragonSoup, 0.4f, 0},
+        {kMojitoBar, kGlassStand + 1, kMojito, 0.35f, 0}, {kRoseTub, kSpaghettiPlate, kRoseSpaghetti, 0.1f, 0},
+    };
+    LevelPlay play;
+    for (const bool upgraded : {false, true})
+        for (const auto& [source, slot, dish, after, machine] : kTimed) {
+            SCOPED_TRACE(testing::Message() << "source " << source << ", slot " << slot << ", upgraded " << upgraded);
+            play.start({.truck = 10, .level = 48, .upgraded = upgraded});
+            if (!play.station(slot).isOpen())
+                continue;
+            play.use(source);
+            EXPECT_NEAR(play.secondsUntilReady(slot), getActivityPatience(10, 10, dish, true, false) + after, 0.04);
+            if (machine) {
+                EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(10, 10, machine)), 0.04);
+            }
+        }
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace {
 constexpr HouseRules kRules = amend(kSecondGeneration, [](HouseRules& rules) {
     rules.levelDoneInterval = 0.05f;
     rules.leavers = Leavers::NotAwaited;
+    rules.stepComesFirst = true;
 });
 
 constexpr StationRow kStations[] = {

@@ -105,6 +105,8 @@ bool FoodTruck::work(Station& station) {
                (service_->serve(*customer, kitchen_->chef()) || kitchen_->wrongMove());
     }
 
+    if (rules().stepComesFirst && !guide_.admitsChefTo(station))
+        return false;
     Appliance* appliance = station.appliance();
     const Readiness readiness = appliance ? appliance->check(station) : Readiness::NotReady;
     if (readiness == Readiness::Ready) {

@@ -39,6 +39,8 @@ struct HouseRules {
     bool stationsKeepHint = false;
     /// The walk-through holds the chef back only at a topping: at any other station she works whatever the step.
     bool onlyToppingsAwaitStep = false;
+    /// At a station that is not the walk-through's step the chef does nothing at all, ready or not: not even protest.
+    bool stepComesFirst = false;
 
     // Customers
     /// For a customer who is still in a mood to tip.
