@@ -4,6 +4,7 @@
 
 #include "catalogue/item_values.h"
 #include "catalogue/recipes.h"
+#include "hud/level_boosters.h"
 
 #include "restaurants/melbourne/description.h"
 #include "support/level_play.h"
@@ -39,6 +40,14 @@ TEST(Truck10, ABurntLoadGoesIntoTheHand) {
     play.secondsUntilBurnt(kSteamer);
     play.use(kSteamer);
     EXPECT_EQ(play.chef().hand(), (std::vector<HeldItem>{{kDumplings, true}}));
+}
+
+// The booster cuts the steaming, and the plates take their time to fill all the same.
+TEST(Truck10, TheZeroCookingTimeBoosterDoesNotHurryThePlates) {
+    LevelPlay play(kFullKitchen);
+    isNoCookingTime = true;
+    play.use(kSteamer);
+    EXPECT_NEAR(play.secondsUntilReady(kDumplingPlate), 0.1 + 0.32, 0.04);
 }
 
 TEST(Truck10, AGelatoNeedsAFreePlateAsWellAsAShaper) {

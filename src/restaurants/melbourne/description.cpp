@@ -118,6 +118,7 @@ void installCookers(Kitchen& kitchen) {
                          .shelves = {kDumplingPlate, kDumplingPlate + 1, kDumplingPlate + 2},
                          .fillsAllShelves = true,
                          .handOver = 0.32f,
+                         .handOverKeepsPace = true,
                          .noShelfAt = kOverSteamer,
                          .shelfSound = "steam pick_australia melborn.mp3",
                          .stillWaitingAt = kOverSteamer,

@@ -73,7 +73,8 @@ private:
 
         const int dish = oven.getReceipe();
         const bool burnt = oven.getIsBurned();
-        const float travel = description_.handOver * (isNoCookingTime ? 0.1f : 1);
+        const bool hurried = isNoCookingTime && !description_.handOverKeepsPace;
+        const float travel = description_.handOver * (hurried ? 0.1f : 1);
         oven.empty();
         for (Station* shelf : free)
             shelf->reserve({.dish = dish, .travel = travel, .showsBar = false, .source = &oven},
