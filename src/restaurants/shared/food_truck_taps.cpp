@@ -109,10 +109,8 @@ bool FoodTruck::work(Station& station) {
         return false;
     Appliance* appliance = station.appliance();
     const Readiness readiness = appliance ? appliance->check(station) : Readiness::NotReady;
-    if (readiness == Readiness::Ready) {
-        const bool awaitsStep = !rules().onlyToppingsAwaitStep || station.duty().role == Role::Topping;
-        return (!awaitsStep || guide_.admitsChefTo(station)) && appliance->act(station);
-    }
+    if (readiness == Readiness::Ready)
+        return guide_.admitsChefTo(station) && appliance->act(station);
     const bool lenient =
         station.row().ignoredIfUnready || (rules().ignoresUnreadyStation && station.duty().role != Role::Topping);
     const bool shrugs = readiness == Readiness::NotReady && lenient;

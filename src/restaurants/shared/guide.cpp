@@ -45,6 +45,9 @@ void Guide::onTapped(const Station& station) {
 }
 
 bool Guide::admitsChefTo(const Station& station) const {
+    const bool anyStep = station.step() != kServeStep && station.duty().role != Role::Topping;
+    if (description_.rules.onlyToppingsAwaitStep && anyStep)
+        return true;
     const bool own =
         station.row().arrivalNeedsOwnStep || (description_.rules.arrivalNeedsOwnStep && station.step() != kServeStep);
     return !checkHintStep(own ? station.getIdentity() : station.step());
