@@ -2,6 +2,7 @@
 
 #include "restaurants/bangkok/description.h"
 #include "support/level_play.h"
+#include "support/tap_points.h"
 
 namespace quillan::bangkok {
 namespace {
@@ -14,6 +15,21 @@ TEST(Truck08Bangkok, TheCabbageGoesOnTheLatestPickUp) {
     play.secondsUntilReady(kGrillSlot + 1);
     play.use({kGrillSlot, kGrillSlot + 1, kCabbageBowl});
     EXPECT_EQ(play.hand(), (std::vector<int>{kSausage, kDressedIsaw}));
+}
+
+TEST(Truck08Bangkok, TheRiceCakeBoxAndTheSoupPotRestAMomentAfterAPickUp) {
+    for (const int station : {kRiceCakeBox, kSoupPot}) {
+        SCOPED_TRACE(station);
+        LevelPlay play(kFullKitchen);
+        play.secondsUntilReady(station);
+        const Vec2 point = tapPointOf(play.truck(), play.station(station)).value();
+        play.use(station);
+        play.tap(point);
+        EXPECT_FALSE(play.station(station).isQueued());
+        play.wait(0.1);
+        play.tap(point);
+        EXPECT_TRUE(play.station(station).isQueued());
+    }
 }
 
 TEST(Truck08Bangkok, TheJugPoursAtOnceAndCallsTheChefToo) {

@@ -2,11 +2,41 @@
 
 #include "restaurants/cape_town/description.h"
 #include "support/level_play.h"
+#include "support/tap_points.h"
 
 namespace quillan::cape_town {
 namespace {
 
 const LevelOptions kFullKitchen{.truck = 9, .level = 48, .upgraded = true};
+
+TEST(Truck09, AMeatTrayWhoseFrontPieceIsAwayTakesNoTap) {
+    for (const int tray : {kGameMeatTray, kSteakTray}) {
+        SCOPED_TRACE(tray);
+        LevelPlay play(kFullKitchen);
+        const Vec2 point = tapPointOf(play.truck(), play.station(tray)).value();
+        play.tap(point);
+        EXPECT_TRUE(play.station(kGrillSlot).getIsBusy());
+        play.tap(point);
+        EXPECT_FALSE(play.station(kGrillSlot + 1).getIsBusy());
+        play.wait(1.3);
+        play.tap(point);
+        EXPECT_TRUE(play.station(kGrillSlot + 1).getIsBusy());
+    }
+}
+
+TEST(Truck09, AnEmptyChipsBasketKeepsTheTapOfAWalkThrough) {
+    LevelPlay play({.truck = 9, .level = 48, .upgraded = true, .teaches = kSteak});
+    play.secondsUntil([&] { return play.hintStep() == kSteakTray; });
+    play.wait(1.5);
+    Station& basket = play.station(kChipsBasket);
+    const Vec2 point = tapPointOf(play.truck(), basket).value();
+    for (const auto& child : basket.children())
+        if (auto* portion = dynamic_cast<Sprite*>(child.get()))
+            portion->hide();
+    play.tap(point);
+    play.wait(0.5);
+    EXPECT_EQ(play.hintStep(), kSteakTray);
+}
 
 TEST(Truck09, EachToppingChoosesItsDish) {
     const struct {

@@ -308,19 +308,21 @@ TEST_F(LevelFlow, TheInspectorFailsTheLevelAndHisMessageNeverCoversTheResult) {
     EXPECT_EQ(CustCountGL, entered);
 }
 
-TEST_F(LevelFlow, ASleeperPaysWhenWokenAndFreesOnlyAPlaceThatHeHolds) {
-    startWithCake(20);
-    Character& sleeper = bringIn(CustomerType::Sleep);
-    use(kCheesecake);
-    serve(sleeper);
-    secondsUntil([&] { return sleeper.isLeaving(); });
-    EXPECT_EQ(panel().getEarnCoin(), 0);
-
-    CounterStateGL[sleeper.getCharacterPlace()] = true; // the next customer has it
-    tapCustomer(sleeper);
-    wait(3);
-    EXPECT_GT(panel().getEarnCoin(), 0);
-    EXPECT_TRUE(CounterStateGL[sleeper.getCharacterPlace()]);
+TEST_F(LevelFlow, ASleeperPaysOnlyWhenWokenBeforeHeTurnsToLeave) {
+    for (const bool early : {true, false}) {
+        SCOPED_TRACE(early ? "woken at the counter" : "tapped as he leaves");
+        startWithCake(20);
+        Character& sleeper = bringIn(CustomerType::Sleep);
+        use(kCheesecake);
+        serve(sleeper);
+        const Vec2 point = tapPointOf(truck(), sleeper).value();
+        if (!early)
+            secondsUntil([&] { return sleeper.isLeaving(); });
+        tap(point);
+        wait(3);
+        EXPECT_EQ(panel().getEarnCoin() > 0, early);
+        EXPECT_FALSE(CounterStateGL[sleeper.getCharacterPlace()]);
+    }
 }
 
 TEST_F(LevelFlow, AutoServeServesEverybodyAndCountsAFedSleeperOnce) {

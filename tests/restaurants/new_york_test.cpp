@@ -193,6 +193,16 @@ TEST_F(NewYork, TheGrillWantsABunAndATakenBunPassesTheTapOn) {
     EXPECT_THAT(hand(), ElementsAre(kPlainBun, kBurger));
 }
 
+TEST_F(NewYork, TheGrillKeepsTapsInsideItsPictureFromTheSoupBowlThatItOverlaps) {
+    start({.level = 30, .upgraded = true});
+    Station& bowl = station(kSoupBowl + 2);
+    bowl.fill(kChowder);
+    tap({1080, 240}); // on the grill, outside every slot
+    EXPECT_FALSE(bowl.isQueued());
+    tap({1080, 270}); // above the grill
+    EXPECT_TRUE(bowl.isQueued());
+}
+
 TEST_F(NewYork, FoodWaitsInTheOvenBurnsThereAndMovesToTheFreedPlate) {
     start({.level = 10, .items = {{kOven, 1}}});
     use({kDough, kDough});

@@ -36,6 +36,20 @@ TEST(Truck06Seoul, TheOvenBakesForEveryEmptyPlateAndNeverOnATap) {
     EXPECT_TRUE(play.station(kCakeOven).isFree());
 }
 
+TEST(Truck06Seoul, EachCupcakeTakenStartsABakeOfItsOwnWhichMayFindNoPlateAndBurn) {
+    LevelPlay play(kFullKitchen);
+    Station& oven = play.station(kCakeOven);
+    play.secondsUntilReady(kCakePlate + 2);
+    play.use(kCakePlate);
+    play.use(kCakePlate + 1);
+    play.secondsUntil([&] { return play.station(kCakePlate).getIsItemReady(); }, 20);
+    EXPECT_TRUE(play.station(kCakePlate + 1).getIsItemReady());
+
+    play.secondsUntil([&] { return oven.getIsItemReady(); }, 5);
+    EXPECT_TRUE(play.waitUntilShown("No Space", 1));
+    play.secondsUntilBurnt(kCakeOven);
+}
+
 TEST(Truck06Seoul, EachMeatHasItsHalfOfTheGrillAndItsOwnSideDish) {
     const struct {
         int source, slot, first, second, dish;

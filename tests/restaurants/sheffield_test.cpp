@@ -9,6 +9,17 @@ namespace {
 
 constexpr int kTruck = 12;
 
+TEST(Truck12, AFullHandLeavesBurntBangersInThePanWithoutAProtest) {
+    LevelPlay play({.truck = kTruck, .level = 23});
+    play.use(kBangerTray);
+    play.secondsUntilBurnt(kPan);
+    play.use({kBunBasket, kBunBasket});
+    ASSERT_FALSE(play.chef().isChefHandFree());
+    play.use(kPan);
+    EXPECT_EQ(play.chef().protests(), 0);
+    EXPECT_TRUE(play.station(kPan).getIsBurned());
+}
+
 TEST(Truck12, TwoDishesJoinWhicheverIsPickedUpFirst) {
     const struct {
         const char* name;

@@ -57,6 +57,36 @@ TEST(Truck07Singapore, AGlassTakenDuringARunIsRefilledByTheBarrelButNotByTheBuck
     }
 }
 
+TEST(Truck07Singapore, TheDustbinAndThePlatesRefuseTheTapsOfAWalkThroughAndKeepIt) {
+    LevelPlay play({.truck = 7, .level = 20, .upgraded = true, .teaches = kOrangeJuice});
+    play.secondsUntil([&] { return play.hintStep() == kJuicer; });
+    play.wait(1.5);
+    for (const int identity : {kDustbin, kFirstStoragePlate}) {
+        play.tap(play.station(identity).worldBox().centre());
+        play.wait(0.5);
+        EXPECT_FALSE(play.station(identity).isQueued());
+        EXPECT_EQ(play.hintStep(), kJuicer);
+    }
+}
+
+TEST(Truck07Singapore, ANitroCocktailLaidOnAnEmptyPlateSparklesButOneSwappedInStandsStill) {
+    constexpr const char* kSecondFrame = "SIT1BFoodNitroCocktail1.png";
+    LevelPlay play(kFullKitchen);
+    play.chef().setItemInChefHand(kNitroCocktail);
+    play.use(kFirstStoragePlate);
+    EXPECT_TRUE(play.waitUntilShown(kSecondFrame, 1));
+
+    play.station(kFirstStoragePlate).empty();
+    play.station(kFirstStoragePlate + 1).fill(kOrangeJuice);
+    for (const int drink : {kNitroCocktail, kOrangeJuice, kPinkJuice, kBeer})
+        play.chef().setItemInChefHand(drink);
+    ASSERT_FALSE(play.chef().isChefHandFree());
+    play.use(kFirstStoragePlate + 1);
+    EXPECT_EQ(play.station(kFirstStoragePlate + 1).getReceipe(), kNitroCocktail);
+    play.chef().removeAllItemFromChefHand();
+    EXPECT_FALSE(play.waitUntilShown(kSecondFrame, 1));
+}
+
 TEST(Truck07Singapore, AWalkThroughHurriesTheShakerButNeverBelowNoTime) {
     LevelPlay play({.truck = 7, .level = 50, .upgraded = true, .teaches = kNitroCocktail});
     play.secondsUntil([&] { return play.hintStep() == kNitroBase; });

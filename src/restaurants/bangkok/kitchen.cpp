@@ -79,12 +79,22 @@ void createBeef(Kitchen& kitchen) {
         sparkleOnce(cabbage, "VegTopping_Thailand_T1");
 }
 
+/// A station that has just given its food stands at 254, and takes no tap, for a moment.
+void restAfterPickUp(Station* station) {
+    constexpr int kResting = 254;
+    station->on(Event::Taken, [station] {
+        station->setOpacity(kResting);
+        station->run(sequence({delay(0.1f), call([station] { station->setOpacity(255); })}));
+    });
+}
+
 void createRiceCake(Kitchen& kitchen) {
     constexpr int kRisingOrder[] = {5, 4, 1, 0, 2, 3, 6};
     constexpr float kShare = 1.0f / std::size(kRisingOrder);
     const Stack box = addStack(kitchen, kRiceCakeBox, "THT1RiceCakeBox%d.png", 2,
                                {.at = {191, 6}, .depth = 62, .anchor = kFoot}, owns(kRiceBatter));
     box[2]->setDepth(kInFrontOfFood);
+    restAfterPickUp(box.station);
 
     const Sprites cakes =
         addLayers(box.station, "THT1RiceCake%d.png", 0, 6, {.at = {59, 60}, .anchor = kFoot, .scale = 0});
@@ -177,6 +187,7 @@ void createSoup(Kitchen& kitchen) {
     const Stack pot = addStack(kitchen, kSoupPot, "THT1SoupBowl%d.png", 4,
                                {.at = {64, 13}, .depth = 68, .anchor = kFoot}, owns(kSoupStock));
     pot.place(3, 3, {56, 115});
+    restAfterPickUp(pot.station);
     pot[3]->run(film("THT1SoupFrame%d.png", 30));
     const Vec2 brim{pot[0]->width() / 2 - 8, pot[0]->height() - 20};
     pot[0]->add<ParticleSystem>({.at = brim}, "KOT1OvenSteam.plist")->setScale(0.55f, 1.15f);

@@ -172,7 +172,7 @@ void addFishTray(Kitchen& kitchen) {
     });
 }
 
-/// Each tap takes one of three portions away for a second, and an empty basket takes no tap.
+/// Each tap takes one of three portions away for a second, and an empty basket refuses taps.
 void addChips(Kitchen& kitchen) {
     const Stack basket = addTray(kitchen, {kChipsBasket, kFingerChips, "CTT1FrenchFries%d.png", 4, {959, 37}, 62});
     for (int layer = 1; int depth : {5, 3, 2, 5})
@@ -183,7 +183,7 @@ void addChips(Kitchen& kitchen) {
         return left == portions.end() ? nullptr : *left;
     };
     Station* station = basket.station;
-    station->setTouchTest([=](Vec2 point) { return nextPortion() && station->isHit(point); });
+    station->answerWhile([=] { return nextPortion() != nullptr; });
     station->on(Event::Tapped, [nextPortion] {
         Sprite* portion = nextPortion();
         portion->hide();

@@ -62,6 +62,7 @@ void createGrill(Kitchen& kitchen) {
         Sprite* area = addSprite(&kitchen, "TikkiTouch.png", {.at = at.touchArea, .depth = -1, .hidden = true});
         area->setScale(1.2f, 1);
         slot->setTouchAreas({area});
+        slot->claimRegion(grate);
         if (slot->isOpen())
             grate->add<ParticleSystem>({.at = at.flame, .rotation = -15}, "GrillStoveParticleSingle.plist");
         else

@@ -148,7 +148,8 @@ void installSelfStarters(Kitchen& kitchen) {
                                  .fillsAllShelves = true,
                                  .noShelfAt = Vec2{115, 161},
                                  .shelfSound = "oven plate pick_korea food truck.mp3",
-                                 .bakesByItself = true});
+                                 .bakesByItself = true,
+                                 .bakesAtEveryPickUp = true});
 }
 
 void installCookers(Kitchen& kitchen) {

@@ -33,7 +33,13 @@ float cookTime(int dish);
 /// In whole seconds.
 float burnTime(int machine);
 
-enum class Readiness { Ready, HandFull, NotReady };
+enum class Readiness {
+    Ready,
+    HandFull,
+    NotReady,
+    /// The chef leaves it as it is, without a protest.
+    LeftAlone,
+};
 
 /// The rules of a group of stations. restaurants/stations holds the kinds that the kitchens are built from.
 class Appliance {

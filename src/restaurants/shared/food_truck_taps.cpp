@@ -113,7 +113,7 @@ bool FoodTruck::work(Station& station) {
         return guide_.admitsChefTo(station) && appliance->act(station);
     const bool lenient =
         station.row().ignoredIfUnready || (rules().ignoresUnreadyStation && station.duty().role != Role::Topping);
-    const bool shrugs = readiness == Readiness::NotReady && lenient;
+    const bool shrugs = readiness == Readiness::LeftAlone || (readiness == Readiness::NotReady && lenient);
     return !shrugs && kitchen_->wrongMove();
 }
 

@@ -41,6 +41,8 @@ struct HouseRules {
     bool onlyToppingsAwaitStep = false;
     /// At a station that is not the walk-through's step the chef does nothing at all, ready or not: not even protest.
     bool stepComesFirst = false;
+    /// The dustbin and the storage plates refuse the taps of a walk-through, where elsewhere they are not there.
+    bool binAndPlatesRefuseHintTaps = false;
 
     // Customers
     /// For a customer who is still in a mood to tip.

@@ -95,9 +95,15 @@ std::vector<Station*> Kitchen::slots(const std::vector<int>& identities) const {
 }
 
 Station* Kitchen::stationAt(Vec2 point) const {
-    for (Station* station : tapOrder_)
+    const Node* claimed = nullptr;
+    for (Station* station : tapOrder_) {
+        if (claimed && station->claimedRegion() != claimed)
+            return nullptr;
         if (station->takesTapAt(point))
             return station;
+        if (station->claims(point))
+            claimed = station->claimedRegion();
+    }
     return nullptr;
 }
 

@@ -46,7 +46,9 @@ std::vector<Character*> Service::customers() const {
 Character* Service::customerAt(Vec2 point) const {
     if (point.y > rules_.customerLine)
         for (Character* customer : customers())
-            if (customer->isUnsettled() && customer->isEnableTouch() && customer->covers(point))
+            // A sleeper who has turned to leave unpaid is gone for good.
+            if (customer->isUnsettled() && customer->isEnableTouch() && !customer->isLeaving() &&
+                customer->covers(point))
                 return customer;
     return nullptr;
 }

@@ -60,7 +60,7 @@ bool Station::takesTapAt(Vec2 point) const {
         default:
             return true;
         }
-    }();
+    }() && (!answersWhile_ || answersWhile_());
     // A picture below full opacity is taken, fading or not yet open: it is there to be seen, not tapped. The
     // dustbin is always there.
     const bool opaque = opacity() == kOpaque || getIdentity() == kDustbin;
@@ -69,7 +69,7 @@ bool Station::takesTapAt(Vec2 point) const {
 
 bool Station::refusesTapAt(Vec2 point) const {
     const bool shown = touchTest_ || isVisible();
-    return open_ && row_.tap != OnTap::None && shown && covers(point) && !takesTapAt(point);
+    return (open_ && row_.tap != OnTap::None && shown && covers(point) && !takesTapAt(point)) || claims(point);
 }
 
 void Station::draw(Canvas& canvas, const Brush& brush) const {

@@ -17,7 +17,8 @@ class Station;
 enum class Event {
     /// A tap was accepted.
     Tapped,
-    /// A source has sent food, a topping has been added, a dispenser has given, the dustbin has been fed.
+    /// A source has sent food, a topping has been added, a dispenser has given, the dustbin has been fed, a dish has
+    /// been laid on an empty storage plate.
     Used,
     /// Food, or the jug, is on its way here and takes `Cooking::travel` seconds.
     Loading,
@@ -111,6 +112,12 @@ public:
     void drawOnlyChildren() { drawsItself_ = false; }
     /// The same for any shape, in the design space.
     void setTouchTest(std::function<bool(Vec2)> test) { touchTest_ = std::move(test); }
+    /// Taps inside `region` belong to the stations that claim it, and go on to no station after them.
+    void claimRegion(const Node* region) { claim_ = region; }
+    const Node* claimedRegion() const { return claim_; }
+    bool claims(Vec2 point) const { return claim_ && claim_->isHit(point); }
+    /// Besides its row's rule, it answers only while this holds.
+    void answerWhile(std::function<bool()> condition) { answersWhile_ = std::move(condition); }
     /// The point is on it, whether or not it answers now.
     bool covers(Vec2 point) const { return touchTest_ ? touchTest_(point) : isHit(point); }
     bool takesTapAt(Vec2 point) const;
@@ -164,6 +171,8 @@ private:
     Cooking cooking_;
     std::vector<std::pair<Event, Listener>> listeners_;
     std::function<bool(Vec2)> touchTest_;
+    std::function<bool()> answersWhile_;
+    const Node* claim_ = nullptr;
     Vec2 restingScale_{1, 1};
     int visitsDue_ = 0;
     bool burning_ = false;

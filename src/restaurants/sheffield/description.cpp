@@ -109,6 +109,7 @@ void installPansAndFryer(Kitchen& kitchen) {
                                       .mayGoOnto = {{kMash, kBangersAndMash}}}},
                          .noSpaceAt = {804, 294},
                          .takeSound = "saussages pick_sheffield england.mp3",
+                         .leavesBurntToFullHand = true,
                      });
     const CookingSound frying{"deep fry_sheffield england.mp3"};
     install(

@@ -17,6 +17,7 @@ constexpr HouseRules kRules = amend(kSecondGeneration, [](HouseRules& rules) {
     rules.noSpaceIsWrong = false;
     rules.minimumTip = 1;
     rules.minimumAutoServeTip = 1;
+    rules.binAndPlatesRefuseHintTaps = true;
 });
 
 constexpr StationRow kStations[] = {

@@ -42,7 +42,9 @@ Readiness CookerRules::check(const Station& station) const {
     if (const Cooker::Source* source = sourceAt(station))
         return source->dish || station.getIsItemReady() ? Readiness::Ready : Readiness::NotReady;
     const bool needsNoRoom = goesOntoHeldDish(station) || !optionalPairs(station).empty();
-    return station.getIsItemReady() && needsNoRoom ? Readiness::Ready : checkPickUp(station);
+    const Readiness readiness = station.getIsItemReady() && needsNoRoom ? Readiness::Ready : checkPickUp(station);
+    const bool leavesBurnt = cooker_.leavesBurntToFullHand && station.getIsBurned() && !station.getIsBusy();
+    return readiness == Readiness::HandFull && leavesBurnt ? Readiness::LeftAlone : readiness;
 }
 
 std::vector<ToppingPair> CookerRules::optionalPairs(const Station& slot) const {

@@ -39,6 +39,8 @@ struct Cooker {
     const char* takeSound = "";
     /// Good food goes only onto a held dish, and turns it into another.
     std::vector<ToppingPair> servedOnto;
+    /// A chef with no room for burnt food leaves it in the slot without a protest.
+    bool leavesBurntToFullHand = false;
 };
 
 void install(Kitchen& kitchen, Cooker cooker);

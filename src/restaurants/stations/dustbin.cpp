@@ -18,6 +18,8 @@ class DustbinRules : public Appliance {
 public:
     using Appliance::Appliance;
 
+    Station* aim(Station& tapped) const override { return isHintAvailable ? nullptr : &tapped; }
+
     bool act(Station& dustbin) override {
         ChefClass& chef = kitchen_.chef();
         const std::vector<HeldItem>& hand = chef.hand();
@@ -47,8 +49,9 @@ void showPenalty(Kitchen& kitchen, const Station& dustbin) {
 
 void install(Kitchen& kitchen, const Dustbin& description) {
     Station* dustbin = kitchen.addStation(kDustbin, description.picture, description.placement);
-    dustbin->setTouchTest([dustbin, line = kitchen.rules().dustbinLine](Vec2 point) {
-        return !isHintAvailable && point.y > line && dustbin->isHit(point);
+    dustbin->setTouchTest([dustbin, line = kitchen.rules().dustbinLine,
+                           refuses = kitchen.rules().binAndPlatesRefuseHintTaps](Vec2 point) {
+        return (refuses || !isHintAvailable) && point.y > line && dustbin->isHit(point);
     });
 
     Sprite* lid = addCentred(dustbin, description.lid, 1);

@@ -1,7 +1,11 @@
 #include "restaurants/stations/holding_oven.h"
 
+#include <algorithm>
+
 #include "core/sounds.h"
+#include "engine/actions.h"
 #include "hud/level_boosters.h"
+#include "restaurants/shared/cook_bar.h"
 #include "restaurants/shared/kitchen.h"
 
 namespace quillan {
@@ -36,6 +40,11 @@ public:
         if (station.duty().role != Role::Slot)
             return CookerRules::act(station);
         pickUp(station, description_.shelfSound);
+        if (description_.bakesAtEveryPickUp) {
+            for (Station* oven : slots_)
+                bakeAgain(*oven);
+            return true;
+        }
         if (description_.waitsForTap)
             return true;
         for (Station* oven : slots_)
@@ -65,25 +74,70 @@ private:
     }
 
     bool shelve(Station& oven) {
-        std::vector<Station*> free = allFree(shelves_);
+        const std::vector<Station*> free = freeShelves();
         if (free.empty())
             return false;
-        if (!description_.fillsAllShelves)
-            free.resize(1);
-
         const int dish = oven.getReceipe();
         const bool burnt = oven.getIsBurned();
+        oven.empty();
+        lay(free, dish, burnt, oven);
+        return true;
+    }
+
+    std::vector<Station*> freeShelves() const {
+        std::vector<Station*> free = allFree(shelves_);
+        if (!description_.fillsAllShelves && !free.empty())
+            free.resize(1);
+        return free;
+    }
+
+    void lay(const std::vector<Station*>& shelves, int dish, bool burnt, Station& oven) {
         const bool hurried = isNoCookingTime && !description_.handOverKeepsPace;
         const float travel = description_.handOver * (hurried ? 0.1f : 1);
-        oven.empty();
-        for (Station* shelf : free)
+        for (Station* shelf : shelves)
             shelf->reserve({.dish = dish, .travel = travel, .showsBar = false, .source = &oven},
                            [=] { shelf->fill(dish, burnt); });
-        return true;
+    }
+
+    /// A new bake takes the place of a load that waits in the oven, and runs beside one that is baking.
+    void bakeAgain(Station& oven) {
+        const auto own = std::ranges::find(cooker_.sources, oven.getIdentity(), &Cooker::Source::identity);
+        if (!oven.isOpen() || own == cooker_.sources.end())
+            return;
+        const Cooker::Source* source = &*own;
+        if (!oven.getIsBusy()) {
+            if (oven.getIsItemReady())
+                oven.empty();
+            CookerRules::act(oven);
+            return;
+        }
+        const float seconds = cookTime(source->dish);
+        kitchen_.play(source->sound, seconds);
+        if (!sideBakes_)
+            sideBakes_ = oven.add<Node>({});
+        sideBakes_->run(act::sequence(
+            {act::delay(source->ready.of(seconds)), act::call([this, &oven, source] { endSideBake(oven, *source); })}));
+    }
+
+    void endSideBake(Station& oven, const Cooker::Source& source) {
+        if (oven.getIsBusy()) {
+            const std::vector<Station*> free = freeShelves();
+            if (free.empty() && description_.noShelfAt)
+                kitchen_.noSpace(*description_.noShelfAt);
+            if (free.empty())
+                return;
+            oven.bar().stopItemProgress();
+            return lay(free, source.dish, false, oven);
+        }
+        // It is done at once, in the oven, as if it had been the only bake.
+        const Cooking done{
+            .dish = source.dish, .burnSeconds = burnTime(cooker_.machine), .showsBar = false, .source = &oven};
+        oven.cook(done, [this, &oven] { onCooked(oven); });
     }
 
     const HoldingOven description_;
     const std::vector<Station*> shelves_;
+    Node* sideBakes_ = nullptr;
 };
 
 } // namespace

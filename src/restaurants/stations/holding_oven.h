@@ -22,6 +22,9 @@ struct HoldingOven {
     const char* shelfSound = "";
     /// An oven that is its own source starts when the shop opens and when a shelf is emptied, and never on a tap.
     bool bakesByItself = false;
+    /// Of an oven that bakes by itself: every pick-up from a shelf starts a bake, also while one runs. A bake that
+    /// ends while a later one runs goes straight to the free shelves.
+    bool bakesAtEveryPickUp = false;
     /// Shown at a tap on an oven whose load is waiting for a shelf.
     std::optional<Vec2> stillWaitingAt;
     /// A waiting load moves only at such a tap, and not when a shelf is emptied.

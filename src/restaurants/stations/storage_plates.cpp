@@ -18,6 +18,8 @@ class StoragePlateRules : public Appliance {
 public:
     using Appliance::Appliance;
 
+    Station* aim(Station& tapped) const override { return isHintAvailable ? nullptr : &tapped; }
+
     bool act(Station& plate) override {
         ChefClass& chef = kitchen_.chef();
         const bool holdsDish = plate.getIsItemReady();
@@ -34,6 +36,8 @@ public:
         if (holdsDish)
             pickUp(plate, "");
         plate.fill(dish);
+        if (!holdsDish)
+            plate.announce(Event::Used);
         return true;
     }
 };
@@ -42,7 +46,9 @@ Station* addPlate(Kitchen& kitchen, const StoragePlates& plates, int index) {
     Station* plate = kitchen.addStation(kFirstStoragePlate + index, format(plates.picture, index),
                                         {.at = plates.at[index], .depth = plates.depth, .anchor = plates.anchor},
                                         hasSlot(runningOrFirstRestaurant().storage(), index));
-    plate->setTouchTest([plate](Vec2 point) { return !isHintAvailable && plate->isHit(point); });
+    plate->setTouchTest([plate, refuses = kitchen.rules().binAndPlatesRefuseHintTaps](Vec2 point) {
+        return (refuses || !isHintAvailable) && plate->isHit(point);
+    });
 
     Sprite* dish = addSprite(plate, "TempTex.png",
                              {.at = Vec2{plate->width() / 2, 0} + plates.dishAt, .depth = 1, .anchor = kFoot});
@@ -52,6 +58,8 @@ Station* addPlate(Kitchen& kitchen, const StoragePlates& plates, int index) {
         showDish(*dish, stored.dish);
         AdjustScale1(dish, kStoredDishSize);
     });
+    // Only a dish laid on an empty plate moves; one swapped for another stands still.
+    plate->on(Event::Used, [plate, dish] { animateDish(*dish, plate->getReceipe()); });
     return plate;
 }
 
