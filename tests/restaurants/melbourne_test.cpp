@@ -81,6 +81,7 @@ TEST(Truck10, AStationThatIsNotTheStepDoesNothingWhenTheChefComes) {
 
 struct Timed {
     int source, slot, dish;
+    /// What the slot takes after the cook time: plates and bowls fill in a short animation of their own.
     float after;
     int burnMachine;
 };
@@ -88,16 +89,14 @@ struct Timed {
 TEST(Truck10, FoodIsReadyAfterItsCookTimeAndBurnsTheWholeSecondsOfTheBurnTimeLater) {
     constexpr Timed kTimed[] = {
         {kSteamer, kDumplingPlate, kDumplings, 0.32f, 0}, {kCrabTray, kFryer, kCrab, 0, kDeepFryer},
-        {kMuffinTray, kFryer, kMuffin, 0, kDeepFryer},    {kSoupPot, kSoupBowl + 2, kDragonSoup, 0.4f, 0},
-        {kMojitoBar, kGlassStand + 1, kMojito, 0.35f, 0}, {kRoseTub, kSpaghettiPlate, kRoseSpaghetti, 0.1f, 0},
+        {kMuffinTray, kFryer, kMuffin, 0, kDeepFryer},    {kSoupPot, kSoupBowl, kDragonSoup, 0.3f, 0},
+        {kMojitoBar, kGlassStand, kMojito, 0.3f, 0},      {kRoseTub, kSpaghettiPlate, kRoseSpaghetti, 0.1f, 0},
     };
     LevelPlay play;
     for (const bool upgraded : {false, true})
         for (const auto& [source, slot, dish, after, machine] : kTimed) {
             SCOPED_TRACE(testing::Message() << "source " << source << ", slot " << slot << ", upgraded " << upgraded);
             play.start({.truck = 10, .level = 48, .upgraded = upgraded});
-            if (!play.station(slot).isOpen())
-                continue;
             play.use(source);
             EXPECT_NEAR(play.secondsUntilReady(slot), getActivityPatience(10, 10, dish, true, false) + after, 0.04);
             if (machine) {
