@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "catalogue/item_values.h"
+#include "catalogue/recipes.h"
+
 #include "support/level_play.h"
 
 namespace quillan::berlin {
@@ -43,6 +48,70 @@ TEST(Truck04Berlin, ABerlinerWaitsInItsBasketForAPlateAndCanBeTakenThereOnlyWhen
     play.use({kBerlinerPlate, kBasket});
     EXPECT_EQ(play.chef().hand(), (std::vector<HeldItem>{{kBerliner}, {kBerliner}, {kBerliner, true}}));
     EXPECT_TRUE(play.station(kBerlinerPlate).isFree());
+}
+
+struct Timed {
+    int source, slot, dishTimed;
+    float readyShare;
+    int burnMachine;
+};
+
+// Beer and cake start afresh when taken; meat and meatballs share the karahi's time and are ready before its end.
+TEST(Truck04Berlin, FoodIsReadyAfterItsShareOfTheCookTimeAndBurnsTheWholeSecondsOfTheBurnTimeLater) {
+    constexpr Timed kTimed[] = {
+        {kBeerGlass, kBeerGlass, kBeer, 1, 0},
+        {kPastry, kPastry, kAppleCake, 1, 0},
+        {kRawMeat, kKarahi, kSchnitzel, 0.89f, kKarahis},
+        {kMeatballs, kKarahi, kSchnitzel, 0.99f, kKarahis},
+    };
+    LevelPlay play;
+    for (const bool upgraded : {false, true})
+        for (const auto& [source, slot, dish, share, machine] : kTimed) {
+            SCOPED_TRACE(testing::Message() << "source " << source << ", upgraded " << upgraded);
+            play.start({.truck = 4, .level = 50, .upgraded = upgraded});
+            if (source == slot)
+                play.secondsUntilReady(slot);
+            play.use(source);
+            EXPECT_NEAR(play.secondsUntilReady(slot), share * getActivityPatience(4, 4, dish, true, false), 0.04);
+            if (machine) {
+                EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(4, 4, machine)), 0.04);
+            }
+        }
+}
+
+// The Berliner leaves for its plate a moment after its time is up, but one that finds no plate burns on time.
+TEST(Truck04Berlin, ABerlinerThatFindsNoPlateBurnsAtTheEndOfItsCookAndBurnTimes) {
+    LevelPlay play({.truck = 4, .level = 30, .items = {{kDoughItem, 1}, {kFryer, 1}, {kBunLiquid, 1}}});
+    play.use(kDoughTray);
+    play.secondsUntilReady(kBerlinerPlate);
+    play.use(kDoughTray);
+    const double cooked = play.secondsUntilReady(kBasket);
+    const double burnt = cooked + play.secondsUntilBurnt(kBasket);
+    EXPECT_NEAR(cooked, getActivityPatience(4, 4, kBerliner, true, false) + 0.15, 0.04);
+    EXPECT_NEAR(burnt, getActivityPatience(4, 4, kBerliner, true, false) + std::trunc(getItemBurningTime(4, 4, kFryer)),
+                0.04);
+}
+
+// Only a topping waits for its step: a glass tapped twice while the walk-through shows it gives two beers.
+TEST(Truck04Berlin, TheWalkThroughHoldsTheChefBackOnlyAtAnotherStepsTopping) {
+    LevelPlay play({.truck = 4, .level = 50, .upgraded = true, .teaches = kBeer});
+    play.secondsUntil([&] { return play.hintStep() == kBeerGlass && play.station(kBeerGlass + 2).getIsItemReady(); });
+    play.tapStation(kBeerGlass);
+    play.use(kBeerGlass);
+    EXPECT_EQ(play.hand(), (std::vector<int>{kBeer, kBeer}));
+    EXPECT_EQ(play.hintStep(), kServeStep);
+    EXPECT_EQ(play.chef().protests(), 0);
+
+    play.start({.truck = 4, .level = 50, .upgraded = true, .teaches = kPotatoKlopse});
+    play.secondsUntil([&] { return play.hintStep() == kMeatballs; });
+    play.use(kMeatballs);
+    play.secondsUntilReady(kKarahi);
+    play.use(kKarahi);
+    play.tapStation(kPotatoes);
+    play.use(kPotatoes);
+    play.wait(1);
+    EXPECT_EQ(play.hand(), std::vector<int>{kPotatoKlopse});
+    EXPECT_EQ(play.chef().protests(), 0);
 }
 
 } // namespace

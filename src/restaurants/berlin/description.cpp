@@ -16,6 +16,7 @@ constexpr HouseRules kRules = amend(kFirstGeneration, [](HouseRules& rules) {
     rules.mutesEffectsAtSetUp = true;
     rules.leavers = Leavers::AwaitedUnlessLost;
     rules.practiceEntryShare = 0.5f;
+    rules.stepGate = StepGate::Toppings;
 });
 
 constexpr StationRow kStations[] = {
@@ -134,7 +135,8 @@ void installBerliners(Kitchen& kitchen) {
                  .sources = {{.identity = kDoughTray,
                               .dish = kBerliner,
                               .sound = {.name = "donut deep fry_germany berlin restaurant.mp3", .lasting = {0.8f}},
-                              .ready = {1, 0.15f}}},
+                              .ready = {1, 0.15f},
+                              .burnsFromCookTime = true}},
                  .noSpaceAt = {897, 51}},
         .shelves = {kBerlinerPlate, kBerlinerPlate + 1},
         .handOver = 0.8f,

@@ -188,6 +188,12 @@ void addFryerSlot(Kitchen& kitchen, int index, Vec2 at, Vec2 oilAt, Vec2 steamAt
                                        hasSlot(kFryer, index));
     slot->drawOnlyChildren();
     slot->setTouchTest([slot](Vec2 point) { return !slot->isFree() && slot->isHit(point); });
+    // The donut rises into view over the first half of its time, and until it is in full view it takes no tap.
+    slot->on(Event::Started, [slot](const Cooking& frying) {
+        slot->setOpacity(150);
+        slot->run(fadeIn(0.5f * frying.seconds));
+    });
+    slot->on(Event::Cooked, [slot] { slot->setOpacity(255); });
     showFood(slot, {.pieces = {addFood(slot, "UST2DonutOnFryer%d.png", 1, {.opacity = 150})},
                     .brownsFrom = {0.5f},
                     .motion = [](int, float seconds) {

@@ -15,7 +15,7 @@ constexpr HouseRules kRules = amend(kFirstGeneration, [](HouseRules& rules) {
     rules.dustbinHintLift = 0;
     rules.leavers = Leavers::NotAwaited;
     rules.practiceWaitsForAll = false;
-    rules.stepsNeverHoldChef = true;
+    rules.stepGate = StepGate::NoStation;
 });
 
 constexpr StationRow kStations[] = {

@@ -12,6 +12,7 @@ namespace {
 constexpr HouseRules kRules = amend(kSecondGeneration, [](HouseRules& rules) {
     rules.levelDoneInterval = 0.05f;
     rules.leavers = Leavers::NotAwaited;
+    rules.stepComesFirst = true;
 });
 
 constexpr StationRow kStations[] = {
@@ -117,6 +118,7 @@ void installCookers(Kitchen& kitchen) {
                          .shelves = {kDumplingPlate, kDumplingPlate + 1, kDumplingPlate + 2},
                          .fillsAllShelves = true,
                          .handOver = 0.32f,
+                         .handOverKeepsPace = true,
                          .noShelfAt = kOverSteamer,
                          .shelfSound = "steam pick_australia melborn.mp3",
                          .stillWaitingAt = kOverSteamer,

@@ -102,11 +102,12 @@ bool FoodTruck::work(Station& station) {
                (service_->serve(*customer, kitchen_->chef()) || kitchen_->wrongMove());
     }
 
+    if (rules().stepComesFirst && !guide_.admitsChefTo(station))
+        return false;
     Appliance* appliance = station.appliance();
     const Readiness readiness = appliance ? appliance->check(station) : Readiness::NotReady;
     if (readiness == Readiness::Ready) {
-        const bool ungated = rules().stepsNeverHoldChef || !appliance->awaitsStep(station);
-        return (ungated || guide_.admitsChefTo(station)) && appliance->act(station);
+        return (!appliance->awaitsStep(station) || guide_.admitsChefTo(station)) && appliance->act(station);
     }
     const bool lenient =
         station.row().ignoredIfUnready || (rules().ignoresUnreadyStation && station.duty().role != Role::Topping);

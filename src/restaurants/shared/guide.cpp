@@ -45,6 +45,11 @@ void Guide::onTapped(const Station& station) {
 }
 
 bool Guide::admitsChefTo(const Station& station) const {
+    const StepGate gate = description_.rules.stepGate;
+    const bool held = station.step() == kServeStep || gate == StepGate::EveryStation ||
+                      (gate == StepGate::Toppings && station.duty().role == Role::Topping);
+    if (!held)
+        return true;
     const bool own =
         station.row().arrivalNeedsOwnStep || (description_.rules.arrivalNeedsOwnStep && station.step() != kServeStep);
     return !checkHintStep(own ? station.getIdentity() : station.step());

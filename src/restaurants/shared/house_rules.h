@@ -5,6 +5,9 @@ namespace quillan {
 /// Whom the end of a level waits for, of those who have turned to go.
 enum class Leavers { NotAwaited, AwaitedUnlessLost, Awaited };
 
+/// The stations at which a walk-through holds the chef back until their step. The customer always waits for his.
+enum class StepGate { EveryStation, Toppings, NoStation };
+
 /// The small ways in which one restaurant's level runs differently from another's.
 struct HouseRules {
     // Taps. Customers and the dustbin answer only above their line.
@@ -37,9 +40,11 @@ struct HouseRules {
     bool announcesStorage = false;
     /// The walk-through stays on show while the chef walks to any station, and makes way only for the customer.
     bool stationsKeepHint = false;
-    /// The chef does her work at a station whatever the walk-through's step, which only the step's own station moves
-    /// on.
-    bool stepsNeverHoldChef = false;
+    /// Where she works only at the walk-through's step. Elsewhere she works whatever the step, which only the step's
+    /// own station moves on.
+    StepGate stepGate = StepGate::EveryStation;
+    /// At a station that is not the walk-through's step the chef does nothing at all, ready or not: not even protest.
+    bool stepComesFirst = false;
     /// The dustbin and the storage plates refuse the taps of a walk-through, where elsewhere they are not there.
     bool binAndPlatesRefuseHintTaps = false;
 

@@ -66,10 +66,12 @@ bool CookerRules::start(Station& station, const Cooker::Source& source) {
 
     const int dish = source.dish ? source.dish : station.getReceipe();
     const float seconds = cookTime(source.timedAs ? source.timedAs : dish);
+    const float readyAfter = source.ready.of(seconds);
+    const float lateBy = source.burnsFromCookTime ? std::max(0.f, readyAfter - seconds) : 0;
     const Cooking cooking{.dish = dish,
                           .seconds = seconds,
-                          .readyAfter = source.ready.of(seconds),
-                          .burnSeconds = cooker_.machine ? burnTime(cooker_.machine) : 0,
+                          .readyAfter = readyAfter,
+                          .burnSeconds = cooker_.machine ? std::max(0.f, burnTime(cooker_.machine) - lateBy) : 0,
                           .travel = cooker_.flight,
                           .source = &station};
     station.announce(Event::Used);

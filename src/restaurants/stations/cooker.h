@@ -22,6 +22,8 @@ struct Cooker {
         bool fillsFromLast = false;
         /// Its good food goes onto a held dish that takes it, and otherwise into the hand as it is.
         std::vector<ToppingPair> mayGoOnto;
+        /// Its burn time runs from the end of the cook time, also when the food is ready a little later.
+        bool burnsFromCookTime = false;
     };
 
     /// Sets the burn time. 0: nothing burns here.

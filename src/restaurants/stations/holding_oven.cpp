@@ -92,7 +92,8 @@ private:
     }
 
     void lay(const std::vector<Station*>& shelves, int dish, bool burnt, Station& oven) {
-        const float travel = description_.handOver * (isNoCookingTime ? 0.1f : 1);
+        const bool hurried = isNoCookingTime && !description_.handOverKeepsPace;
+        const float travel = description_.handOver * (hurried ? 0.1f : 1);
         for (Station* shelf : shelves)
             shelf->reserve({.dish = dish, .travel = travel, .showsBar = false, .source = &oven},
                            [=] { shelf->fill(dish, burnt); });

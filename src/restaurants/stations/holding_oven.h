@@ -15,6 +15,8 @@ struct HoldingOven {
     bool shelvesBurntFood = false;
     /// The seconds from the oven to a shelf.
     float handOver = 0;
+    /// The hand-over takes all its time also while the booster cuts the cook times.
+    bool handOverKeepsPace = false;
     /// Shown when a load finds no free shelf.
     std::optional<Vec2> noShelfAt;
     const char* shelfSound = "";
