@@ -31,6 +31,16 @@ TEST(Truck04Berlin, ASandwichLeavesItsPlateOnlyWithSaladAndEachPortionOfMeatIsCu
     EXPECT_NEAR(play.secondsUntilReady(kMeatBowl), 1.1, 0.05);
 }
 
+TEST(Truck04Berlin, ThePastryTakesNoTapWhileItBakes) {
+    LevelPlay play({.truck = 4, .level = 26, .upgraded = true});
+    play.secondsUntilReady(kPastry);
+    play.use(kPastry);
+    ASSERT_TRUE(play.station(kPastry).getIsBusy());
+    EXPECT_FALSE(takesTaps(play.station(kPastry)));
+    play.secondsUntilReady(kPastry);
+    EXPECT_TRUE(takesTaps(play.station(kPastry)));
+}
+
 TEST(Truck04Berlin, ABerlinerWaitsInItsBasketForAPlateAndCanBeTakenThereOnlyWhenBurnt) {
     LevelPlay play({.truck = 4, .level = 30, .items = {{kDoughItem, 1}, {kFryer, 1}, {kBunLiquid, 1}}});
     const auto fryUntilReady = [&](int identity) {

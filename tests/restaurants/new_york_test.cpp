@@ -180,7 +180,7 @@ TEST_F(NewYork, TheIdleHandPointsAtTheNextStepInTheFirstLevelsOnly) {
     }
 }
 
-TEST_F(NewYork, TheGrillWantsABunAndATakenBunPassesTheTapOn) {
+TEST_F(NewYork, TheGrillWantsABunAndATakenOrRefillingBunPassesTheTapOn) {
     start({.level = 5});
     use(kRawPatties);
     EXPECT_NEAR(secondsUntilReady(kGrillSlot), 5.3, 0.05);
@@ -191,6 +191,13 @@ TEST_F(NewYork, TheGrillWantsABunAndATakenBunPassesTheTapOn) {
     EXPECT_TRUE(station(kBun + 2).isQueued());
     use(kGrillSlot);
     EXPECT_THAT(hand(), ElementsAre(kPlainBun, kBurger));
+
+    // So does a tap on a bun that is refilling.
+    chef().removeAllItemFromChefHand();
+    wait(1.5);
+    use(kBun);
+    tap(station(kBun).worldBox().centre());
+    EXPECT_TRUE(station(kBun + 2).isQueued());
 }
 
 TEST_F(NewYork, TheGrillKeepsTapsInsideItsPictureFromTheSoupBowlThatItOverlaps) {

@@ -129,6 +129,8 @@ void createBuns(Kitchen& kitchen) {
     addLayers(&kitchen, "T1BunPlate%d.png", 1, 2, {.at = {809, 165}, .depth = 11})[1]->setDepth(13);
     for (int identity = kBun; Vec2 at : {Vec2{785, 171}, {802, 138}, {818, 105}}) {
         Station* bun = kitchen.addStation(identity++, "T1BunMove.png", {.at = at, .depth = 12, .anchor = kFoot});
+        // A tap on a bun that is refilling goes to a free one.
+        bun->answerAtAnyOpacity();
         addSprite(bun, "T1BunPlateBunShadow.png", {40, 30}, -1);
         auto* refill = bun->add<ProgressTimer>({.at = bun->centre()}, "T1BunMove.png", ProgressTimer::Fill::FromBottom);
         reveal(bun, kWhileCooking, refill);

@@ -61,9 +61,8 @@ bool Station::takesTapAt(Vec2 point) const {
             return true;
         }
     }() && (!answersWhile_ || answersWhile_());
-    // A picture below full opacity is taken, fading or not yet open: it is there to be seen, not tapped. The
-    // dustbin is always there.
-    const bool opaque = opacity() == kOpaque || getIdentity() == kDustbin;
+    // A picture below full opacity is taken, fading or not yet open: it is there to be seen, not tapped.
+    const bool opaque = opacity() == kOpaque || answersFaded_;
     return open_ && row_.tap != OnTap::None && opaque && answers && covers(point);
 }
 

@@ -116,6 +116,8 @@ public:
     void claimRegion(const Node* region) { claim_ = region; }
     const Node* claimedRegion() const { return claim_; }
     bool claims(Vec2 point) const { return claim_ && claim_->isHit(point); }
+    /// It answers taps however faded its picture is, where another station would not.
+    void answerAtAnyOpacity() { answersFaded_ = true; }
     /// Besides its row's rule, it answers only while this holds.
     void answerWhile(std::function<bool()> condition) { answersWhile_ = std::move(condition); }
     /// The point is on it, whether or not it answers now.
@@ -175,6 +177,7 @@ private:
     int visitsDue_ = 0;
     bool burning_ = false;
     bool drawsItself_ = true;
+    bool answersFaded_ = false;
 };
 
 } // namespace quillan

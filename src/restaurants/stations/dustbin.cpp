@@ -49,6 +49,7 @@ void showPenalty(Kitchen& kitchen, const Station& dustbin) {
 
 void install(Kitchen& kitchen, const Dustbin& description) {
     Station* dustbin = kitchen.addStation(kDustbin, description.picture, description.placement);
+    dustbin->answerAtAnyOpacity();
     dustbin->setTouchTest([dustbin, line = kitchen.rules().dustbinLine,
                            refuses = kitchen.rules().binAndPlatesRefuseHintTaps](Vec2 point) {
         return (refuses || !isHintAvailable) && point.y > line && dustbin->isHit(point);
