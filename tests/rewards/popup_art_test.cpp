@@ -39,6 +39,14 @@ const Crowd kCrowds[] = {
      },
      "NewUIPopupBG3.png",
      {"NewBS_Panel.png"}},
+    {"LevelResult",
+     [](RewardsTest& t) {
+         WhichLevel = 3;
+         showLevelResult(t.game.show<TestKitchen>(), {.stars = 1});
+         t.game.wait(4);
+     },
+     "NewUIPopupBG1.png",
+     {"LCF_TargetPopupGirlWin.png"}},
     {"Achievements",
      [](RewardsTest& t) { t.openAchievements(); },
      "NewUIPopupBG1.png",
