@@ -18,6 +18,7 @@
 #include "records/difficulty.h"
 #include "records/language.h"
 #include "support/game.h"
+#include "support/ink.h"
 #include "support/published_pages.h"
 #include "support/scripted_shell.h"
 
@@ -61,6 +62,11 @@ TEST_F(Options, EachLinkOfTheSettingsOpensItsOwnPage) {
     EXPECT_THAT(game.openedUrls(), ElementsAre("Developer", "Facebook", "Twitter", "YouTube", "Privacy", "Terms"));
     press("NewUIPopupClose6.png");
     EXPECT_THAT(game.popups(), IsEmpty());
+}
+
+TEST_F(Options, TheDifficultyHeadingKeepsOffTheTitleRibbon) {
+    open<SettingScreen>();
+    EXPECT_THAT(inkOverTitle(game, "NewUIPopupBG6.png", {"Game Difficulty"}), IsEmpty());
 }
 
 TEST_F(Options, TheSettingsStandWhereTheirDesignPutsThem) {

@@ -8,6 +8,7 @@
 #include "menus/level_map_fixture.h"
 #include "menus/main_screen.h"
 #include "records/challenges.h"
+#include "support/ink.h"
 #include "support/test_kitchen.h"
 
 namespace quillan {
@@ -68,6 +69,16 @@ TEST_F(PreLevelPopup, OnlyTheFirstPlayAfterTheMainMenuSkipsTheLoadingScreen) {
         EXPECT_EQ(game.waitForScreen("Truck1_USA", 0.7), afterMainMenu);
         EXPECT_NE(game.hasPopup("LoadingScreen"), afterMainMenu);
         ASSERT_TRUE(game.waitForScreen("Truck1_USA"));
+    }
+}
+
+TEST_F(PreLevelPopup, ItsSignsSwingClearOfTheTitleRibbon) {
+    openLevel(1, 7);
+    for (int moment = 0; moment < 6; ++moment) {
+        game.wait(0.3);
+        EXPECT_THAT(inkOverTitle(game, "NewUIPopupBG2.png", {"NewSPKitchenBTN.png", "NewSPInteriorBTN.png"}),
+                    testing::IsEmpty())
+            << moment;
     }
 }
 
