@@ -1,5 +1,5 @@
-// From Phnom Penh to Port Louis, food is ready after its dish's cook time and burns when the whole seconds of its
-// machine's burn time have passed, at the lowest and at the highest item levels.
+// In Sheffield, and from Phnom Penh to Port Louis, food is ready after its dish's cook time and burns when the whole
+// seconds of its machine's burn time have passed, at the lowest and at the highest item levels.
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,14 @@
 
 #include "catalogue/item_values.h"
 #include "catalogue/recipes.h"
+#include "restaurants/afghanistan/description.h"
 #include "restaurants/argentina/description.h"
 #include "restaurants/cambodia/description.h"
 #include "restaurants/france/description.h"
 #include "restaurants/indonesia/description.h"
 #include "restaurants/mauritius/description.h"
 #include "restaurants/poland/description.h"
+#include "restaurants/sheffield/description.h"
 #include "restaurants/turkey/description.h"
 #include "restaurants/vietnam/description.h"
 #include "support/level_play.h"
@@ -27,6 +29,15 @@ struct Cooker {
 };
 
 constexpr Cooker kCookers[] = {
+    {12, sheffield::kBangerTray, sheffield::kPan, sheffield::kBangers, sheffield::kFryingPan},
+    {12, sheffield::kTortillaPile, sheffield::kTava, sheffield::kBurrito, sheffield::kTavaStove},
+    {12, sheffield::kDoughBowl, sheffield::kWaffleIron, sheffield::kWaffle, sheffield::kWaffleMaker},
+    {12, sheffield::kRoastTray, sheffield::kBasket, sheffield::kRoast, sheffield::kDeepFryer},
+    {12, sheffield::kFishCakeTray, sheffield::kBasket, sheffield::kFishCakes, sheffield::kDeepFryer},
+    {20, afghanistan::kMantuTray, afghanistan::kKarahi, afghanistan::kMantu, afghanistan::kKarahiMachine},
+    {20, afghanistan::kPulaoTray, afghanistan::kKarahi, afghanistan::kPulao, afghanistan::kKarahiMachine},
+    {20, afghanistan::kBolaniTray, afghanistan::kFryPan, afghanistan::kBolani, afghanistan::kFryPanMachine},
+    {20, afghanistan::kDoughBowl, afghanistan::kWok, afghanistan::kGoshEFil, afghanistan::kWokMachine},
     {19, cambodia::kFishPile, cambodia::kSteamer, cambodia::kFishAmok, cambodia::kSteamerMachine},
     {19, cambodia::kBeefPile, cambodia::kPan, cambodia::kLokLak, cambodia::kFryPan},
     {19, cambodia::kBambooPile, cambodia::kPitSlot, cambodia::kKralan, cambodia::kFirePit},

@@ -20,6 +20,19 @@ TEST(Truck12, AFullHandLeavesBurntBangersInThePanWithoutAProtest) {
     EXPECT_TRUE(play.station(kPan).getIsBurned());
 }
 
+TEST(Truck12, ATrayTappedAgainWithinItsPulseKeepsStill) {
+    LevelPlay play({.truck = kTruck, .level = 48, .upgraded = true});
+    for (int tray : {kRoastTray, kFishCakeTray}) {
+        SCOPED_TRACE(tray);
+        play.tapStation(tray);
+        play.wait(0.3);
+        play.tapStation(tray);
+        play.wait(0.15);
+        for (const auto& piece : play.station(tray).children())
+            EXPECT_FALSE(dynamic_cast<const Sprite*>(piece.get()) && piece->hasActions());
+    }
+}
+
 TEST(Truck12, TwoDishesJoinWhicheverIsPickedUpFirst) {
     const struct {
         const char* name;
