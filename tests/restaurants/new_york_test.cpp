@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "catalogue/item_values.h"
+#include "catalogue/recipes.h"
 #include "engine/store.h"
 #include "play/customer_flow.h"
 #include "play/tutorial_state.h"
@@ -235,6 +239,55 @@ TEST_F(NewYork, StartingTheSelfFillingStationsAgainChangesNothing) {
     }
     EXPECT_NEAR(readyAfter[2], readyAfter[0], 0.05);
     EXPECT_NEAR(readyAfter[3], readyAfter[1], 0.05);
+}
+
+TEST_F(NewYork, TheBackBasketGivesWayToTheFrontOneDuringAWalkThrough) {
+    const Vec2 overlap{200, 165}; // where the two baskets' pictures cross
+    start({.level = 50, .upgraded = true});
+    tap(overlap);
+    EXPECT_TRUE(station(kBasket + 1).isQueued());
+
+    start({.level = 50, .upgraded = true, .teaches = kFries});
+    secondsUntil([&] { return hintStep() == kPotato; });
+    use(kPotato);
+    secondsUntil([&] { return hintStep() == kBasket; });
+    tap(overlap);
+    EXPECT_TRUE(station(kBasket).isQueued());
+}
+
+TEST_F(NewYork, EachStationCooksForItsDishAndBurnsForTheWholeSecondsOfItsMachine) {
+    constexpr double kFrames = 0.04;
+    constexpr double kFlight = 0.3;
+    struct Cooking {
+        int source, slot, timedAs, machine;
+    };
+    // The oven burns what no plate can take, so its plates are full first; the pasta cooks as long as the biscuits.
+    constexpr Cooking kCookers[] = {{kRawPatties, kGrillSlot, kPatty, kGrill},
+                                    {kPotato, kBasket, kFries, kFryer},
+                                    {kDough, kOvenDoor, kBiscuits, kOven},
+                                    {kPasta, kOvenDoor, kBiscuits, kOven}};
+    for (const bool upgraded : {false, true}) {
+        for (const auto& [source, slot, timedAs, machine] : kCookers) {
+            SCOPED_TRACE(testing::Message() << "source " << source << ", upgraded " << upgraded);
+            start({.level = 50, .upgraded = upgraded});
+            for (int plate = kOvenPlate; slot == kOvenDoor && plate < kSoupPot; ++plate)
+                if (station(plate).isOpen())
+                    station(plate).fill(kBiscuits);
+            use(source);
+            EXPECT_NEAR(secondsUntilReady(slot), kFlight + getActivityPatience(1, 1, timedAs, true, false), kFrames);
+            EXPECT_NEAR(secondsUntilBurnt(slot), std::trunc(getItemBurningTime(1, 1, machine)), kFrames);
+        }
+        // The glasses and the soup pot refill by themselves, and never burn.
+        start({.level = 50, .upgraded = upgraded, .orders = {{}}});
+        secondsUntilReady(kGlass);
+        use(kGlass);
+        EXPECT_NEAR(secondsUntilReady(kGlass), getActivityPatience(1, 1, kBananaSplit, true, false), kFrames);
+        secondsUntil([&] { return station(kSoupBowl).getIsItemReady() && !station(kSoupPot).getIsBusy(); });
+        use(kSoupBowl);
+        EXPECT_NEAR(secondsUntilReady(kSoupBowl), getActivityPatience(1, 1, kChowder, true, false), kFrames);
+        wait(30);
+        EXPECT_FALSE(station(kGlass).getIsBurned() || station(kSoupBowl).getIsBurned());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "restaurants/new_york/description.h"
 
+#include "play/level_state.h"
 #include "restaurants/shared/kitchen.h"
 #include "restaurants/stations/dispenser.h"
 #include "restaurants/stations/holding_oven.h"
@@ -187,6 +188,8 @@ void setupPlayArea(Kitchen& kitchen) {
     install(
         kitchen,
         SelfRefiller{.slots = {27, 28, 29}, .dish = kChowder, .takeSound = "buttermilk bowl put.mp3", .pot = kSoupPot});
+    // A walk-through's fries are in the front basket, and the back one, which the front overlaps, makes way for it.
+    kitchen.station(kBasket + 1).answerWhile([] { return !isHintAvailable; });
 }
 
 } // namespace
