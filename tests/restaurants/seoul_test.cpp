@@ -50,6 +50,22 @@ TEST(Truck06Seoul, EachCupcakeTakenStartsABakeOfItsOwnWhichMayFindNoPlateAndBurn
     play.secondsUntilBurnt(kCakeOven);
 }
 
+TEST(Truck06Seoul, TheOvenDoorIsHeardWhenABatchGoesOntoThePlatesAndNotWhenABurntOneIsTakenOut) {
+    constexpr std::string_view kDoor = "oven door open close_korea food truck.mp3";
+    LevelPlay play(kFullKitchen);
+    play.secondsUntilReady(kCakePlate + 2);
+    EXPECT_EQ(play.timesPlayed(kDoor), 1);
+
+    play.use(kCakePlate);
+    play.use(kCakePlate + 1);
+    play.secondsUntilBurnt(kCakeOven);
+    const int heard = play.timesPlayed(kDoor);
+    play.use(kCakeOven);
+    ASSERT_EQ(play.chef().hand().size(), 3u);
+    EXPECT_TRUE(play.chef().hand().back().burnt);
+    EXPECT_EQ(play.timesPlayed(kDoor), heard);
+}
+
 TEST(Truck06Seoul, EachMeatHasItsHalfOfTheGrillAndItsOwnSideDish) {
     const struct {
         int source, slot, first, second, dish;

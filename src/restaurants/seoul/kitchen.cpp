@@ -1,5 +1,9 @@
 #include "restaurants/seoul/description.h"
 
+#include <memory>
+#include <utility>
+
+#include "engine/audio.h"
 #include "restaurants/looks/bottle_pour.h"
 #include "restaurants/looks/food.h"
 #include "restaurants/looks/stacks.h"
@@ -74,8 +78,14 @@ void addCakeOven(Kitchen& kitchen) {
     Sprite* door = cakeOven[kDoor];
     door->setPosition({slot->width() / 2, 0});
     door->setDepth(2);
-    slot->on(Event::Emptied, [door] { door->run(sequence({scaleTo(0, 1, 0.5f), delay(0.1f), scaleTo(0, 1)})); });
-    playOn(slot, Event::Emptied, "oven door open close_korea food truck.mp3");
+    // The door opens whichever way the batch leaves, and is heard only when it goes onto the plates.
+    auto takenOut = std::make_shared<bool>(false);
+    slot->on(Event::Taken, [takenOut] { *takenOut = true; });
+    slot->on(Event::Emptied, [door, takenOut] {
+        door->run(sequence({scaleTo(0, 1, 0.5f), delay(0.1f), scaleTo(0, 1)}));
+        if (!std::exchange(*takenOut, false))
+            audio().playEffect("oven door open close_korea food truck.mp3");
+    });
 }
 
 void createCupcake(Kitchen& kitchen) {
