@@ -1,5 +1,5 @@
-// In Sheffield, and from Phnom Penh to Port Louis, food is ready after its dish's cook time and burns when the whole
-// seconds of its machine's burn time have passed, at the lowest and at the highest item levels.
+// In Seoul, Bangkok, Sheffield and from Phnom Penh to Port Louis, food is ready after its dish's cook time and burns
+// when the whole seconds of its machine's burn time have passed, at the lowest and at the highest item levels.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,13 @@
 #include "catalogue/recipes.h"
 #include "restaurants/afghanistan/description.h"
 #include "restaurants/argentina/description.h"
+#include "restaurants/bangkok/description.h"
 #include "restaurants/cambodia/description.h"
 #include "restaurants/france/description.h"
 #include "restaurants/indonesia/description.h"
 #include "restaurants/mauritius/description.h"
 #include "restaurants/poland/description.h"
+#include "restaurants/seoul/description.h"
 #include "restaurants/sheffield/description.h"
 #include "restaurants/turkey/description.h"
 #include "restaurants/vietnam/description.h"
@@ -25,10 +27,24 @@ namespace {
 constexpr double kFrames = 0.04;
 
 struct Cooker {
+    /// No machine for food that never burns.
     int truck, source, slot, dish, machine;
 };
 
 constexpr Cooker kCookers[] = {
+    {6, seoul::kRawChicken, seoul::kFryerSlot, seoul::kChicken, seoul::kFryer},
+    {6, seoul::kRawBeef, seoul::kGrillSlot, seoul::kBeef, seoul::kGrill},
+    {6, seoul::kRawPork, seoul::kGrillSlot + 1, seoul::kPork, seoul::kGrill},
+    {6, seoul::kSoftyLever, seoul::kCone, seoul::kSofty, 0},
+    {6, seoul::kWineGlass, seoul::kWineGlass, seoul::kWine, 0},
+    {6, seoul::kSoupCup, seoul::kSoupCup, seoul::kSoup, 0},
+    {8, bangkok::kSausageTray, bangkok::kGrillSlot, bangkok::kSausage, bangkok::kGrill},
+    {8, bangkok::kIsawTray, bangkok::kGrillSlot, bangkok::kIsaw, bangkok::kGrill},
+    {8, bangkok::kEggTray, bangkok::kEggCooker, bangkok::kQuailEggs, bangkok::kQuailEggCooker},
+    {8, bangkok::kFishCakeTray, bangkok::kWok, bangkok::kFishCake, bangkok::kKarahi},
+    {8, bangkok::kJug, bangkok::kGlass, bangkok::kJuice, 0},
+    {8, bangkok::kRiceCakeBox, bangkok::kRiceCakeBox, bangkok::kRiceCake, 0},
+    {8, bangkok::kSoupPot, bangkok::kSoupPot, bangkok::kTomYum, 0},
     {12, sheffield::kBangerTray, sheffield::kPan, sheffield::kBangers, sheffield::kFryingPan},
     {12, sheffield::kTortillaPile, sheffield::kTava, sheffield::kBurrito, sheffield::kTavaStove},
     {12, sheffield::kDoughBowl, sheffield::kWaffleIron, sheffield::kWaffle, sheffield::kWaffleMaker},
@@ -67,15 +83,22 @@ constexpr Cooker kCookers[] = {
     {27, mauritius::kVindayePile, mauritius::kPan, mauritius::kVindaye, mauritius::kPanMachine},
 };
 
-TEST(LaterKitchens, FoodIsReadyAfterItsCookTimeAndBurnsAfterTheWholeSecondsOfItsBurnTime) {
+TEST(Kitchens, FoodIsReadyAfterItsCookTimeAndBurnsAfterTheWholeSecondsOfItsBurnTime) {
     LevelPlay play;
     for (const bool upgraded : {false, true})
         for (const auto& [truck, source, slot, dish, machine] : kCookers) {
             SCOPED_TRACE(testing::Message() << "truck " << truck << ", dish " << dish << ", upgraded " << upgraded);
             play.start({.truck = truck, .level = 48, .upgraded = upgraded});
-            play.use(source);
+            // What works by itself from the opening is timed from a pick-up. A jug pours at the tap, before the chef
+            // has come.
+            if (play.station(slot).getIsBusy())
+                play.secondsUntilReady(slot);
+            play.station(source).row().tap == OnTap::DirectAndWalk ? play.tapStation(source) : play.use(source);
             EXPECT_NEAR(play.secondsUntilReady(slot), getActivityPatience(truck, truck, dish, true, false), kFrames);
-            EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(truck, truck, machine)), kFrames);
+            if (machine) {
+                EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(truck, truck, machine)),
+                            kFrames);
+            }
         }
 }
 

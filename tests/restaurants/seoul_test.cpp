@@ -50,6 +50,34 @@ TEST(Truck06Seoul, EachCupcakeTakenStartsABakeOfItsOwnWhichMayFindNoPlateAndBurn
     play.secondsUntilBurnt(kCakeOven);
 }
 
+TEST(Truck06Seoul, TheOvenDoorIsHeardOnlyWhenABatchGoesOntoThePlates) {
+    constexpr std::string_view kDoor = "oven door open close_korea food truck.mp3";
+    LevelPlay play;
+    for (const bool takenOut : {true, false}) {
+        SCOPED_TRACE(takenOut ? "the burnt batch is taken out" : "a new bake takes the burnt batch up");
+        play.start(kFullKitchen);
+        const int before = play.timesPlayed(kDoor);
+        play.secondsUntilReady(kCakePlate + 2);
+        EXPECT_EQ(play.timesPlayed(kDoor), before + 1);
+
+        play.use(kCakePlate);
+        play.use(kCakePlate + 1);
+        play.secondsUntilBurnt(kCakeOven);
+        const int heard = play.timesPlayed(kDoor);
+        if (takenOut) {
+            play.use(kCakeOven);
+            ASSERT_EQ(play.chef().hand().size(), 3u);
+            EXPECT_TRUE(play.chef().hand().back().burnt);
+            EXPECT_EQ(play.timesPlayed(kDoor), heard);
+        } else {
+            play.use(kCakePlate);
+            EXPECT_EQ(play.timesPlayed(kDoor), heard);
+            play.secondsUntilReady(kCakePlate);
+            EXPECT_EQ(play.timesPlayed(kDoor), heard + 1);
+        }
+    }
+}
+
 TEST(Truck06Seoul, EachMeatHasItsHalfOfTheGrillAndItsOwnSideDish) {
     const struct {
         int source, slot, first, second, dish;

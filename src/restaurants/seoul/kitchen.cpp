@@ -1,5 +1,6 @@
 #include "restaurants/seoul/description.h"
 
+#include "engine/audio.h"
 #include "restaurants/looks/bottle_pour.h"
 #include "restaurants/looks/food.h"
 #include "restaurants/looks/stacks.h"
@@ -50,7 +51,12 @@ void createDrink(Kitchen& kitchen) {
                                  .soundLasts = {0.5f}});
 }
 
-void addCakeOven(Kitchen& kitchen) {
+void swing(Sprite* door) {
+    door->run(sequence({scaleTo(0, 1, 0.5f), delay(0.1f), scaleTo(0, 1)}));
+}
+
+/// Gives the door, which opens for a burnt batch that the chef takes out.
+Sprite* addCakeOven(Kitchen& kitchen) {
     enum Layer { kGlow = 1, kTray, kBatter, kBaked, kBurnt, kTrayFront, kDoor };
     const Stack cakeOven =
         addStack(kitchen, kCakeOven, "KOT1CakeOven%d.png", kDoor, {.at = {94, 43}, .depth = 59}, hasSlot(kOven));
@@ -74,18 +80,25 @@ void addCakeOven(Kitchen& kitchen) {
     Sprite* door = cakeOven[kDoor];
     door->setPosition({slot->width() / 2, 0});
     door->setDepth(2);
-    slot->on(Event::Emptied, [door] { door->run(sequence({scaleTo(0, 1, 0.5f), delay(0.1f), scaleTo(0, 1)})); });
-    playOn(slot, Event::Emptied, "oven door open close_korea food truck.mp3");
+    slot->on(Event::Taken, [door] { swing(door); });
+    return door;
 }
 
 void createCupcake(Kitchen& kitchen) {
-    addCakeOven(kitchen);
+    Sprite* door = addCakeOven(kitchen);
     for (int index = 0; Vec2 at : {Vec2{126, 101}, {207, 120}, {41, 98}}) {
         Station* plate = kitchen.addStation(kCakePlate + index, format("KOT1CupCake%d.png", 0),
                                             {.at = at, .depth = 60, .anchor = kFoot}, hasSlot(kOven, index));
         Sprite* cake = addSprite(plate, format("KOT1CupCake%d.png", 1),
                                  {.at = {plate->width() / 2, 0}, .anchor = kFoot, .scale = 0});
         animate(plate, kWhileReady, cake, [](float) { return ease(Ease::BackOut, scaleTo(0.1f, 1)); });
+        // A batch that goes onto the plates opens the door once, and is heard. One that a new bake takes up stays in.
+        plate->on(Event::Loading, [door] {
+            if (door->hasActions())
+                return;
+            swing(door);
+            audio().playEffect("oven door open close_korea food truck.mp3");
+        });
         ++index;
     }
 }
