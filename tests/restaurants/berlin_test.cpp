@@ -60,35 +60,6 @@ TEST(Truck04Berlin, ABerlinerWaitsInItsBasketForAPlateAndCanBeTakenThereOnlyWhen
     EXPECT_TRUE(play.station(kBerlinerPlate).isFree());
 }
 
-struct Timed {
-    int source, slot, dishTimed;
-    float readyShare;
-    int burnMachine;
-};
-
-// Beer and cake start afresh when taken; meat and meatballs share the karahi's time and are ready before its end.
-TEST(Truck04Berlin, FoodIsReadyAfterItsShareOfTheCookTimeAndBurnsTheWholeSecondsOfTheBurnTimeLater) {
-    constexpr Timed kTimed[] = {
-        {kBeerGlass, kBeerGlass, kBeer, 1, 0},
-        {kPastry, kPastry, kAppleCake, 1, 0},
-        {kRawMeat, kKarahi, kSchnitzel, 0.89f, kKarahis},
-        {kMeatballs, kKarahi, kSchnitzel, 0.99f, kKarahis},
-    };
-    LevelPlay play;
-    for (const bool upgraded : {false, true})
-        for (const auto& [source, slot, dish, share, machine] : kTimed) {
-            SCOPED_TRACE(testing::Message() << "source " << source << ", upgraded " << upgraded);
-            play.start({.truck = 4, .level = 50, .upgraded = upgraded});
-            if (source == slot)
-                play.secondsUntilReady(slot);
-            play.use(source);
-            EXPECT_NEAR(play.secondsUntilReady(slot), share * getActivityPatience(4, 4, dish, true, false), 0.04);
-            if (machine) {
-                EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(4, 4, machine)), 0.04);
-            }
-        }
-}
-
 // The Berliner leaves for its plate a moment after its time is up, but one that finds no plate burns on time.
 TEST(Truck04Berlin, ABerlinerThatFindsNoPlateBurnsAtTheEndOfItsCookAndBurnTimes) {
     LevelPlay play({.truck = 4, .level = 30, .items = {{kDoughItem, 1}, {kFryer, 1}, {kBunLiquid, 1}}});

@@ -2,9 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
-
-#include "catalogue/item_values.h"
 #include "catalogue/recipes.h"
 #include "records/items.h"
 #include "support/level_play.h"
@@ -80,34 +77,6 @@ TEST(Truck05Canada, AFryingDonutTakesNoTapBeforeItIsInFullView) {
     EXPECT_FALSE(slot.takesTapAt(slot.worldBox().centre()));
     EXPECT_NEAR(play.secondsUntil([&] { return slot.takesTapAt(slot.worldBox().centre()); }),
                 0.5 * getActivityPatience(5, 5, kDonut, true, false), 0.04);
-}
-
-struct Timed {
-    int source, slot, dish, burnMachine;
-};
-
-TEST(Truck05Canada, FoodIsReadyAfterItsCookTimeAndBurnsTheWholeSecondsOfTheBurnTimeLater) {
-    constexpr Timed kTimed[] = {
-        {kCoffeeCup, kCoffeeCup, kCoffee, 0},
-        {kLiqueurGlass, kLiqueurGlass, kLiqueur, 0},
-        {kDonutButton, kFryerSlot, kDonut, kFryer},
-        {kRawPizza, kPizzaPlate, kPizza, 0},
-    };
-    LevelPlay play;
-    for (const bool upgraded : {false, true})
-        for (const auto& [source, slot, dish, machine] : kTimed) {
-            SCOPED_TRACE(testing::Message() << "source " << source << ", upgraded " << upgraded);
-            play.start({.truck = 5, .level = 50, .upgraded = upgraded});
-            if (source == slot)
-                play.secondsUntilReady(slot);
-            if (source == kRawPizza)
-                play.use(kBaseButton);
-            play.use(source);
-            EXPECT_NEAR(play.secondsUntilReady(slot), getActivityPatience(5, 5, dish, true, false), 0.04);
-            if (machine) {
-                EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(5, 5, machine)), 0.04);
-            }
-        }
 }
 
 } // namespace

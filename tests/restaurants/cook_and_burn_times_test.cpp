@@ -1,5 +1,5 @@
-// In Seoul, Bangkok, Sheffield and from Phnom Penh to Port Louis, food is ready after its dish's cook time and burns
-// when the whole seconds of its machine's burn time have passed, at the lowest and at the highest item levels.
+// Food is ready after its dish's cook time and burns when the whole seconds of its machine's burn time have passed,
+// at the lowest and at the highest item levels.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,13 @@
 #include "restaurants/afghanistan/description.h"
 #include "restaurants/argentina/description.h"
 #include "restaurants/bangkok/description.h"
+#include "restaurants/berlin/description.h"
 #include "restaurants/cambodia/description.h"
+#include "restaurants/canada/description.h"
 #include "restaurants/france/description.h"
 #include "restaurants/indonesia/description.h"
 #include "restaurants/mauritius/description.h"
+#include "restaurants/melbourne/description.h"
 #include "restaurants/poland/description.h"
 #include "restaurants/seoul/description.h"
 #include "restaurants/sheffield/description.h"
@@ -29,9 +32,23 @@ constexpr double kFrames = 0.04;
 struct Cooker {
     /// No machine for food that never burns.
     int truck, source, slot, dish, machine;
+    /// Of the cook time, for food that shares its machine's time and is ready before its end.
+    float share = 1;
+    /// After the cook time, for a plate or bowl that fills in a short animation of its own.
+    float after = 0;
+    /// Tapped before the source, for food that is assembled on it.
+    int first = 0;
 };
 
 constexpr Cooker kCookers[] = {
+    {4, berlin::kBeerGlass, berlin::kBeerGlass, berlin::kBeer, 0},
+    {4, berlin::kPastry, berlin::kPastry, berlin::kAppleCake, 0},
+    {4, berlin::kRawMeat, berlin::kKarahi, berlin::kSchnitzel, berlin::kKarahis, 0.89f},
+    {4, berlin::kMeatballs, berlin::kKarahi, berlin::kSchnitzel, berlin::kKarahis, 0.99f},
+    {5, canada::kCoffeeCup, canada::kCoffeeCup, canada::kCoffee, 0},
+    {5, canada::kLiqueurGlass, canada::kLiqueurGlass, canada::kLiqueur, 0},
+    {5, canada::kDonutButton, canada::kFryerSlot, canada::kDonut, canada::kFryer},
+    {5, canada::kRawPizza, canada::kPizzaPlate, canada::kPizza, 0, 1, 0, canada::kBaseButton},
     {6, seoul::kRawChicken, seoul::kFryerSlot, seoul::kChicken, seoul::kFryer},
     {6, seoul::kRawBeef, seoul::kGrillSlot, seoul::kBeef, seoul::kGrill},
     {6, seoul::kRawPork, seoul::kGrillSlot + 1, seoul::kPork, seoul::kGrill},
@@ -45,6 +62,12 @@ constexpr Cooker kCookers[] = {
     {8, bangkok::kJug, bangkok::kGlass, bangkok::kJuice, 0},
     {8, bangkok::kRiceCakeBox, bangkok::kRiceCakeBox, bangkok::kRiceCake, 0},
     {8, bangkok::kSoupPot, bangkok::kSoupPot, bangkok::kTomYum, 0},
+    {10, melbourne::kSteamer, melbourne::kDumplingPlate, melbourne::kDumplings, 0, 1, 0.32f},
+    {10, melbourne::kCrabTray, melbourne::kFryer, melbourne::kCrab, melbourne::kDeepFryer},
+    {10, melbourne::kMuffinTray, melbourne::kFryer, melbourne::kMuffin, melbourne::kDeepFryer},
+    {10, melbourne::kSoupPot, melbourne::kSoupBowl, melbourne::kDragonSoup, 0, 1, 0.3f},
+    {10, melbourne::kMojitoBar, melbourne::kGlassStand, melbourne::kMojito, 0, 1, 0.3f},
+    {10, melbourne::kRoseTub, melbourne::kSpaghettiPlate, melbourne::kRoseSpaghetti, 0, 1, 0.1f},
     {12, sheffield::kBangerTray, sheffield::kPan, sheffield::kBangers, sheffield::kFryingPan},
     {12, sheffield::kTortillaPile, sheffield::kTava, sheffield::kBurrito, sheffield::kTavaStove},
     {12, sheffield::kDoughBowl, sheffield::kWaffleIron, sheffield::kWaffle, sheffield::kWaffleMaker},
@@ -86,15 +109,18 @@ constexpr Cooker kCookers[] = {
 TEST(Kitchens, FoodIsReadyAfterItsCookTimeAndBurnsAfterTheWholeSecondsOfItsBurnTime) {
     LevelPlay play;
     for (const bool upgraded : {false, true})
-        for (const auto& [truck, source, slot, dish, machine] : kCookers) {
+        for (const auto& [truck, source, slot, dish, machine, share, after, first] : kCookers) {
             SCOPED_TRACE(testing::Message() << "truck " << truck << ", dish " << dish << ", upgraded " << upgraded);
             play.start({.truck = truck, .level = 48, .upgraded = upgraded});
             // What works by itself from the opening is timed from a pick-up. A jug pours at the tap, before the chef
             // has come.
             if (play.station(slot).getIsBusy())
                 play.secondsUntilReady(slot);
+            if (first)
+                play.use(first);
             play.station(source).row().tap == OnTap::DirectAndWalk ? play.tapStation(source) : play.use(source);
-            EXPECT_NEAR(play.secondsUntilReady(slot), getActivityPatience(truck, truck, dish, true, false), kFrames);
+            const float cooking = getActivityPatience(truck, truck, dish, true, false);
+            EXPECT_NEAR(play.secondsUntilReady(slot), share * cooking + after, kFrames);
             if (machine) {
                 EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(truck, truck, machine)),
                             kFrames);

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "catalogue/item_values.h"
-#include "catalogue/recipes.h"
 #include "hud/level_boosters.h"
 
 #include "restaurants/melbourne/description.h"
@@ -77,32 +73,6 @@ TEST(Truck10, AStationThatIsNotTheStepDoesNothingWhenTheChefComes) {
     play.wait(1);
     EXPECT_EQ(play.hand(), std::vector<int>{kDumplings});
     EXPECT_EQ(play.chef().protests(), 0);
-}
-
-struct Timed {
-    int source, slot, dish;
-    /// What the slot takes after the cook time: plates and bowls fill in a short animation of their own.
-    float after;
-    int burnMachine;
-};
-
-TEST(Truck10, FoodIsReadyAfterItsCookTimeAndBurnsTheWholeSecondsOfTheBurnTimeLater) {
-    constexpr Timed kTimed[] = {
-        {kSteamer, kDumplingPlate, kDumplings, 0.32f, 0}, {kCrabTray, kFryer, kCrab, 0, kDeepFryer},
-        {kMuffinTray, kFryer, kMuffin, 0, kDeepFryer},    {kSoupPot, kSoupBowl, kDragonSoup, 0.3f, 0},
-        {kMojitoBar, kGlassStand, kMojito, 0.3f, 0},      {kRoseTub, kSpaghettiPlate, kRoseSpaghetti, 0.1f, 0},
-    };
-    LevelPlay play;
-    for (const bool upgraded : {false, true})
-        for (const auto& [source, slot, dish, after, machine] : kTimed) {
-            SCOPED_TRACE(testing::Message() << "source " << source << ", slot " << slot << ", upgraded " << upgraded);
-            play.start({.truck = 10, .level = 48, .upgraded = upgraded});
-            play.use(source);
-            EXPECT_NEAR(play.secondsUntilReady(slot), getActivityPatience(10, 10, dish, true, false) + after, 0.04);
-            if (machine) {
-                EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(10, 10, machine)), 0.04);
-            }
-        }
 }
 
 } // namespace
