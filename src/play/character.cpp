@@ -190,7 +190,9 @@ void Character::AddLikeToTarget(Vec2 target) {
     flyLike(*parent(), orderBubble_->takeLike(), target);
 }
 
-bool Character::covers(Vec2 point) const {
+bool Character::covers(Vec2 point, bool atOrderOnly) const {
+    if (atOrderOnly)
+        return orderBubble_->isHit(point) || progressBar_->isHit(point);
     return skeleton_->isHit(point) || orderBubble_->isHit(point);
 }
 
@@ -200,6 +202,10 @@ Node* Character::body() const {
 
 Node* Character::orderBubble() const {
     return orderBubble_;
+}
+
+Node* Character::patienceBar() const {
+    return progressBar_;
 }
 
 void Character::CharacterTapEffectStart() {

@@ -72,5 +72,18 @@ TEST(Truck09, TheShakesSpringUpInTurnAfterTheMachineIsFree) {
     EXPECT_NEAR(play.secondsUntilReady(kGlass + 2), 0.1, kFrames);
 }
 
+TEST(Truck09, ACustomerIsTappedAtHisOrderAndNotAtHisBody) {
+    LevelPlay play(kFullKitchen);
+    Character& customer = play.awaitCustomer();
+    const Station& place = play.station(kFirstCounterPlace + customer.getCharacterPlace());
+    const Vec2 chest = customer.body()->worldBox().centre();
+    ASSERT_FALSE(customer.orderBubble()->worldBox().contains(chest));
+
+    play.tap(chest);
+    EXPECT_FALSE(place.isQueued());
+    play.tap(customer.orderBubble()->worldBox().centre());
+    EXPECT_TRUE(place.isQueued());
+}
+
 } // namespace
 } // namespace quillan::cape_town
