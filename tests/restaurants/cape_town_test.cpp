@@ -15,17 +15,33 @@ namespace {
 const LevelOptions kFullKitchen{.truck = 9, .level = 48, .upgraded = true};
 
 TEST(Truck09, AMeatTrayWhoseFrontPieceIsAwayTakesNoTap) {
-    for (const int tray : {kGameMeatTray, kSteakTray}) {
+    // The front piece goes in its turn of the ripple over the pile: at once for the game meat, and after the garnish
+    // and three steaks for the steak.
+    const struct {
+        int tray;
+        double frontGoesAfter;
+    } cases[] = {{kGameMeatTray, 0}, {kSteakTray, 0.4}};
+    for (const auto& [tray, frontGoesAfter] : cases) {
         SCOPED_TRACE(tray);
         LevelPlay play(kFullKitchen);
         const Vec2 point = tapPointOf(play.truck(), play.station(tray)).value();
+        const auto grilling = [&] {
+            int taken = 0;
+            for (int slot = kGrillSlot; slot < kGrillSlot + 3; ++slot)
+                taken += play.station(slot).isFree() ? 0 : 1;
+            return taken;
+        };
         play.tap(point);
-        EXPECT_TRUE(play.station(kGrillSlot).getIsBusy());
+        play.wait(frontGoesAfter / 2);
         play.tap(point);
-        EXPECT_FALSE(play.station(kGrillSlot + 1).getIsBusy());
+        EXPECT_EQ(grilling(), frontGoesAfter > 0 ? 2 : 1);
+        const auto before = grilling();
+        play.wait(frontGoesAfter + 0.1);
+        play.tap(point);
+        EXPECT_EQ(grilling(), before);
         play.wait(1.3);
         play.tap(point);
-        EXPECT_TRUE(play.station(kGrillSlot + 1).getIsBusy());
+        EXPECT_EQ(grilling(), before + 1);
     }
 }
 
