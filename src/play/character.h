@@ -93,8 +93,8 @@ public:
     /// Set when the bubble has popped up.
     bool isEnableTouch() const { return touchEnable_; }
     void setTouchEnable(bool enabled) { touchEnable_ = enabled; }
-    /// Whether a point of the design space lies on the body or the bubble; or, `atOrderOnly`, on the bubble or its
-    /// patience bar.
+    /// Whether a point of the design space lies on the body or the bubble; or, `atOrderOnly`, where the bubble with
+    /// its patience bar stands when it is up.
     bool covers(Vec2 point, bool atOrderOnly = false) const;
     Node* body() const;
     Node* orderBubble() const;

@@ -5,6 +5,10 @@
 #include "catalogue/item_values.h"
 #include "catalogue/recipes.h"
 
+#include "play/counter.h"
+#include "play/customer_pool.h"
+#include "play/customer_types.h"
+#include "play/level_state.h"
 #include "restaurants/cape_town/description.h"
 #include "support/level_play.h"
 #include "support/tap_points.h"
@@ -138,6 +142,26 @@ TEST(Truck09, ACustomerIsTappedAtHisOrderAndNotAtHisBody) {
     EXPECT_FALSE(place.isQueued());
     play.tap(customer.orderBubble()->worldBox().centre());
     EXPECT_TRUE(place.isQueued());
+}
+
+TEST(Truck09, AServedSleeperIsWokenWhereHisOrderStood) {
+    LevelPlay play({.truck = 9, .level = 48, .upgraded = true, .orders = {{kChips}}});
+    Character* sleeper = nullptr;
+    for (Character* customer : pooledCustomers(*play.truck().getCustomerLayer()))
+        if (customer->getCharacterIndex() == getCustomerIndex(CustomerType::Sleep))
+            sleeper = customer;
+    ASSERT_NE(sleeper, nullptr);
+    sleeper->ActivateChar({kChips}, kGivesLike);
+    sleeper->enter(getAvailCounterPlaceGL(), 0, [] {});
+    play.secondsUntil([&] { return sleeper->isEnableTouch(); });
+    const Vec2 order = sleeper->orderBubble()->worldBox().centre();
+
+    play.use(kChipsBasket);
+    play.serve(*sleeper);
+    play.wait(1);
+    play.tap(order);
+    play.wait(1);
+    EXPECT_GT(play.panel().getEarnCoin(), 0);
 }
 
 } // namespace
