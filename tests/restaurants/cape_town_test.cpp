@@ -4,7 +4,6 @@
 
 #include "catalogue/item_values.h"
 #include "catalogue/recipes.h"
-
 #include "play/counter.h"
 #include "play/customer_pool.h"
 #include "play/customer_types.h"
