@@ -190,8 +190,14 @@ void Character::AddLikeToTarget(Vec2 target) {
     flyLike(*parent(), orderBubble_->takeLike(), target);
 }
 
-bool Character::covers(Vec2 point) const {
-    return skeleton_->isHit(point) || orderBubble_->isHit(point);
+bool Character::covers(Vec2 point, bool atOrderOnly) const {
+    if (!atOrderOnly)
+        return skeleton_->isHit(point) || orderBubble_->isHit(point);
+    // Where the bubble, with its patience bar, stands when it is up: a sleeper who waits to pay has let it shrink away.
+    const Size size = orderBubble_->size();
+    const Vec2 anchor = orderBubble_->anchor();
+    const Rect up{orderBubble_->position() - Vec2{anchor.x * size.width, anchor.y * size.height}, size};
+    return worldTransform().apply(up).contains(point);
 }
 
 Node* Character::body() const {
@@ -200,6 +206,10 @@ Node* Character::body() const {
 
 Node* Character::orderBubble() const {
     return orderBubble_;
+}
+
+Node* Character::patienceBar() const {
+    return progressBar_;
 }
 
 void Character::CharacterTapEffectStart() {

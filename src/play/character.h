@@ -93,10 +93,12 @@ public:
     /// Set when the bubble has popped up.
     bool isEnableTouch() const { return touchEnable_; }
     void setTouchEnable(bool enabled) { touchEnable_ = enabled; }
-    /// Whether a point of the design space lies on the body or the bubble.
-    bool covers(Vec2 point) const;
+    /// Whether a point of the design space lies on the body or the bubble; or, `atOrderOnly`, where the bubble with
+    /// its patience bar stands when it is up.
+    bool covers(Vec2 point, bool atOrderOnly = false) const;
     Node* body() const;
     Node* orderBubble() const;
+    Node* patienceBar() const;
     /// Dims the body while it is pressed.
     void CharacterTapEffectStart();
     void CharacterTapEffectEnd();

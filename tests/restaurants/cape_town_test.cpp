@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "catalogue/item_values.h"
+#include "catalogue/recipes.h"
+#include "play/counter.h"
+#include "play/customer_pool.h"
+#include "play/customer_types.h"
+#include "play/level_state.h"
 #include "restaurants/cape_town/description.h"
 #include "support/level_play.h"
 #include "support/tap_points.h"
@@ -10,17 +18,33 @@ namespace {
 const LevelOptions kFullKitchen{.truck = 9, .level = 48, .upgraded = true};
 
 TEST(Truck09, AMeatTrayWhoseFrontPieceIsAwayTakesNoTap) {
-    for (const int tray : {kGameMeatTray, kSteakTray}) {
+    // The front piece goes in its turn of the ripple over the pile: at once for the game meat, and after the garnish
+    // and three steaks for the steak.
+    const struct {
+        int tray;
+        double frontGoesAfter;
+    } cases[] = {{kGameMeatTray, 0}, {kSteakTray, 0.4}};
+    for (const auto& [tray, frontGoesAfter] : cases) {
         SCOPED_TRACE(tray);
         LevelPlay play(kFullKitchen);
         const Vec2 point = tapPointOf(play.truck(), play.station(tray)).value();
+        const auto grilling = [&] {
+            int taken = 0;
+            for (int slot = kGrillSlot; slot < kGrillSlot + 3; ++slot)
+                taken += play.station(slot).isFree() ? 0 : 1;
+            return taken;
+        };
         play.tap(point);
-        EXPECT_TRUE(play.station(kGrillSlot).getIsBusy());
+        play.wait(frontGoesAfter / 2);
         play.tap(point);
-        EXPECT_FALSE(play.station(kGrillSlot + 1).getIsBusy());
+        EXPECT_EQ(grilling(), frontGoesAfter > 0 ? 2 : 1);
+        const auto before = grilling();
+        play.wait(frontGoesAfter + 0.1);
+        play.tap(point);
+        EXPECT_EQ(grilling(), before);
         play.wait(1.3);
         play.tap(point);
-        EXPECT_TRUE(play.station(kGrillSlot + 1).getIsBusy());
+        EXPECT_EQ(grilling(), before + 1);
     }
 }
 
@@ -70,6 +94,73 @@ TEST(Truck09, TheShakesSpringUpInTurnAfterTheMachineIsFree) {
     EXPECT_NEAR(play.secondsUntil([&] { return machine.isFree(); }), pour, kFrames);
     EXPECT_NEAR(play.secondsUntilReady(kGlass), 0.3, kFrames);
     EXPECT_NEAR(play.secondsUntilReady(kGlass + 2), 0.1, kFrames);
+}
+
+TEST(Truck09, FoodIsReadyAfterItsShareOfTheCookTimeAndBurnsTheWholeSecondsOfTheBurnTimeLater) {
+    const struct {
+        int source, slot, dish;
+        /// Of the cook time, and seconds.
+        float share, plus;
+        int burnMachine;
+    } cases[] = {
+        {kGameMeatTray, kGrillSlot, kGameMeat, 1, 0, kGrill},
+        {kSteakTray, kGrillSlot, kSteak, 1, 0, kGrill},
+        {kFishTray, kKarahiSlot, kFish, 1, 0, kKarahi},
+        {kBobotieMaker, kBobotieMaker, kBobotie, 1, 0, 0},
+        // The machine pours, and then the shakes spring up in turn.
+        {kShakeMachine, kGlass, kMintShake, kPourShare, kGlassGap + 0.3f, 0},
+        {kShakeMachine, kGlass + 2, kMintShake, kPourShare, 3 * kGlassGap + 0.3f, 0},
+    };
+    LevelPlay play;
+    for (const bool upgraded : {false, true})
+        for (const auto& [source, slot, dish, share, plus, machine] : cases) {
+            play.start({.truck = 9, .level = 48, .upgraded = upgraded});
+            if (!play.station(slot).isOpen())
+                continue;
+            const float cook = getActivityPatience(9, 9, dish, true, false);
+            SCOPED_TRACE(testing::Message() << "slot " << slot << ", upgraded " << upgraded << ", cook " << cook);
+            // The maker starts by itself, and again when its dish is taken.
+            if (source == kBobotieMaker)
+                play.secondsUntilReady(source);
+            play.use(source);
+            EXPECT_NEAR(play.secondsUntilReady(slot), share * cook + plus, 0.04);
+            if (machine) {
+                EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(9, 9, machine)), 0.04);
+            }
+        }
+}
+
+TEST(Truck09, ACustomerIsTappedAtHisOrderAndNotAtHisBody) {
+    LevelPlay play(kFullKitchen);
+    Character& customer = play.awaitCustomer();
+    const Station& place = play.station(kFirstCounterPlace + customer.getCharacterPlace());
+    const Vec2 chest = customer.body()->worldBox().centre();
+    ASSERT_FALSE(customer.orderBubble()->worldBox().contains(chest));
+
+    play.tap(chest);
+    EXPECT_FALSE(place.isQueued());
+    play.tap(customer.orderBubble()->worldBox().centre());
+    EXPECT_TRUE(place.isQueued());
+}
+
+TEST(Truck09, AServedSleeperIsWokenWhereHisOrderStood) {
+    LevelPlay play({.truck = 9, .level = 48, .upgraded = true, .orders = {{kChips}}});
+    Character* sleeper = nullptr;
+    for (Character* customer : pooledCustomers(*play.truck().getCustomerLayer()))
+        if (customer->getCharacterIndex() == getCustomerIndex(CustomerType::Sleep))
+            sleeper = customer;
+    ASSERT_NE(sleeper, nullptr);
+    sleeper->ActivateChar({kChips}, kGivesLike);
+    sleeper->enter(getAvailCounterPlaceGL(), 0, [] {});
+    play.secondsUntil([&] { return sleeper->isEnableTouch(); });
+    const Vec2 order = sleeper->orderBubble()->worldBox().centre();
+
+    play.use(kChipsBasket);
+    play.serve(*sleeper);
+    play.wait(1);
+    play.tap(order);
+    play.wait(1);
+    EXPECT_GT(play.panel().getEarnCoin(), 0);
 }
 
 } // namespace

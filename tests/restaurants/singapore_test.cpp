@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "catalogue/recipes.h"
 #include "hud/level_boosters.h"
 #include "restaurants/shared/cook_bar.h"
 #include "support/level_play.h"
@@ -85,6 +86,37 @@ TEST(Truck07Singapore, ANitroCocktailLaidOnAnEmptyPlateSparklesButOneSwappedInSt
     EXPECT_EQ(play.station(kFirstStoragePlate + 1).getReceipe(), kNitroCocktail);
     play.chef().removeAllItemFromChefHand();
     EXPECT_FALSE(play.waitUntilShown(kSecondFrame, 1));
+}
+
+TEST(Truck07Singapore, TheFirstGlassOfEachSourceIsReadyInTheTimeOfItsPour) {
+    const struct {
+        int source, glass, dish;
+        /// Of the cook time, and seconds.
+        float share, plus;
+        /// The jug shares the cook time out among the open glasses.
+        bool perGlass;
+        float extraCookSeconds;
+    } cases[] = {
+        {kJuicer, kOrangeGlass, kOrangeJuice, 0.99f, 0.01f, false, 0},
+        {kBarrel, kBeerGlass, kBeer, 1.02f, 0.3f, false, 0},
+        {kCanePress, kCaneGlass, kCaneJuice, 1, 0, false, 0},
+        {kSlingBottles, kSlingGlass, kSling, 1, 0, false, 0},
+        {kPinkBowl, kPinkGlass, kPinkJuice, 1, 0.3f, true, 0},
+        {kNitroBase, kNitroGlass, kNitroCocktail, 1, 0.9f, true, 1},
+    };
+    LevelPlay play;
+    for (const bool upgraded : {false, true})
+        for (const auto& [source, glass, dish, share, plus, perGlass, extraCookSeconds] : cases) {
+            play.start({.truck = 7, .level = 48, .upgraded = upgraded});
+            int open = 0;
+            for (int index = 0; perGlass && index < 3; ++index)
+                open += play.station(glass + index).isOpen() ? 1 : 0;
+            const float cook = getActivityPatience(7, 7, dish, true, false) + extraCookSeconds;
+            SCOPED_TRACE(testing::Message() << "source " << source << ", upgraded " << upgraded << ", cook " << cook
+                                            << ", glasses " << open);
+            play.use(source);
+            EXPECT_NEAR(play.secondsUntilReady(glass), share * cook / (perGlass ? open : 1) + plus, 0.04);
+        }
 }
 
 TEST(Truck07Singapore, AWalkThroughHurriesTheShakerButNeverBelowNoTime) {

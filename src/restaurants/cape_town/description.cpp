@@ -11,6 +11,7 @@ namespace {
 
 constexpr HouseRules kRules = amend(kSecondGeneration, [](HouseRules& rules) {
     rules.dustbinLine = 122;
+    rules.customerAnswersAtOrder = true;
     rules.stopsBarsOnTimeOver = true;
 });
 

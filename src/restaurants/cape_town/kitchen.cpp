@@ -93,37 +93,41 @@ void addGrillSlot(Kitchen& kitchen, int index, Vec2 at) {
     showSmoke(slot, {.at = slot->centre(), .depth = 10, .white = kFryerSmoke, .whiteDuring = kAfterFlare});
 }
 
-/// Meat that is piled from layer 0 backwards. The piece in front is gone for a moment when one goes to the grill.
-Stack addMeatPile(Kitchen& kitchen, const Tray& tray) {
+/// Meat that is piled from layer 0 backwards. The piece in front is gone for a moment when one goes to the grill, from
+/// its turn in the ripple that runs over the pile: until then the tray still takes taps.
+Stack addMeatPile(Kitchen& kitchen, const Tray& tray, float frontsTurn) {
     const Stack pile = addTray(kitchen, tray);
     for (int layer = 1; layer <= tray.lastLayer; ++layer)
         pile[layer]->setDepth(-layer);
-    pile.station->on(Event::Used, [front = pile.station] {
-        front->run(sequence({fadeOut(0.01f), delay(1.15f), fadeIn(0.01f)}));
+    pile.station->on(Event::Used, [front = pile.station, frontsTurn] {
+        front->run(sequence({delay(frontsTurn), fadeOut(0.01f), delay(1.15f), fadeIn(0.01f)}));
     });
     return pile;
 }
 
 void addMeatTrays(Kitchen& kitchen) {
     constexpr Vec2 kSteakAt{760, 136};
+    constexpr float kRippleStep = 0.1f;
     const Action ripple = bump({1.1, 1.1}, 0.15f);
 
     addSprite(
         addSprite(&kitchen, "GameMeatRawStand.png", {.at = {757, 66}, .depth = 65, .hidden = !owns(kRawGameMeat)}),
         "GameMeatRawStandCloth.png", {55, 35});
-    const Stack game = addMeatPile(kitchen, {kGameMeatTray, kRawGameMeat, "GameMeatRaw%d.png", 2, {767, 46}, 68});
-    game.station->on(Event::Tapped, [game, ripple] { runInTurn(game.layers, 0.1f, ripple); });
+    const Stack game = addMeatPile(kitchen, {kGameMeatTray, kRawGameMeat, "GameMeatRaw%d.png", 2, {767, 46}, 68}, 0);
+    game.station->on(Event::Tapped, [game, ripple] { runInTurn(game.layers, kRippleStep, ripple); });
 
     const bool hidden = !owns(kRawSteak);
     Sprite* stand = addSprite(&kitchen, "SteakMeatRawStand.png", {757, 122}, 69);
     addSprite(&kitchen, "SteakMeatRawLeaf.png", {.at = kSteakAt, .depth = 69, .hidden = hidden});
-    const Stack steaks = addMeatPile(kitchen, {kSteakTray, kRawSteak, "SteakMeatRaw%d.png", 3, kSteakAt, 73});
+    // The ripple runs from the garnish on top down to the front steak, the fifth.
+    const Stack steaks =
+        addMeatPile(kitchen, {kSteakTray, kRawSteak, "SteakMeatRaw%d.png", 3, kSteakAt, 73}, 4 * kRippleStep);
     const Sprites garnish =
         addLayers(&kitchen, "SteakMeatRawToppin%d.png", 0, 1, {.at = kSteakAt, .depth = 73, .hidden = hidden});
     steaks.station->on(Event::Tapped, [=] {
         stand->run(bump({1.1, 1}));
-        runInTurn({steaks.layers.rbegin(), steaks.layers.rend()}, 0.1f, later(0.1f, ripple));
-        runInTurn(garnish, 0.1f, later(0.15f, together({bump({1.15, 1.15}, 0.15f), hop(0.3f, 10)})));
+        runInTurn({steaks.layers.rbegin(), steaks.layers.rend()}, kRippleStep, later(kRippleStep, ripple));
+        runInTurn(garnish, kRippleStep, later(0.15f, together({bump({1.15, 1.15}, 0.15f), hop(0.3f, 10)})));
     });
 }
 

@@ -75,8 +75,8 @@ void FoodTruck::tapCustomer(Character& customer) {
     Station& place = kitchen_->station(kFirstCounterPlace + customer.getCharacterPlace());
     guide_.onTapped(place);
     Sound_CommonTap();
-    Node* bubble = customer.orderBubble();
-    TapEffect(bubble, bubble->scaleX(), bubble->scaleY());
+    Node* pressed = rules().customerAnswersAtOrder ? customer.patienceBar() : customer.orderBubble();
+    TapEffect(pressed, pressed->scaleX(), pressed->scaleY());
 
     if (customer.is(CustomerType::Sleep) && customer.getRemainingActCount() == 0)
         return service_->wake(customer);

@@ -14,6 +14,9 @@ struct HouseRules {
     float customerLine = 370;
     float dustbinLine = 165;
     bool dustbinYieldsToCustomers = false;
+    /// A customer is tapped at his order bubble and its patience bar only, not at his body, and it is the bar that
+    /// gives way under the finger.
+    bool customerAnswersAtOrder = false;
     /// A customer dims while the finger is down.
     bool dimsPressedCustomer = false;
     /// From the tap on a direct station to its effect.

@@ -48,7 +48,7 @@ Character* Service::customerAt(Vec2 point) const {
         for (Character* customer : customers())
             // A sleeper who has turned to leave unpaid is gone for good.
             if (customer->isUnsettled() && customer->isEnableTouch() && !customer->isLeaving() &&
-                customer->covers(point))
+                customer->covers(point, rules_.customerAnswersAtOrder))
                 return customer;
     return nullptr;
 }
