@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "catalogue/item_values.h"
-#include "catalogue/recipes.h"
 #include "play/counter.h"
 #include "play/customer_pool.h"
 #include "play/customer_types.h"
@@ -94,40 +90,6 @@ TEST(Truck09, TheShakesSpringUpInTurnAfterTheMachineIsFree) {
     EXPECT_NEAR(play.secondsUntil([&] { return machine.isFree(); }), pour, kFrames);
     EXPECT_NEAR(play.secondsUntilReady(kGlass), 0.3, kFrames);
     EXPECT_NEAR(play.secondsUntilReady(kGlass + 2), 0.1, kFrames);
-}
-
-TEST(Truck09, FoodIsReadyAfterItsShareOfTheCookTimeAndBurnsTheWholeSecondsOfTheBurnTimeLater) {
-    const struct {
-        int source, slot, dish;
-        /// Of the cook time, and seconds.
-        float share, plus;
-        int burnMachine;
-    } cases[] = {
-        {kGameMeatTray, kGrillSlot, kGameMeat, 1, 0, kGrill},
-        {kSteakTray, kGrillSlot, kSteak, 1, 0, kGrill},
-        {kFishTray, kKarahiSlot, kFish, 1, 0, kKarahi},
-        {kBobotieMaker, kBobotieMaker, kBobotie, 1, 0, 0},
-        // The machine pours, and then the shakes spring up in turn.
-        {kShakeMachine, kGlass, kMintShake, kPourShare, kGlassGap + 0.3f, 0},
-        {kShakeMachine, kGlass + 2, kMintShake, kPourShare, 3 * kGlassGap + 0.3f, 0},
-    };
-    LevelPlay play;
-    for (const bool upgraded : {false, true})
-        for (const auto& [source, slot, dish, share, plus, machine] : cases) {
-            play.start({.truck = 9, .level = 48, .upgraded = upgraded});
-            if (!play.station(slot).isOpen())
-                continue;
-            const float cook = getActivityPatience(9, 9, dish, true, false);
-            SCOPED_TRACE(testing::Message() << "slot " << slot << ", upgraded " << upgraded << ", cook " << cook);
-            // The maker starts by itself, and again when its dish is taken.
-            if (source == kBobotieMaker)
-                play.secondsUntilReady(source);
-            play.use(source);
-            EXPECT_NEAR(play.secondsUntilReady(slot), share * cook + plus, 0.04);
-            if (machine) {
-                EXPECT_NEAR(play.secondsUntilBurnt(slot), std::trunc(getItemBurningTime(9, 9, machine)), 0.04);
-            }
-        }
 }
 
 TEST(Truck09, ACustomerIsTappedAtHisOrderAndNotAtHisBody) {

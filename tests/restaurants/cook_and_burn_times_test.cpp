@@ -13,6 +13,7 @@
 #include "restaurants/berlin/description.h"
 #include "restaurants/cambodia/description.h"
 #include "restaurants/canada/description.h"
+#include "restaurants/cape_town/description.h"
 #include "restaurants/france/description.h"
 #include "restaurants/indonesia/description.h"
 #include "restaurants/mauritius/description.h"
@@ -62,6 +63,15 @@ constexpr Cooker kCookers[] = {
     {8, bangkok::kJug, bangkok::kGlass, bangkok::kJuice, 0},
     {8, bangkok::kRiceCakeBox, bangkok::kRiceCakeBox, bangkok::kRiceCake, 0},
     {8, bangkok::kSoupPot, bangkok::kSoupPot, bangkok::kTomYum, 0},
+    {9, cape_town::kGameMeatTray, cape_town::kGrillSlot, cape_town::kGameMeat, cape_town::kGrill},
+    {9, cape_town::kSteakTray, cape_town::kGrillSlot, cape_town::kSteak, cape_town::kGrill},
+    {9, cape_town::kFishTray, cape_town::kKarahiSlot, cape_town::kFish, cape_town::kKarahi},
+    {9, cape_town::kBobotieMaker, cape_town::kBobotieMaker, cape_town::kBobotie, 0},
+    // The machine pours, and then the shakes spring up in turn.
+    {9, cape_town::kShakeMachine, cape_town::kGlass, cape_town::kMintShake, 0, cape_town::kPourShare,
+     cape_town::kGlassGap + 0.3f},
+    {9, cape_town::kShakeMachine, cape_town::kGlass + 2, cape_town::kMintShake, 0, cape_town::kPourShare,
+     3 * cape_town::kGlassGap + 0.3f},
     {10, melbourne::kSteamer, melbourne::kDumplingPlate, melbourne::kDumplings, 0, 1, 0.32f},
     {10, melbourne::kCrabTray, melbourne::kFryer, melbourne::kCrab, melbourne::kDeepFryer},
     {10, melbourne::kMuffinTray, melbourne::kFryer, melbourne::kMuffin, melbourne::kDeepFryer},
@@ -112,6 +122,9 @@ TEST(Kitchens, FoodIsReadyAfterItsCookTimeAndBurnsAfterTheWholeSecondsOfItsBurnT
         for (const auto& [truck, source, slot, dish, machine, share, after, first] : kCookers) {
             SCOPED_TRACE(testing::Message() << "truck " << truck << ", dish " << dish << ", upgraded " << upgraded);
             play.start({.truck = truck, .level = 48, .upgraded = upgraded});
+            // A third glass, say, that only the upgrades open.
+            if (!play.station(slot).isOpen())
+                continue;
             // What works by itself from the opening is timed from a pick-up. A jug pours at the tap, before the chef
             // has come.
             if (play.station(slot).getIsBusy())
