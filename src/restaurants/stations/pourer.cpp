@@ -22,8 +22,7 @@ public:
     }
 
     Readiness check(const Station& station) const override {
-        const bool forgives = pourer_.forgivesBusyTap || pourer_.restartsOnTap;
-        return &station == &jug_ && forgives ? Readiness::Ready : Appliance::check(station);
+        return &station == &jug_ && pourer_.restartsOnTap ? Readiness::Ready : Appliance::check(station);
     }
 
     bool act(Station& station) override {

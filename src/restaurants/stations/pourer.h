@@ -27,8 +27,6 @@ struct Pourer {
     /// The seconds after those in which the jug, free again, is still on its way back: a pour begun meanwhile sets off
     /// from there, with no lead-in.
     float wayBackSeconds = 0;
-    /// The chef does not protest at a tap on the busy jug.
-    bool forgivesBusyTap = false;
     /// It starts by itself when the shop opens, and when a glass is taken while it is at rest. A glass taken while it
     /// is still on its way back waits for a tap.
     bool startsAtOpening = false;
