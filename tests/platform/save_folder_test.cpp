@@ -2,9 +2,11 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr int kKeysPerFrame = 300;
+constexpr uid_t kNobody = 65534;
 
 StoredValues frameOf(int number) {
     StoredValues values;
@@ -145,6 +148,85 @@ TEST_F(SaveFolderTest, SetsASaveThatTakesNoWriteAsideWithItsLog) {
         EXPECT_THAT(std::exchange(reports, {}), ElementsAre(HasSubstr(folder / aside)));
     }
     EXPECT_EQ(folder.read("damaged-save-1.db-wal"), "an older log");
+}
+
+TEST_F(SaveFolderTest, SetsAsideASaveThatHoldsNoSettingsWithTheLogThatMadeItSo) {
+    const auto foreignLog = [this] {
+        sqlite3* other = nullptr;
+        sqlite3_open((folder / "other.db").c_str(), &other);
+        sqlite3_db_config(other, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite3_exec(other,
+                               "PRAGMA journal_mode = WAL; CREATE TABLE notes (line); INSERT INTO notes VALUES (1)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(other);
+        folder.write("save.db-wal", folder.read("other.db-wal"));
+        std::filesystem::remove(folder / "other.db");
+        std::filesystem::remove(folder / "other.db-wal");
+    };
+    const std::function<void()> damages[] = {
+        [this] { runOnSave("ALTER TABLE settings RENAME TO old_settings"); },
+        [this] { runOnSave("DROP TABLE settings"); }, // only the stamp is left
+        foreignLog,
+    };
+    int number = 0;
+    for (const auto& damage : damages) {
+        std::filesystem::remove(folder / "save.db");
+        open()->save({{"coins", 5}});
+        damage();
+        const std::map<std::string, std::string> found = files();
+        const auto save = open();
+        const std::string aside = format("damaged-save-%d.db", ++number);
+        EXPECT_TRUE(save->load().empty()) << aside;
+        EXPECT_TRUE(setAsideAsFound(found, aside)) << aside;
+        EXPECT_THAT(std::exchange(reports, {}), ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(folder / aside))));
+    }
+}
+
+TEST_F(SaveFolderTest, KeepsALogThatHasNoSaveBesideIt) {
+    // As a kill halfway through setting a save aside could leave it.
+    open()->save({{"coins", 5}});
+    runOnSave("UPDATE settings SET value = 6");
+    const std::string log = folder.read("save.db-wal");
+    std::filesystem::rename(folder / "save.db", folder / "damaged-save-1.db");
+    EXPECT_TRUE(open()->load().empty());
+    EXPECT_EQ(folder.read("damaged-save-2.db-wal"), log);
+    EXPECT_THAT(reports, ElementsAre(HasSubstr(folder / "damaged-save-2.db")));
+}
+
+TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
+    // Root may write anything, so the refusals are tried as another user.
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNobody), 0);
+    }
+    const pid_t user = asRoot ? fork() : 0;
+    ASSERT_GE(user, 0);
+    if (user != 0) {
+        int status = 0;
+        waitpid(user, &status, 0);
+        EXPECT_EQ(status, 0) << "the failures above are the other user's";
+        return;
+    }
+    if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        _exit(2);
+
+    const std::pair<std::string, mode_t> cases[] = {{"", 0555}, {"save.db", 0444}, {"save.db-wal", 0444}};
+    for (const auto& [name, mode] : cases) {
+        open()->save({{"coins", 5}});
+        runOnSave("UPDATE settings SET value = 6");
+        const std::string path = name.empty() ? folder.path() : folder / name;
+        chmod(path.c_str(), mode);
+        const std::map<std::string, std::string> found = files();
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(AllOf(
+                                         HasSubstr("cannot write"), testing::EndsWith(path + ": Permission denied"))));
+        EXPECT_TRUE(files() == found) << path;
+        chmod(path.c_str(), name.empty() ? 0755 : 0644);
+        EXPECT_EQ(open()->load(), (StoredValues{{"coins", 6}})) << path;
+    }
+    EXPECT_THAT(reports, ElementsAre());
+    if (asRoot)
+        _exit(testing::Test::HasFailure() ? 1 : 0);
 }
 
 TEST_F(SaveFolderTest, StampsItsFormatAndLeavesASaveOfANewerOneAsItIs) {

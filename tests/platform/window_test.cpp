@@ -1,5 +1,5 @@
 #include <csignal>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include "engine/format.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/render/compositor.h"
+#include "platform/storage/save_folder.h"
 #include "support/program.h"
 #include "support/showcase.h"
 #include "support/temporary_folder.h"
@@ -121,6 +122,22 @@ TEST_P(WindowTest, ShowsWhatAScreenshotShows) {
                                   static_cast<int>(shot.row(0)[pixel] >> shift & 255)) > 24;
     // The two painters round differently along the edges of clips.
     EXPECT_LT(differing, 1500);
+}
+
+TEST(DesktopWindow, SaysInABoxOfTheSystemsWhyTheGameCannotStart) {
+    const VirtualDisplay display;
+    const TemporaryFolder busy;
+    const auto otherCopy = openSaveFolder(busy.path());
+    // The box answers to Return; its title, in UTF-8, is beyond xdotool's search.
+    const ProgramResult result =
+        runProgram("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 quillan --mute --save-dir " + busy.path() +
+                   " & for try in $(seq 300); do "
+                   "box=$(xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Quillan cannot start\".*/\\1/p'); "
+                   "[ -n \"$box\" ] && break; sleep 0.1; done; "
+                   "[ -n \"$box\" ] && echo shown && xdotool key --window \"$box\" Return; wait $!");
+    EXPECT_EQ(result.output, "shown\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.errors, testing::HasSubstr("another copy of the game is using the save folder"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowTest, testing::Values("opengl", "software"),

@@ -27,7 +27,12 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options, std::vector<ArtS
     : saveDir_(options.saveDir.empty() ? preferenceFolder() : options.saveDir),
       files_({options.assetsDir, saveDir_, embeddedTranslations()}), shell_(saveDir_, options.cloudDir),
       art_(std::move(art)), window_(art_, options.fullscreen) {
-    store().open(openSaveFolder(saveDir_, [this](std::string_view message) { tellPlayer(message); }));
+    try {
+        store().open(openSaveFolder(saveDir_, [this](std::string_view message) { tellPlayer(message); }));
+    } catch (const std::runtime_error& error) {
+        window_.showFailure(error.what());
+        throw;
+    }
     seedRandom(std::random_device()());
     setFiles(&files_);
     setAssets(&art_);

@@ -16,7 +16,8 @@ namespace quillan {
 /// and the shell.
 class DesktopPlatform {
 public:
-    /// Throws std::runtime_error, worded for the player, when there is no display or the save folder is unusable.
+    /// Throws std::runtime_error, worded for the player, when there is no display or the save folder is unusable; the
+    /// latter is also shown in a box over the window.
     explicit DesktopPlatform(const DesktopOptions& options, std::vector<ArtSource> art = embeddedArt());
     ~DesktopPlatform();
 

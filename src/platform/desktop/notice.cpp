@@ -14,12 +14,12 @@ constexpr Size kTextBox{kBanner.width - 60, kBanner.height - 16};
 constexpr Color kBannerColor{120, 28, 28, 235};
 constexpr float kFontSize = 24;
 
+} // namespace
+
 std::string asSentence(std::string text) {
     text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     return text;
 }
-
-} // namespace
 
 Notice::Notice(std::string_view message)
     : ColorLayer(kBannerColor, kBanner), framesLeft_(kSecondsShown * kFramesPerSecond) {

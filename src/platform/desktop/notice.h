@@ -4,6 +4,9 @@
 
 namespace quillan {
 
+/// With a capital letter: the game's messages are worded to follow "quillan: " in a log.
+std::string asSentence(std::string text);
+
 /// A banner over the top of whatever the game shows, for what a player who never sees the terminal has to know.
 class Notice : public ColorLayer {
 public:

@@ -1,8 +1,11 @@
 #include "platform/desktop/window.h"
 
+#include <SDL_syswm.h>
 #include <algorithm>
 #include <stdexcept>
 #include <unistd.h>
+
+#include "platform/desktop/notice.h"
 
 namespace quillan {
 namespace {
@@ -104,6 +107,18 @@ Vec2 Window::toDesignSpace(int x, int y) const {
     int height = 1;
     SDL_GetWindowSize(window_.get(), &width, &height);
     return {x * kScreen.width / width, kScreen.height - y * kScreen.height / height};
+}
+
+void Window::showFailure(std::string_view message) {
+    // SDL would otherwise try any means it knows, and a box on another display could wait for nobody.
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window_.get(), &system))
+        return;
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderPresent(renderer_.get());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillan cannot start", asSentence(std::string(message)).c_str(),
+                             window_.get());
 }
 
 Size Window::outputSize() const {

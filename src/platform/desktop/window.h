@@ -21,6 +21,10 @@ public:
     Vec2 toDesignSpace(int x, int y) const;
     bool usesGraphicsCard() const { return usesGraphicsCard_; }
 
+    /// Tells a player who may never see the terminal why the game cannot start, in a box of the system's over the
+    /// window, and waits until they close it. Nothing shows where the window is not on a display.
+    void showFailure(std::string_view message);
+
 private:
     Size outputSize() const;
     float densityFor(Size frameSize);

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "engine/format.h"
 #include "platform/storage/settings_database.h"
@@ -55,21 +56,47 @@ bool anyExists(const fs::path& file) {
     return false;
 }
 
-/// Moves a save and its log, as they are, to a name that none of an older damaged save's files has taken.
+/// Moves a save and its log, as they are, to a name that none of an older damaged save's files has taken. Each file
+/// takes its new name before any loses its old one, so a kill on the way leaves every file under one name or both.
 fs::path setAside(const fs::path& save) {
     fs::path target;
     for (int number = 1; target.empty() || anyExists(target); ++number)
         target = save.parent_path() / format("damaged-save-%d.db", number);
-    for (const char* suffix : kCompanions)
-        if (fs::exists(save.string() + suffix))
-            fs::rename(save.string() + suffix, target.string() + suffix);
+    std::vector<std::string> linked;
+    for (const char* suffix : kCompanions) {
+        const std::string file = save.string() + suffix, copy = target.string() + suffix;
+        if (!fs::exists(file))
+            continue;
+        std::error_code unlinkable;
+        fs::create_hard_link(file, copy, unlinkable);
+        if (unlinkable) // a file system without links
+            fs::rename(file, copy);
+        else
+            linked.push_back(file);
+    }
+    // The save goes first: a log left behind alone is set aside again at the next launch.
+    for (const std::string& file : linked)
+        fs::remove(file);
     return target;
+}
+
+/// Permission is no damage: a save that cannot be written is left as it is, and the game does not start.
+void requireWritable(const fs::path& folder) {
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        throw unwritable(folder, std::strerror(errno));
+    for (const char* suffix : kCompanions) {
+        const std::string file = (folder / kSaveName).string() + suffix;
+        if (access(file.c_str(), W_OK) != 0 && errno != ENOENT)
+            throw std::runtime_error(
+                format("cannot write to the save file %s: %s", file.c_str(), std::strerror(errno)));
+    }
 }
 
 class SaveFolder final : public StoreBackend {
 public:
     SaveFolder(const fs::path& folder, SaveReporter report)
         : lock_(folder), path_(folder / kSaveName), report_(std::move(report)) {
+        requireWritable(folder);
         try {
             openDatabase();
         } catch (const NewerFormatError&) {

@@ -15,7 +15,8 @@ using SaveReporter = std::function<void(std::string_view message)>;
 /// Opens the save in `folder`, creating both if need be, and keeps other copies of the game out for as long as the
 /// backend lives. A damaged save is set aside and reported; so is the first of a run of failed writes. A save that a
 /// newer version of the game wrote is reported and left as it is, and the backend keeps nothing.
-/// Throws std::runtime_error, worded for the player, when the folder is unwritable or in use.
+/// Throws std::runtime_error, worded for the player, when the folder or a file of the save cannot be written, and
+/// leaves them as they are; also when another copy of the game uses the folder.
 std::unique_ptr<StoreBackend> openSaveFolder(const std::string& folder, SaveReporter report = logWarning);
 
 } // namespace quillan

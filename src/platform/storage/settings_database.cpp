@@ -95,6 +95,9 @@ void SettingsDatabase::Release::operator()(sqlite3_stmt* statement) const {
 SettingsDatabase::SettingsDatabase(const std::string& path) {
     const std::string log = path + "-wal";
     const bool logFound = std::filesystem::exists(log);
+    // Opening would make an empty file, and SQLite deletes the log of an empty file.
+    if (logFound && !std::filesystem::exists(path))
+        throw DatabaseError(SQLITE_CORRUPT, "its log has no save beside it");
     try {
         open(path);
     } catch (...) {
@@ -181,7 +184,7 @@ int SettingsDatabase::number(const char* sql) {
     return sqlite3_column_int(row.get(), 0);
 }
 
-/// Says whether the file holds our table already.
+/// True when the file holds our table already, false when it is new and empty.
 bool SettingsDatabase::verify() {
     const Statement verdict = prepare("PRAGMA quick_check(1)");
     check(sqlite3_step(verdict.get()));
@@ -189,8 +192,12 @@ bool SettingsDatabase::verify() {
         throw DatabaseError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
     if (number("PRAGMA user_version") > kFormat)
         throw NewerFormatError(SQLITE_OK, "written by a newer version of the game");
-    if (number("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'") == 0)
+    if (number("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'") == 0) {
+        // Another program's file, or ours with the table gone: to write over it would lose what it holds.
+        if (number("SELECT count(*) FROM sqlite_master WHERE type = 'table'") > 0 || number("PRAGMA user_version") > 0)
+            throw DatabaseError(SQLITE_CORRUPT, "it holds no saved settings");
         return false;
+    }
     upsert_ = prepare(kUpsert);
     // Undone before it ends, the trial leaves nothing in the file or its log.
     apply({{"", false}}, "ROLLBACK");
