@@ -135,7 +135,52 @@ std::optional<ImageHeader> pnm(std::string_view bytes) {
     return ImageHeader{Format::Pnm, sides[0], sides[1]};
 }
 
+/// SDL_image reads its pixels from these alone; text, profiles and the like would reach libpng unbounded, as a
+/// thousand text chunks that each inflate to a megabyte.
+bool makesPixels(std::string_view type) {
+    return type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND";
+}
+
+/// Empty when the file ends before its last chunk, or a chunk claims more bytes than the file holds: SDL_image ignores
+/// a short read, so libpng would go on reading stale bytes, for ever when a chunk claims gigabytes.
+std::optional<std::string> pixelChunks(std::string_view png) {
+    constexpr std::size_t kSignature = 8, kFraming = 12, kLongestChunk = 0x7FFF'FFFF;
+    const Bytes file(png);
+    std::string kept(png.substr(0, kSignature));
+    for (std::size_t at = kSignature; file.has(at, kFraming);) {
+        const std::size_t length = file.bigEndian(at, 4), left = png.size() - at - kFraming;
+        if (length > std::min(left, kLongestChunk))
+            return std::nullopt;
+        const std::string_view type = png.substr(at + 4, 4), whole = png.substr(at, kFraming + length);
+        if (makesPixels(type))
+            kept += whole;
+        if (type == "IEND")
+            return kept;
+        at += whole.size();
+    }
+    return std::nullopt;
+}
+
+/// Encoders write about ten scans, and libjpeg passes over every block of the picture in each, so a small file of
+/// thousands would take minutes. Each scan begins with these two bytes, so counting them anywhere counts no fewer.
+bool hasFewScans(std::string_view jpeg) {
+    constexpr int kMostScans = 100;
+    int scans = 0;
+    for (std::size_t at = jpeg.find("\xFF\xDA"); at != std::string_view::npos && scans <= kMostScans;
+         at = jpeg.find("\xFF\xDA", at + 2))
+        ++scans;
+    return scans <= kMostScans;
+}
+
 } // namespace
+
+std::optional<std::string> decoderInput(ImageFormat format, std::string_view bytes) {
+    if (format == Format::Png)
+        return pixelChunks(bytes);
+    if (format == Format::Jpeg && !hasFewScans(bytes))
+        return std::nullopt;
+    return std::string(bytes);
+}
 
 std::optional<ImageHeader> readImageHeader(std::string_view bytes) {
     const Bytes file(bytes);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillan::art {
@@ -17,5 +18,10 @@ struct ImageHeader {
 /// The format and the size that a file claims, read from its first bytes alone. Empty for another format, or a header
 /// cut short.
 std::optional<ImageHeader> readImageHeader(std::string_view bytes);
+
+/// The bytes to hand the decoder of a file of that format, so that its time and memory go with the picture's size and
+/// the file's: of a PNG, only the chunks that make its pixels. Empty for a PNG that ends before its last chunk or one
+/// of whose chunks claims more bytes than the file holds, and for a JPEG of more scans than any encoder writes.
+std::optional<std::string> decoderInput(ImageFormat format, std::string_view bytes);
 
 } // namespace quillan::art

@@ -108,7 +108,8 @@ Bitmap decodeImage(std::string_view bytes) {
     const std::optional<ImageHeader> header = readImageHeader(bytes);
     if (!header || !fitsTheGame(*header))
         return {};
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const std::optional<std::string> input = decoderInput(header->format, bytes);
+    SDL_RWops* source = input ? SDL_RWFromConstMem(input->data(), static_cast<int>(input->size())) : nullptr;
     if (!source)
         return {};
     SDL_Surface* surface = kLoaders[static_cast<int>(header->format)](source);
