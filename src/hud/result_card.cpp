@@ -99,10 +99,16 @@ void addComparison(Node* card, Vec2 firstRow, int previous, int coins, int earne
     bubble->run(act::sequence({act::delay(0.2f), act::ease(Ease::BackOut, act::scaleTo(0.2f, 1))}));
 }
 
-void addFailureLine(Node* card, const std::string& text, Size box, float y, Color color) {
-    createLabelTTF(
+Label* addFailureLine(Node* card, const std::string& text, Size box, float y, Color color) {
+    return createLabelTTF(
         card, text,
         {.size = 22, .box = box, .at = {391, y}, .color = color, .align = HAlign::Left, .anchor = kLeftMiddle});
+}
+
+/// The text shrinks into the room that `cover` leaves at the end of its line.
+void keepClearOf(Label* line, const Node* cover) {
+    const Rect box = line->box();
+    line->setBox({std::min(box.size.width, cover->box().left() - box.left()), box.size.height});
 }
 
 } // namespace
@@ -111,7 +117,7 @@ ResultCard::ResultCard() {
     addSprite(this, "LCF_TargetPopupNew2.png", {574, 334});
     for (int star = 0; star < kMaxStars; ++star)
         stars_[star] = add<StarSlot>(kStarPlaces[star], star, kRewardAt);
-    addBonusStarCaption(this, {662, 387}, 11);
+    bonusCaption_ = addBonusStarCaption(this, {662, 387}, 11);
 }
 
 Node* ResultCard::bonusStar() const {
@@ -140,7 +146,9 @@ void ResultCard::showWin(const LevelResults& results, const Winnings& winnings) 
 
 void ResultCard::showFailure(const LevelResults& results, Goal reason) {
     addGuide("LCF_TargetPopupGirlFail.png");
-    addFailureLine(this, getGoalMessage(reason, GoalMessage::Failure), {350, 24}, 373, kRed);
+    // The bonus star's caption stands over the end of the reason's line.
+    keepClearOf(addFailureLine(this, getGoalMessage(reason, GoalMessage::Failure), {350, 24}, 373, kRed),
+                bonusCaption_);
     addFailureLine(this, getGoalMessage(reason, GoalMessage::Advice), {365, 24}, 350, kAdviceGreen);
     addGoalRows(results, reason);
     after(kFanfareDelay, [] { audio().playEffect("level fail.mp3"); });

@@ -38,6 +38,7 @@ private:
     Node* screen() const { return parent()->parent(); }
 
     std::array<StarSlot*, kMaxStars> stars_{};
+    Node* bonusCaption_ = nullptr;
     Node* coin_ = nullptr;
     Label* coinLabel_ = nullptr;
     int creditedCoins_ = 0;

@@ -25,9 +25,10 @@ StarSlot::StarSlot(int star, Vec2 rewardAt)
     fill_->setPosition(centre());
 }
 
-void addBonusStarCaption(Node* layer, Vec2 at, int depth) {
+Node* addBonusStarCaption(Node* layer, Vec2 at, int depth) {
     MSSprite* ribbon = addSprite(layer, "BonusStarBackTextPopup.png", at, depth);
     createLabelTTF(ribbon, "Bonus Star", {.size = 30, .box = {77, 22}, .at = ribbon->centre()});
+    return ribbon;
 }
 
 } // namespace quillan

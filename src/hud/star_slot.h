@@ -22,7 +22,7 @@ private:
     MSSprite* reward_;
 };
 
-/// The ribbon under the bonus star.
-void addBonusStarCaption(Node* layer, Vec2 at, int depth);
+/// The ribbon under the bonus star. Returns it.
+Node* addBonusStarCaption(Node* layer, Vec2 at, int depth);
 
 } // namespace quillan

@@ -5,15 +5,20 @@
 #include "core/data_save.h"
 #include "core/demo_class.h"
 #include "core/navigation.h"
+#include "engine/assets.h"
+#include "engine/files.h"
 #include "engine/format.h"
+#include "engine/label.h"
 #include "engine/store.h"
 #include "hud/hud_fixture.h"
 #include "hud/level_settlement.h"
 #include "records/challenges.h"
 #include "records/failed_levels.h"
+#include "records/language.h"
 #include "records/outfit_benefits.h"
 #include "records/progress.h"
 #include "support/published_pages.h"
+#include "support/screen.h"
 #include "support/scripted_shell.h"
 
 namespace quillan {
@@ -191,6 +196,33 @@ TEST_F(ResultScreen, AFailureCostsEnergyAndMarksTheBrokenRule) {
     EXPECT_EQ(destinations, "world map");
     EXPECT_EQ(WhichLevel, level);
     EXPECT_TRUE(store().getBool(kRetryLevelKey) && isLevelOpen);
+}
+
+TEST_F(ResultScreen, NoReasonForFailingRunsUnderTheBonusStarCaption) {
+    constexpr Goal kReasons[] = {Goal::Customers,   Goal::Coins,    Goal::NoDustbin, Goal::NoLostCustomer,
+                                 Goal::NoBurntFood, Goal::Likes,    Goal::Dishes,    Goal::Time,
+                                 Goal::Combo,       Goal::Inspector};
+    constexpr float kLinesLeft = 391;
+    towerPositions = files().readTextTable("MultiLanguage.plist");
+    for (int language = kEnglish; language < kLanguageCount; ++language) {
+        LanguageID = language;
+        for (const Goal reason : kReasons) {
+            end({}, reason);
+            game.wait(1);
+            const Rect caption = game.shown("BonusStarBackTextPopup.png").at(0).box;
+            int lines = 0;
+            for (const ShownItem& line : shownItems()) {
+                if (!line.isText || line.box.left() != kLinesLeft)
+                    continue;
+                ++lines;
+                const auto& label = dynamic_cast<const Label&>(*line.node);
+                const float textEnd = kLinesLeft + assets().measure("", label.text()).width * label.fittedSize();
+                EXPECT_TRUE(line.box.top() <= caption.bottom() || textEnd <= caption.left())
+                    << label.text() << " ends at " << textEnd;
+            }
+            EXPECT_EQ(lines, 2) << "the reason and the advice, in language " << language;
+        }
+    }
 }
 
 TEST_F(ResultScreen, OnlyALevelThatLostNobodyCountsAsFlawless) {

@@ -68,6 +68,9 @@ TEST(Truck03Dubai, ACupTakenInPlaceOfAnotherNeedsNoStepAndStaysInViewWhileItRefi
     EXPECT_FALSE(play.station(kQahwaCup + 2).getIsBusy());
 }
 
+/// No station answers there.
+constexpr Vec2 kNothing{700, 200};
+
 const Node& bodyOf(const Character& customer) {
     for (const auto& child : customer.children())
         if (const auto* body = dynamic_cast<const Skeleton*>(child.get()))
@@ -76,7 +79,6 @@ const Node& bodyOf(const Character& customer) {
 }
 
 TEST(Truck03Dubai, ATapOnNothingEndsAnArmedWalkThroughAndLightsUpAPressedCustomer) {
-    constexpr Vec2 kNothing{700, 200};
     LevelPlay play({.truck = 3, .level = 2, .teaches = kQahwa});
     ASSERT_EQ(stationReachedAt(play.truck(), kNothing), nullptr);
     play.secondsUntil([&] { return play.hintStep() == kQahwaCup; });
@@ -93,6 +95,34 @@ TEST(Truck03Dubai, ATapOnNothingEndsAnArmedWalkThroughAndLightsUpAPressedCustome
     EXPECT_NE(bodyOf(customer).brush({}).tint, lit);
     director().touchEnded(kNothing);
     EXPECT_EQ(bodyOf(customer).brush({}).tint, lit);
+}
+
+TEST(Truck03Dubai, OnlyAFingerOnTheBodyAboveTheLinePressesACustomer) {
+    LevelPlay play({.truck = 3, .level = 34});
+    const Character& customer = play.awaitCustomer();
+    const Rect body = bodyOf(customer).worldBox();
+    const Rect order = customer.orderBubble()->worldBox();
+    const float onBodyAlone = body.left() + 10;
+    const float onOrderAlone = order.right() - 10;
+    ASSERT_LT(onBodyAlone, order.left());
+    ASSERT_GT(onOrderAlone, body.right());
+    ASSERT_LT(body.bottom(), 350);
+
+    const struct {
+        const char* where;
+        Vec2 point;
+        bool pressed;
+    } touches[] = {
+        {"on the body", {onBodyAlone, 450}, true},
+        {"on the body, under the line", {onBodyAlone, 352}, false},
+        {"on the order", {onOrderAlone, 450}, false},
+    };
+    const Color lit = bodyOf(customer).brush({}).tint;
+    for (const auto& [where, point, pressed] : touches) {
+        director().touchBegan(point);
+        EXPECT_EQ(bodyOf(customer).brush({}).tint != lit, pressed) << where;
+        director().touchEnded(kNothing);
+    }
 }
 
 } // namespace

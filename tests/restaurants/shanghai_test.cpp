@@ -4,6 +4,7 @@
 #include "restaurants/shanghai/description.h"
 #include "support/bot/bot.h"
 #include "support/level_play.h"
+#include "support/screen.h"
 
 namespace quillan::shanghai {
 namespace {
@@ -25,6 +26,40 @@ TEST(Truck11, UpgradesOpenTheSlotsInUnevenSteps) {
             for (int slot = 0; slot < slots; ++slot)
                 EXPECT_EQ(play.station(firstSlot + slot).isOpen(), slot < expected) << machine << ", slot " << slot;
         }
+}
+
+TEST(Truck11, ATrayPopsOnceForTapsWithinItsPause) {
+    const struct {
+        int tray;
+        const char* pieces;
+    } trays[] = {
+        {kKababTray, "CHT1SKababRaw"},          {kCalamariTray, "CHT1SCalamariRaw"}, {kOysterTray, "CHT1SOystersRaw"},
+        {kXiaolongbaoBasket, "XiaolongbaoRaw"}, {kCrabCrate, "CHT1SCrabRaw"},
+    };
+    LevelPlay play;
+    for (const auto& [tray, pieces] : trays) {
+        SCOPED_TRACE(pieces);
+        play.start({.truck = kTruck, .level = 48, .upgraded = true});
+        const auto resting = [pieces] {
+            std::vector<const Node*> still;
+            for (const ShownItem& item : shownItems())
+                if (item.name.starts_with(pieces) && !item.node->hasActions())
+                    still.push_back(item.node);
+            return still;
+        };
+        const std::size_t all = resting().size();
+        play.tapStation(tray);
+        play.wait(0.3);
+        const std::vector<const Node*> done = resting();
+        ASSERT_FALSE(done.empty());
+        play.tapStation(tray);
+        EXPECT_EQ(resting(), done) << "a second tap replays the pop";
+
+        play.wait(1);
+        ASSERT_EQ(resting().size(), all);
+        play.tapStation(tray);
+        EXPECT_LT(resting().size(), all) << "the pause is over";
+    }
 }
 
 TEST(Truck11, AWaitingDuckIsHandedOverOnlyOnce) {

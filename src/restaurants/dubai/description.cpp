@@ -11,7 +11,7 @@ namespace {
 
 constexpr HouseRules kRules = amend(kFirstGeneration, [](HouseRules& rules) {
     rules.dustbinLine = 141;
-    rules.dimsPressedCustomer = true;
+    rules.dimsPressedCustomerAbove = 354;
     rules.toppingAlwaysSounds = true;
     rules.stationsKeepHint = true;
     rules.leavers = Leavers::AwaitedUnlessLost;

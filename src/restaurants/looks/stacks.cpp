@@ -87,6 +87,20 @@ void hopWhenTapped(Station* tray, HopLook look) {
     });
 }
 
+void pulseWhenTapped(Station* tray, PulseLook look) {
+    tray->on(Event::Tapped, [tray, look = std::move(look)] {
+        if (tray->hasActions())
+            return;
+        if (look.pause > 0)
+            tray->run(delay(look.pause));
+        for (float wait = look.wait; Sprite * piece : look.pieces) {
+            if (piece)
+                piece->run(later(wait, look.motion));
+            wait += look.gap;
+        }
+    });
+}
+
 void hopInTurn(Station* plate, Sprites pieces, float wait) {
     plate->on(Event::Used, [pieces = std::move(pieces), wait] { runInTurn(pieces, 0.05f, later(wait, hop(0.2f, 5))); });
 }

@@ -3,6 +3,7 @@
 // Stations made of numbered layers, and how they answer a tap.
 
 #include "restaurants/looks/layers.h"
+#include "restaurants/looks/motions.h"
 #include "restaurants/shared/station.h"
 
 namespace quillan {
@@ -69,6 +70,21 @@ struct HopLook {
 
 /// In place of the tap effect, for a row with `.squashes = false`: the tray bounces and its pieces hop.
 void hopWhenTapped(Station* tray, HopLook look);
+
+struct PulseLook {
+    /// They move in turn, `gap` seconds apart, the first after `wait`. A null one lets its turn pass.
+    Sprites pieces;
+    Action motion = bump({1.1, 1.1});
+    float gap = 0.1f;
+    float wait = 0;
+    /// The seconds after a tap in which another leaves them still.
+    float pause = 0;
+};
+
+/// In place of the tap effect: the pieces move in turn, unless the tray itself still moves from a tap before. A tray
+/// that also bounces takes this look first, so that both find it at rest.
+void pulseWhenTapped(Station* tray, PulseLook look);
+
 /// The pieces on a plate jump one after another whenever it is used, the first after `wait` seconds.
 void hopInTurn(Station* plate, Sprites pieces, float wait = 0);
 

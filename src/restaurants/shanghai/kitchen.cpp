@@ -15,10 +15,13 @@ using namespace act;
 
 constexpr float kJugTilt = 70;
 
-/// The pieces swell one after another when the tray is tapped.
-void popWhenTapped(Station* tray, Sprites pieces, float gap = 0.1f, float wait = 0) {
-    tray->on(Event::Tapped, [=] { runInTurn(pieces, gap, later(wait, bump({1.1, 1.1}, 0.08f))); });
+/// Of a raw piece when its tray is tapped.
+Action pop() {
+    return bump({1.1, 1.1}, 0.08f);
 }
+
+/// How long the kababs and the calamari keep still for one tap.
+constexpr float kTrayPause = 0.4f;
 
 // The grill
 
@@ -61,12 +64,16 @@ void createCommonGrill(Kitchen& kitchen) {
     }
 
     const Stack oysters = addTray(kitchen, {kOysterTray, kRawOysters, "CHT1SOystersRaw%d.png", 6, {488, 43}, 90});
-    popWhenTapped(oysters.station, {oysters[6], oysters[5], oysters[4], oysters[3], oysters[2], oysters[1]});
+    pulseWhenTapped(
+        oysters.station,
+        {.pieces = {oysters[6], oysters[5], oysters[4], oysters[3], oysters[2], oysters[1]}, .motion = pop()});
     hopWhenTapped(oysters.station, {.pause = 0.5f});
     const Stack calamari = addTray(kitchen, {kCalamariTray, kRawCalamari, "CHT1SCalamariRaw%d.png", 4, {595, 36}, 85});
-    popWhenTapped(calamari.station, {calamari[4], calamari[3], calamari[2]});
+    pulseWhenTapped(calamari.station,
+                    {.pieces = {calamari[4], calamari[3], calamari[2]}, .motion = pop(), .pause = kTrayPause});
     const Stack kabab = addTray(kitchen, {kKababTray, kRawKabab, "CHT1SKababRaw%d.png", 6, {383, 36}, 85});
-    popWhenTapped(kabab.station, {kabab[6], kabab[5], kabab[4], kabab[3]});
+    pulseWhenTapped(kabab.station,
+                    {.pieces = {kabab[6], kabab[5], kabab[4], kabab[3]}, .motion = pop(), .pause = kTrayPause});
 }
 
 // The boiling stove
@@ -155,8 +162,8 @@ void addRawCrab(Kitchen& kitchen) {
         addSprite(&kitchen, "CHT1SCrabRawTop.png", {.at = {1091, 53}, .depth = 85, .hidden = !owns(kRawCrab)});
     addSprite(&kitchen, "CHT1SRawBase2.png", {1022, 46}, kDepth);
 
+    pulseWhenTapped(crabs.station, {.pieces = {top}, .motion = hop(0.1f, 15), .wait = 0.12f});
     hopWhenTapped(crabs.station, {.pause = 0.5f});
-    crabs.station->on(Event::Tapped, [top] { runInTurn({top}, 0, later(0.12f, hop(0.1f, 15))); });
 }
 
 void addRawXiaolongbao(Kitchen& kitchen) {
@@ -171,8 +178,13 @@ void addRawXiaolongbao(Kitchen& kitchen) {
         kitchen.addStation(kXiaolongbaoBasket, format("XiaolongbaoRaw%d.png", 0), {.at = kAt, .depth = 85}, open);
     const Sprites frontRow =
         addLayers(basket, "XiaolongbaoRaw%d.png", 1, 5, {.at = kPiece.at, .depth = -1, .anchor = kFoot});
-    popWhenTapped(basket, {backRow.begin(), backRow.end() - 1}, 0.05f, 0.05f);
-    popWhenTapped(basket, {frontRow.begin(), frontRow.end() - 1}, 0.05f, 0.25f);
+    // The back row, a beat, and the front row, all but the top layer of each.
+    pulseWhenTapped(basket, {.pieces = {backRow[0], backRow[1], backRow[2], nullptr, frontRow[0], frontRow[1],
+                                        frontRow[2], frontRow[3]},
+                             .motion = pop(),
+                             .gap = 0.05f,
+                             .wait = 0.05f,
+                             .pause = 0.6f});
 }
 
 void createBoilingStove(Kitchen& kitchen) {

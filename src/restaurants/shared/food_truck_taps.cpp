@@ -16,8 +16,8 @@ FoodTruck::Target FoodTruck::targetAt(Vec2 point) const {
 }
 
 bool FoodTruck::onTouchesBegan(const Touch& touch) {
-    if (rules().dimsPressedCustomer && !isHintAvailable)
-        if (Character* customer = service_->customerAt(touch.location))
+    if (const std::optional<float> line = rules().dimsPressedCustomerAbove; line && !isHintAvailable)
+        if (Character* customer = service_->customerWithBodyAt(touch.location, *line))
             customer->CharacterTapEffectStart();
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace quillan {
 
 /// Whom the end of a level waits for, of those who have turned to go.
@@ -17,8 +19,8 @@ struct HouseRules {
     /// A customer is tapped at his order bubble and its patience bar only, not at his body, and it is the bar that
     /// gives way under the finger.
     bool customerAnswersAtOrder = false;
-    /// A customer dims while the finger is down.
-    bool dimsPressedCustomer = false;
+    /// A customer dims while the finger is down on his body, above this line.
+    std::optional<float> dimsPressedCustomerAbove;
     /// From the tap on a direct station to its effect.
     float directTapDelay = 0;
 

@@ -43,14 +43,25 @@ std::vector<Character*> Service::customers() const {
     return activeCustomers(*this);
 }
 
-Character* Service::customerAt(Vec2 point) const {
-    if (point.y > rules_.customerLine)
-        for (Character* customer : customers())
-            // A sleeper who has turned to leave unpaid is gone for good.
-            if (customer->isUnsettled() && customer->isEnableTouch() && !customer->isLeaving() &&
-                customer->covers(point, rules_.customerAnswersAtOrder))
-                return customer;
+Character* Service::firstTakingTaps(const std::function<bool(const Character&)>& isThere) const {
+    for (Character* customer : customers())
+        // A sleeper who has turned to leave unpaid is gone for good.
+        if (customer->isUnsettled() && customer->isEnableTouch() && !customer->isLeaving() && isThere(*customer))
+            return customer;
     return nullptr;
+}
+
+Character* Service::customerAt(Vec2 point) const {
+    if (point.y <= rules_.customerLine)
+        return nullptr;
+    return firstTakingTaps(
+        [&](const Character& customer) { return customer.covers(point, rules_.customerAnswersAtOrder); });
+}
+
+Character* Service::customerWithBodyAt(Vec2 point, float line) const {
+    if (point.y <= line)
+        return nullptr;
+    return firstTakingTaps([point](const Character& customer) { return customer.body()->isHit(point); });
 }
 
 Character* Service::customerAtPlace(int place) const {

@@ -31,6 +31,8 @@ public:
     std::vector<Character*> customers() const;
     /// The first who takes a tap there, or null.
     Character* customerAt(Vec2 point) const;
+    /// The first who takes a tap and has his body there, above the line; or null.
+    Character* customerWithBodyAt(Vec2 point, float line) const;
     /// The one who waits at the place, or null.
     Character* customerAtPlace(int place) const;
     /// Whether the end of the level has anybody to wait for.
@@ -49,6 +51,8 @@ public:
     bool dropPatienceBomb();
 
 private:
+    /// Of those who take a tap, the first who is there.
+    Character* firstTakingTaps(const std::function<bool(const Character&)>& isThere) const;
     void credit(Character& customer, int dish, int minimumTip, int assuredTip = 0);
     void completeOrder(Character& customer);
     void collectPayment(Character& customer);

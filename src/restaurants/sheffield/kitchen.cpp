@@ -151,21 +151,6 @@ void addBasket(Kitchen& kitchen, Sprite* fryer, int index) {
 /// How long the roasts and the fish cakes keep still for one tap.
 constexpr float kTrayLock = 0.6f;
 
-/// The pieces swell one after another. While the tray itself still moves from the last tap, or for `lock` seconds
-/// after it, another tap leaves them be.
-void pulseWhenTapped(Station* tray, Sprites pieces, float scale, float lock = 0) {
-    tray->on(Event::Tapped, [=] {
-        if (tray->hasActions())
-            return;
-        if (lock > 0)
-            tray->run(delay(lock));
-        for (float wait = 0; Sprite * piece : pieces) {
-            piece->run(later(wait, bump({scale, scale})));
-            wait += 0.1f;
-        }
-    });
-}
-
 void createCommonFryer(Kitchen& kitchen) {
     Sprite* fryer = addSpriteStack(&kitchen, "ENT1SFryerPart%d.png", 1, {.at = {496, 66}, .depth = 90}, 15).front();
     addSprite(fryer, "ENT1SFryerOil0.png", {198, 57})->run(film("ENT1SFryerOil%d.png", 30));
@@ -173,14 +158,17 @@ void createCommonFryer(Kitchen& kitchen) {
         addBasket(kitchen, fryer, index);
 
     const Stack roasts = addTray(kitchen, {kRoastTray, kRawRoast, "ENT1SRoastRaw%d.png", 3, {826, 48}, 85});
-    pulseWhenTapped(roasts.station, {roasts[3], roasts[2], roasts[1]}, 0.9f, kTrayLock);
+    pulseWhenTapped(roasts.station,
+                    {.pieces = {roasts[3], roasts[2], roasts[1]}, .motion = bump({0.9, 0.9}), .pause = kTrayLock});
     const Stack fishCakes =
         addTray(kitchen, {kFishCakeTray, kRawFishCakes, "ENT1SFishcakeRaw%d.png", 2, {180, 51}, 85});
-    pulseWhenTapped(fishCakes.station, {fishCakes[2], fishCakes[1], fishCakes[0]}, 0.9f, kTrayLock);
+    pulseWhenTapped(
+        fishCakes.station,
+        {.pieces = {fishCakes[2], fishCakes[1], fishCakes[0]}, .motion = bump({0.9, 0.9}), .pause = kTrayLock});
     addSprite(&kitchen, "ENT1SGreenChutneyBase.png", {.at = {260, 60}, .depth = 85, .hidden = !owns(kGreenChutney)});
     kitchen.addStation(kChutneyBowl, "ENT1SGreenChutney.png", {.at = {260, 85}, .depth = 85}, owns(kGreenChutney));
     const Stack buns = addTray(kitchen, {kBunBasket, kBread, "ENT1SBunRaw%d.png", 2, {739, 75}, 85});
-    pulseWhenTapped(buns.station, buns.layers, 1.1f);
+    pulseWhenTapped(buns.station, {.pieces = buns.layers});
 }
 
 // Milkshakes
