@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <sys/stat.h>
 #include <thread>
 
 #include "core/data_save.h"
@@ -10,6 +12,7 @@
 #include "core/rewarded_video.h"
 #include "engine/director.h"
 #include "platform/shell/system_opener.h"
+#include "support/child_process.h"
 #include "support/temporary_folder.h"
 
 namespace quillan {
@@ -56,6 +59,46 @@ TEST(CloudFolder, WhatCannotBeReadIsAFailureAndNotAMissingDocument) {
     EXPECT_FALSE(cloud.write("Folder", kDocument));
     EXPECT_EQ(CloudFolder(folder / "Doc.txt").read("Doc").outcome, Outcome::Failed);
     EXPECT_FALSE(CloudFolder(folder / "inner").write("../Escaped", kDocument));
+}
+
+TEST(CloudFolder, ReadsOnlyARegularFileOfNoMoreThanADocumentCanHold) {
+    // Reading never waits, so a read that takes longer has hung.
+    constexpr unsigned kHangSeconds = 3;
+    const TemporaryFolder folder;
+    CloudFolder cloud(folder.path());
+    ASSERT_TRUE(cloud.write("Good", kDocument));
+    ASSERT_TRUE(cloud.write("Short", {{"K", 1}}));
+    const std::string longest(CloudFolder::kLargestDocument - (folder.read("Short.txt").size() - 1), 'K');
+    ASSERT_TRUE(cloud.write("Largest", {{longest, 1}}));
+    ASSERT_TRUE(cloud.write("Larger", {{longest + 'K', 1}}));
+    ASSERT_EQ(mkfifo((folder / "Fifo.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "Zero.txt");
+    fs::create_symlink("Good.txt", folder / "Link.txt");
+
+    const struct {
+        const char* name;
+        CloudRead expected;
+        /// Why it is passed over, or empty for a document that is read.
+        const char* warning;
+    } rows[] = {
+        {"Fifo", {Outcome::Failed}, "not a regular file"}, // opening one waits for a writer
+        {"Zero", {Outcome::Failed}, "not a regular file"}, // a device that never ends
+        {"Larger", {Outcome::Failed}, "over the"},         // one byte over the bound
+        {"Largest", {Outcome::Found, {{longest, 1}}}, ""}, // the bound itself
+        {"Link", {Outcome::Found, kDocument}, ""},         // a link to a document
+    };
+    for (const auto& [name, expected, warning] : rows) {
+        const auto readsAsExpected = [&, name = std::string(name), warning = std::string(warning)] {
+            testing::internal::CaptureStderr();
+            const CloudRead read = cloud.read(name);
+            const std::string warned = testing::internal::GetCapturedStderr();
+            if (read.outcome != expected.outcome || read.document != expected.document)
+                throw std::runtime_error("read otherwise");
+            if (warning.empty() ? !warned.empty() : warned.find(name + ".txt: it is " + warning) == std::string::npos)
+                throw std::runtime_error("warned otherwise: " + warned);
+        };
+        EXPECT_TRUE(ChildProcess(readsAsExpected, kHangSeconds).succeeds()) << name;
+    }
 }
 
 TEST(DesktopShell, ADamagedDocumentIsLeftAsItIs) {

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/format.h"
@@ -37,7 +41,8 @@ bool addEntry(CloudDocument& document, const std::string& line) {
     return error == std::errc{} && end == last;
 }
 
-std::optional<CloudDocument> parse(std::istream& text) {
+std::optional<CloudDocument> parse(const std::string& whole) {
+    std::istringstream text(whole);
     std::string line;
     if (!std::getline(text, line) || line != kFirstLine)
         return std::nullopt;
@@ -49,6 +54,60 @@ std::optional<CloudDocument> parse(std::istream& text) {
             break;
     }
     return std::nullopt;
+}
+
+struct FileText {
+    std::string text;
+    /// Empty when the text is the whole file.
+    std::string fault;
+};
+
+/// Up to LIMIT bytes from where FILE stands, or nothing when reading fails.
+std::optional<std::string> readUpTo(int file, std::size_t limit) {
+    std::string text(limit, '\0');
+    std::size_t length = 0;
+    while (length < limit) {
+        const ssize_t count = ::read(file, text.data() + length, limit - length);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        length += count;
+    }
+    text.resize(length);
+    return text;
+}
+
+/// Only a regular file is read, and no more of it than a document can hold: a device may never end, and a file of
+/// /proc may hold more than its size says.
+FileText readOpenDocument(int file) {
+    constexpr std::size_t kLargest = CloudFolder::kLargestDocument;
+    struct stat status {};
+    if (fstat(file, &status) != 0)
+        return {"", std::strerror(errno)};
+    if (!S_ISREG(status.st_mode))
+        return {"", "it is not a regular file"};
+    const std::string tooLarge = format("it is over the %zu bytes that a document can hold", kLargest);
+    if (status.st_size > static_cast<off_t>(kLargest))
+        return {"", tooLarge};
+    auto text = readUpTo(file, kLargest + 1);
+    if (!text)
+        return {"", std::strerror(errno)};
+    if (text->size() > kLargest)
+        return {"", tooLarge};
+    return {std::move(*text), ""};
+}
+
+FileText readDocumentFile(const std::string& path) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever if there is none.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return {"", std::strerror(errno)};
+    FileText read = readOpenDocument(file);
+    close(file);
+    return read;
 }
 
 /// Writes beside the target and renames, so that a reader or a crash meets the old file or the new one.
@@ -83,10 +142,13 @@ CloudRead CloudFolder::read(const std::string& name) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(*path, error)) && error == std::errc::no_such_file_or_directory)
         return {Outcome::Missing};
-    std::ifstream file(*path);
-    if (auto document = parse(file))
-        return {Outcome::Found, std::move(*document)};
-    logWarning(format("cannot read the cloud document %s, so it is neither loaded nor replaced", path->c_str()));
+    const FileText file = readDocumentFile(*path);
+    if (file.fault.empty()) {
+        if (auto document = parse(file.text))
+            return {Outcome::Found, std::move(*document)};
+    }
+    logWarning(format("cannot read the cloud document %s%s%s, so it is neither loaded nor replaced", path->c_str(),
+                      file.fault.empty() ? "" : ": ", file.fault.c_str()));
     return {Outcome::Failed};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,10 @@ public:
 /// One text file per document, in a folder that several copies of the game may share.
 class CloudFolder final : public CloudStorage {
 public:
+    /// A file that holds more is no document of the game, and is not read. The largest that the game writes, a
+    /// restaurant's of some 200 entries with every value at its widest, is under 8 KB; the rest is room for more.
+    static constexpr std::size_t kLargestDocument = 64 * 1024;
+
     /// The first write creates the folder.
     explicit CloudFolder(std::string folder) : folder_(std::move(folder)) {}
 
