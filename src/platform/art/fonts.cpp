@@ -47,7 +47,8 @@ std::string encodeUtf8(char32_t character) {
         return {static_cast<char>(character)};
     std::string bytes;
     int leadingOnes = 1;
-    for (; character >= (0x40u >> leadingOnes); character >>= 6, ++leadingOnes)
+    // Garbled text decodes to numbers of up to 32 bits, and the first byte has room for at most six bytes in all.
+    for (; character >= (0x40u >> leadingOnes) && leadingOnes < 6; character >>= 6, ++leadingOnes)
         bytes.insert(bytes.begin(), static_cast<char>(0x80 | (character & 0x3f)));
     return static_cast<char>(0xff << (8 - leadingOnes) | character) + bytes;
 }
