@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 #include <bit>
+#include <optional>
+#include <utility>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -22,6 +24,10 @@ constexpr float kCapitalHeight = 0.68f;
 constexpr float kBaseline = (Fonts::kLineHeight - kCapitalHeight) / 2;
 /// Even the bold cut of the rounded font is thin for a game, so its strokes are widened by this many pixels a side.
 constexpr int kExtraWeight = 2;
+/// The game scales a face so that its capitals are of one height, which makes its size. No line or glyph of a real font
+/// spans twice that size, or twice the size that the face is drawn at; a face or glyph that spans more than this many
+/// times either is drawn from a file that is no real font, and its bitmaps could take gigabytes.
+constexpr int kFarBeyondTheSize = 3;
 constexpr SDL_Color kInk{255, 255, 255, 255};
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -34,6 +40,17 @@ std::u32string decodeUtf8(std::string_view text) {
             characters += byte & (0x7f >> leadingOnes);
     }
     return characters;
+}
+
+std::string encodeUtf8(char32_t character) {
+    if (character < 0x80)
+        return {static_cast<char>(character)};
+    std::string bytes;
+    int leadingOnes = 1;
+    // Garbled text decodes to numbers of up to 32 bits, and the first byte has room for at most six bytes in all.
+    for (; character >= (0x40u >> leadingOnes) && leadingOnes < 6; character >>= 6, ++leadingOnes)
+        bytes.insert(bytes.begin(), static_cast<char>(0x80 | (character & 0x3f)));
+    return static_cast<char>(0xff << (8 - leadingOnes) | character) + bytes;
 }
 
 Bitmap thickened(const Bitmap& ink, int by) {
@@ -56,18 +73,25 @@ struct Fonts::Glyph {
 
 class Fonts::Face {
 public:
-    /// From a file's path, or else from its bytes.
-    Face(const char* path, std::string bytes, int pixels, int extraWeight = 0)
-        : bytes_(std::move(bytes)), extraWeight_(extraWeight) {
+    /// From its bytes, or else from the file that the name is the path of.
+    Face(std::string name, std::string bytes, int pixels, int extraWeight = 0)
+        : name_(std::move(name)), bytes_(std::move(bytes)), extraWeight_(extraWeight) {
         TTF_Init();
-        font_ = path ? TTF_OpenFont(path, pixels)
-                     : TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, pixels);
-        if (!font_ && path)
-            logWarning(std::string("cannot open the font ") + path);
+        font_ = bytes_.empty()
+                    ? TTF_OpenFont(name_.c_str(), pixels)
+                    : TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, pixels);
         int capitalTop = pixels * 7 / 10;
         if (has('H'))
             TTF_GlyphMetrics32(font_, 'H', nullptr, nullptr, nullptr, &capitalTop, nullptr);
         pixelSize_ = kCapitalHeight / std::max(capitalTop, 1);
+        reach_ = kFarBeyondTheSize * std::min(static_cast<float>(pixels), 1 / pixelSize_);
+        // Every glyph's bitmap is at least a line tall.
+        if (font_ && !(withinReach(capitalTop) && withinReach(TTF_FontHeight(font_)))) {
+            TTF_CloseFont(font_);
+            font_ = nullptr;
+        }
+        if (!font_ && bytes_.empty())
+            logWarning("cannot open the font " + name_);
     }
     Face(const Face&) = delete;
     ~Face() {
@@ -76,32 +100,54 @@ public:
         TTF_Quit();
     }
 
+    /// False also when SDL_ttf measures the face far beyond the size that it is drawn at.
     bool isOpen() const { return font_; }
     bool has(char32_t character) const { return font_ && TTF_GlyphIsProvided32(font_, character); }
     Bitmap render(const std::string& text) const {
         return trimmed(takeBitmap(TTF_RenderUTF8_Blended(font_, text.c_str(), kInk)));
     }
 
-    /// Null when the face lacks the character.
+    /// Null when the face lacks the character, or draws it far beyond the size.
     Glyph* glyph(char32_t character) {
         if (const auto found = glyphs_.find(character); found != glyphs_.end())
-            return &found->second;
-        int left = 0, top = 0, advance = 0;
-        if (!has(character) || TTF_GlyphMetrics32(font_, character, &left, nullptr, nullptr, &top, &advance) != 0)
+            return found->second ? &*found->second : nullptr;
+        std::optional<Glyph>& made = glyphs_[character];
+        int left = 0, top = 0, advance = 0, width = 0, height = 0;
+        if (!has(character) || TTF_GlyphMetrics32(font_, character, &left, nullptr, nullptr, &top, &advance) != 0 ||
+            TTF_SizeUTF8(font_, encodeUtf8(character).c_str(), &width, &height) != 0)
             return nullptr;
+        // SDL_ttf sizes a text as the bitmap that rendering it makes.
+        if (!withinReach(width) || !withinReach(height)) {
+            warnOfGlyphBeyondReach(character);
+            return nullptr;
+        }
         const Bitmap ink = trimmed(takeBitmap(TTF_RenderGlyph32_Blended(font_, character, kInk)));
         const Vec2 corner{left - extraWeight_, top - ink.height - extraWeight_};
-        Glyph drawn{advance * pixelSize_, Mipmap(thickened(ink, extraWeight_)),
-                    Affine::of(corner * pixelSize_, {pixelSize_, pixelSize_})};
-        return &glyphs_.emplace(character, std::move(drawn)).first->second;
+        made = Glyph{advance * pixelSize_, Mipmap(thickened(ink, extraWeight_)),
+                     Affine::of(corner * pixelSize_, {pixelSize_, pixelSize_})};
+        return &*made;
     }
 
 private:
+    bool withinReach(int pixels) const { return pixels >= 0 && pixels <= reach_; }
+    void warnOfGlyphBeyondReach(char32_t character) {
+        // Once is enough to say that the file is no real font.
+        if (!std::exchange(passedOver_, true))
+            logWarning("the font " + name_ + " draws " + encodeUtf8(character) +
+                       " far beyond its size; using the built-in one for it and for any other such character");
+    }
+
+    std::string name_;
     TTF_Font* font_ = nullptr;
     std::string bytes_;
     int extraWeight_;
     float pixelSize_ = 0;
-    std::unordered_map<char32_t, Glyph> glyphs_;
+    /// The most pixels that a line or a glyph of the face may span.
+    float reach_ = 0;
+    /// Whether a glyph was beyond reach.
+    bool passedOver_ = false;
+    /// Empty for a character that the face lacks or cannot draw.
+    std::unordered_map<char32_t, std::optional<Glyph>> glyphs_;
 };
 
 Fonts::Fonts() = default;
@@ -112,7 +158,7 @@ Fonts::Face* Fonts::replacementFor(std::string_view font) {
         return found->second.get();
     std::unique_ptr<Face>& face = replacements_[std::string(font)];
     if (std::string bytes = font.empty() ? "" : files().read(font); !bytes.empty())
-        face = std::make_unique<Face>(nullptr, std::move(bytes), kGlyphPixels);
+        face = std::make_unique<Face>(std::string(font), std::move(bytes), kGlyphPixels);
     if (face && !face->isOpen()) {
         logWarning("cannot read the font " + std::string(font) + "; using the built-in one");
         face.reset();
