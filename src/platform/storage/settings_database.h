@@ -15,8 +15,8 @@ class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(int code, const char* message) : std::runtime_error(message), code_(code) {}
 
-    /// Whether the fault is in the file's contents, rather than in the disk or the permissions: the file cannot be
-    /// read, or takes no write for a reason that will not pass.
+    /// Whether the fault is in the file's contents, rather than in the disk, the permissions or a lock: the file cannot
+    /// be read, or takes no write for a reason that will not pass.
     bool meansDamage() const;
 
 private:
