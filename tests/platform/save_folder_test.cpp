@@ -134,6 +134,13 @@ TEST_F(SaveFolderTest, SetsASaveThatTakesNoWriteAsideWithItsLog) {
         {"DROP TABLE settings; CREATE TABLE settings (key INTEGER PRIMARY KEY, kind INTEGER NOT NULL, value); "
          "INSERT INTO settings VALUES (1, 1, 5)",
          false},
+        // These two take a number but not a text, or turn a text of digits into a number.
+        {"DROP TABLE settings; CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value INTEGER) "
+         "STRICT; INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
+        {"DROP TABLE settings; CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value INTEGER); "
+         "INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
         {"DROP TABLE settings; CREATE TABLE settings (name TEXT, amount); INSERT INTO settings VALUES ('coins', 5)",
          false},
         {"", true},

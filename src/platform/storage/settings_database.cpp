@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
@@ -47,6 +48,11 @@ std::optional<StoredValue> valueOf(sqlite3_stmt* row) {
     if (kind == Kind::Int && std::in_range<int>(number))
         return static_cast<int>(number);
     return std::nullopt;
+}
+
+/// One value of each kind, under keys that the game never uses.
+StoredValues trialValues() {
+    return {{"\1trial bool", true}, {"\1trial int", -1}, {"\1trial float", 0.1f}, {"\1trial text", std::string("12")}};
 }
 
 int bindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
@@ -159,10 +165,10 @@ StoredValues SettingsDatabase::readAll() {
 }
 
 void SettingsDatabase::write(const StoredValues& changes) {
-    apply(changes, "COMMIT");
+    apply(changes, [this] { execute("COMMIT"); });
 }
 
-void SettingsDatabase::apply(const StoredValues& changes, const char* ending) {
+void SettingsDatabase::apply(const StoredValues& changes, const std::function<void()>& ending) {
     try {
         execute("BEGIN IMMEDIATE");
         for (const auto& [key, value] : changes) {
@@ -171,7 +177,7 @@ void SettingsDatabase::apply(const StoredValues& changes, const char* ending) {
             check(sqlite3_step(upsert_.get()));
             sqlite3_reset(upsert_.get());
         }
-        execute(ending);
+        ending();
     } catch (const DatabaseError&) {
         sqlite3_reset(upsert_.get());
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -216,8 +222,16 @@ bool SettingsDatabase::verify() {
         return false;
     }
     upsert_ = prepare(kUpsert);
-    // Undone before it ends, the trial leaves nothing in the file or its log.
-    apply({{"", false}}, "ROLLBACK");
+    // A table of another shape may refuse a kind of value, or change it. Undone before it ends, the trial leaves
+    // nothing in the file or its log.
+    const StoredValues trial = trialValues();
+    apply(trial, [&] {
+        const StoredValues found = readAll();
+        for (const auto& [key, value] : trial)
+            if (const auto kept = found.find(key); kept == found.end() || kept->second != value)
+                throw DatabaseError(SQLITE_MISMATCH, "it does not keep what is written to it");
+        execute("ROLLBACK");
+    });
     return true;
 }
 
