@@ -257,11 +257,14 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
     const auto chmodding = [](const std::string& path, mode_t refused, mode_t allowed) {
         return std::pair{[=] { chmod(path.c_str(), refused); }, [=] { chmod(path.c_str(), allowed); }};
     };
-    // A sound save, folded into one file, moves elsewhere and the save folder keeps a link to it.
-    const auto linkSave = [&](const std::string& target) {
-        runOnSave("SELECT count(*) FROM settings", false);
-        std::filesystem::rename(save, elsewhere / "save.db");
-        std::filesystem::create_symlink(target, save);
+    // A file of the save moves elsewhere, and the save folder keeps a link in its place.
+    const auto linkInPlaceOf = [&](const std::string& name, const std::string& target) {
+        std::filesystem::rename(folder / name, elsewhere / name);
+        std::filesystem::create_symlink(target, folder / name);
+    };
+    const auto bringBack = [&](const std::string& name) {
+        std::filesystem::remove(folder / name);
+        std::filesystem::rename(elsewhere / name, folder / name);
     };
     sqlite3* otherProgram = nullptr;
     struct Case {
@@ -282,15 +285,15 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
           [&] { sqlite3_close_v2(std::exchange(otherProgram, nullptr)); }}},
         {save + ", which leads to /dev/null",
          "not a regular file",
-         {[&] { linkSave("/dev/null"); },
-          [&] {
-              std::filesystem::remove(save);
-              std::filesystem::rename(elsewhere / "save.db", save);
-          }}},
+         {[&] { linkInPlaceOf("save.db", "/dev/null"); }, [&] { bringBack("save.db"); }}},
+        {save + "-wal",
+         "not a regular file",
+         {[&] { linkInPlaceOf("save.db-wal", "/dev/null"); }, [&] { bringBack("save.db-wal"); }}},
         {elsewhere.path() + ", where the save file " + save + " leads",
          "Permission denied",
          {[&] {
-              linkSave(elsewhere / "save.db");
+              runOnSave("SELECT count(*) FROM settings", false); // folds the log into the save
+              linkInPlaceOf("save.db", elsewhere / "save.db");
               chmod(elsewhere.path().c_str(), 0555);
           },
           [&] { chmod(elsewhere.path().c_str(), 0755); }}},

@@ -91,8 +91,10 @@ std::runtime_error unwritableFile(const std::string& file, const std::string& re
     return std::runtime_error(format("cannot write to the save file %s: %s", file.c_str(), reason.c_str()));
 }
 
-/// Permission is no damage: a save that cannot be written is left as it is, and the game does not start. A save that
-/// is a link is judged where it leads, as SQLite opens that file and keeps its log beside it. Returns the file to open.
+/// Permission is no damage: a save that cannot be written is left as it is, and the game does not start; nor is a file
+/// of the save that is no regular file, such as a device or a pipe, which could block or swallow what is written. A
+/// save that is a link is judged where it leads, as SQLite opens that file and keeps its log beside it. Returns the
+/// file to open.
 fs::path requireWritable(const fs::path& folder, const fs::path& save) {
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         throw unwritable(folder, std::strerror(errno));
@@ -102,16 +104,18 @@ fs::path requireWritable(const fs::path& folder, const fs::path& save) {
         throw unwritableFile(save, error.message());
     const std::string named =
         file == save ? save.string() : format("%s, which leads to %s", save.c_str(), file.c_str());
-    if (const fs::file_status status = fs::status(file, error); fs::exists(status) && !fs::is_regular_file(status))
-        throw unwritableFile(named, "not a regular file");
+    for (const char* suffix : kCompanions) {
+        const std::string companion = file.string() + suffix;
+        const std::string& name = *suffix ? companion : named;
+        if (const fs::file_status status = fs::status(companion, error);
+            fs::exists(status) && !fs::is_regular_file(status))
+            throw unwritableFile(name, "not a regular file");
+        if (access(companion.c_str(), W_OK) != 0 && errno != ENOENT)
+            throw unwritableFile(name, std::strerror(errno));
+    }
     if (file != save && access(file.parent_path().c_str(), W_OK | X_OK) != 0)
         throw std::runtime_error(format("cannot write to the folder %s, where the save file %s leads: %s",
                                         file.parent_path().c_str(), save.c_str(), std::strerror(errno)));
-    for (const char* suffix : kCompanions) {
-        const std::string companion = file.string() + suffix;
-        if (access(companion.c_str(), W_OK) != 0 && errno != ENOENT)
-            throw unwritableFile(*suffix ? companion : named, std::strerror(errno));
-    }
     return file;
 }
 
