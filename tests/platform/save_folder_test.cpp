@@ -23,6 +23,8 @@ using testing::ThrowsMessage;
 
 constexpr int kKeysPerFrame = 300;
 constexpr uid_t kNobody = 65534;
+/// The bytes of a log before its first frame.
+constexpr std::size_t kLogHeader = 32;
 
 StoredValues frameOf(int number) {
     StoredValues values;
@@ -66,6 +68,13 @@ protected:
                 return false;
         }
         return true;
+    }
+
+    /// The file that a report of a set-aside save names.
+    static std::string keptAs(const std::string& report) {
+        constexpr std::string_view kKeptAs = "kept as ";
+        const std::size_t at = report.find(kKeptAs);
+        return at == std::string::npos ? std::string() : report.substr(at + kKeptAs.size());
     }
 
     TemporaryFolder folder;
@@ -122,6 +131,16 @@ TEST_F(SaveFolderTest, SetsASaveThatTakesNoWriteAsideWithItsLog) {
          "INSERT INTO settings VALUES ('coins', 1, 5, 0)",
          false},
         {"CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'not today'); END", false},
+        {"DROP TABLE settings; CREATE TABLE settings (key INTEGER PRIMARY KEY, kind INTEGER NOT NULL, value); "
+         "INSERT INTO settings VALUES (1, 1, 5)",
+         false},
+        // These two take a number but not a text, or turn a text of digits into a number.
+        {"DROP TABLE settings; CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value INTEGER) "
+         "STRICT; INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
+        {"DROP TABLE settings; CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value INTEGER); "
+         "INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
         {"DROP TABLE settings; CREATE TABLE settings (name TEXT, amount); INSERT INTO settings VALUES ('coins', 5)",
          false},
         {"", true},
@@ -183,22 +202,45 @@ TEST_F(SaveFolderTest, SetsAsideASaveThatHoldsNoSettingsWithTheLogThatMadeItSo) 
     }
 }
 
-TEST_F(SaveFolderTest, KeepsALogThatHasNoSaveBesideIt) {
-    // As a kill halfway through setting a save aside could leave it.
-    open()->save({{"coins", 5}});
-    runOnSave("UPDATE settings SET value = 6");
-    const std::string log = folder.read("save.db-wal");
-    std::filesystem::rename(folder / "save.db", folder / "damaged-save-1.db");
-    EXPECT_TRUE(open()->load().empty());
-    EXPECT_EQ(folder.read("damaged-save-2.db-wal"), log);
-    EXPECT_THAT(reports, ElementsAre(HasSubstr(folder / "damaged-save-2.db")));
+TEST_F(SaveFolderTest, KeepsALogThatHasNoSaveOrAnEmptyOneBesideIt) {
+    // A kill halfway through setting a save aside leaves no save; a copy cut short, an empty one. A new save is
+    // empty only before its log holds a frame.
+    struct Case {
+        bool saveFound;
+        std::size_t logKept;
+        bool told;
+    };
+    const Case cases[] = {
+        {false, std::string::npos, true}, {true, std::string::npos, true}, {true, kLogHeader, false}, {true, 0, false}};
+    for (const auto& [saveFound, logKept, told] : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            std::filesystem::remove(entry);
+        open()->save({{"coins", 5}});
+        runOnSave("UPDATE settings SET value = 6");
+        folder.write("save.db-wal", folder.read("save.db-wal").substr(0, logKept));
+        if (saveFound)
+            folder.write("save.db", "");
+        else
+            std::filesystem::remove(folder / "save.db");
+        const std::map<std::string, std::string> found = files();
+        EXPECT_TRUE(open()->load().empty()) << logKept;
+        if (!told) {
+            EXPECT_THAT(std::exchange(reports, {}), ElementsAre()) << logKept;
+            continue;
+        }
+        EXPECT_TRUE(setAsideAsFound(found, "damaged-save-1.db")) << saveFound;
+        ASSERT_THAT(reports, ElementsAre(HasSubstr(folder / "damaged-save-1.db")));
+        EXPECT_TRUE(std::filesystem::exists(keptAs(std::exchange(reports, {})[0]))) << saveFound;
+    }
 }
 
 TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
+    const TemporaryFolder elsewhere;
     // Root may write anything, so the refusals are tried as another user.
     const bool asRoot = geteuid() == 0;
     if (asRoot) {
         ASSERT_EQ(chown(folder.path().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(chown(elsewhere.path().c_str(), kNobody, kNobody), 0);
     }
     const pid_t user = asRoot ? fork() : 0;
     ASSERT_GE(user, 0);
@@ -211,18 +253,61 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
     if (asRoot && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
         _exit(2);
 
-    const std::pair<std::string, mode_t> cases[] = {{"", 0555}, {"save.db", 0444}, {"save.db-wal", 0444}};
-    for (const auto& [name, mode] : cases) {
+    const std::string save = folder / "save.db";
+    const auto chmodding = [](const std::string& path, mode_t refused, mode_t allowed) {
+        return std::pair{[=] { chmod(path.c_str(), refused); }, [=] { chmod(path.c_str(), allowed); }};
+    };
+    // A file of the save moves elsewhere, and the save folder keeps a link in its place.
+    const auto linkInPlaceOf = [&](const std::string& name, const std::string& target) {
+        std::filesystem::rename(folder / name, elsewhere / name);
+        std::filesystem::create_symlink(target, folder / name);
+    };
+    const auto bringBack = [&](const std::string& name) {
+        std::filesystem::remove(folder / name);
+        std::filesystem::rename(elsewhere / name, folder / name);
+    };
+    sqlite3* otherProgram = nullptr;
+    struct Case {
+        std::string named;
+        std::string reason;
+        std::pair<std::function<void()>, std::function<void()>> refuseThenAllow;
+    };
+    const Case cases[] = {
+        {folder.path(), "Permission denied", chmodding(folder.path(), 0555, 0755)},
+        {save, "Permission denied", chmodding(save, 0444, 0644)},
+        {save + "-wal", "Permission denied", chmodding(save + "-wal", 0444, 0644)},
+        {folder.path(),
+         "database is locked",
+         {[&] {
+              sqlite3_open(save.c_str(), &otherProgram);
+              sqlite3_exec(otherProgram, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+          },
+          [&] { sqlite3_close_v2(std::exchange(otherProgram, nullptr)); }}},
+        {save + ", which leads to /dev/null",
+         "not a regular file",
+         {[&] { linkInPlaceOf("save.db", "/dev/null"); }, [&] { bringBack("save.db"); }}},
+        {save + "-wal",
+         "not a regular file",
+         {[&] { linkInPlaceOf("save.db-wal", "/dev/null"); }, [&] { bringBack("save.db-wal"); }}},
+        {elsewhere.path() + ", where the save file " + save + " leads",
+         "Permission denied",
+         {[&] {
+              runOnSave("SELECT count(*) FROM settings", false); // folds the log into the save
+              linkInPlaceOf("save.db", elsewhere / "save.db");
+              chmod(elsewhere.path().c_str(), 0555);
+          },
+          [&] { chmod(elsewhere.path().c_str(), 0755); }}},
+    };
+    for (const auto& [named, reason, refuseThenAllow] : cases) {
         open()->save({{"coins", 5}});
         runOnSave("UPDATE settings SET value = 6");
-        const std::string path = name.empty() ? folder.path() : folder / name;
-        chmod(path.c_str(), mode);
+        refuseThenAllow.first();
         const std::map<std::string, std::string> found = files();
-        EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(AllOf(
-                                         HasSubstr("cannot write"), testing::EndsWith(path + ": Permission denied"))));
-        EXPECT_TRUE(files() == found) << path;
-        chmod(path.c_str(), name.empty() ? 0755 : 0644);
-        EXPECT_EQ(open()->load(), (StoredValues{{"coins", 6}})) << path;
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(
+                                         AllOf(HasSubstr("cannot write"), testing::EndsWith(named + ": " + reason))));
+        EXPECT_TRUE(files() == found) << named;
+        refuseThenAllow.second();
+        EXPECT_EQ(open()->load(), (StoredValues{{"coins", 6}})) << named;
     }
     EXPECT_THAT(reports, ElementsAre());
     if (asRoot)

@@ -124,20 +124,30 @@ TEST_P(WindowTest, ShowsWhatAScreenshotShows) {
     EXPECT_LT(differing, 1500);
 }
 
-TEST(DesktopWindow, SaysInABoxOfTheSystemsWhyTheGameCannotStart) {
+TEST(DesktopWindow, SaysInABoxOfTheSystemsWhyTheGameCannotStartAndEndsWhenToldTo) {
     const VirtualDisplay display;
     const TemporaryFolder busy;
+    const TemporaryFolder scratch;
     const auto otherCopy = openSaveFolder(busy.path());
-    // The box answers to Return; its title, in UTF-8, is beyond xdotool's search.
-    const ProgramResult result =
-        runProgram("ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 quillan --mute --save-dir " + busy.path() +
-                   " & for try in $(seq 300); do "
-                   "box=$(xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Quillan cannot start\".*/\\1/p'); "
-                   "[ -n \"$box\" ] && break; sleep 0.1; done; "
-                   "[ -n \"$box\" ] && echo shown && xdotool key --window \"$box\" Return; wait $!");
-    EXPECT_EQ(result.output, "shown\n");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_THAT(result.errors, testing::HasSubstr("another copy of the game is using the save folder"));
+    const std::string errors = scratch / "errors";
+    const std::string told = "quillan: another copy of the game is using the save folder " + busy.path() + "\n";
+    // The box answers to Return; its title, in UTF-8, is beyond xdotool's search. The output is what the game has
+    // said when the box is up and when it has ended; a box that outlives its closing is closed with Return.
+    for (const char* closing : {"xdotool key --window \"$box\" Return", "kill -TERM $!"}) {
+        const ProgramResult result = runProgram(
+            "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=x11 quillan --mute --save-dir " + busy.path() + " 2>" +
+            errors +
+            " & for try in $(seq 300); do "
+            "box=$(xwininfo -root -tree | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Quillan cannot start\".*/\\1/p'); "
+            "[ -n \"$box\" ] && break; sleep 0.1; done; [ -n \"$box\" ] && cat " +
+            errors + " && " + closing +
+            "; for try in $(seq 50); do xwininfo -id \"$box\" >/dev/null 2>&1 || break; sleep 0.1; done; "
+            "xwininfo -id \"$box\" >/dev/null 2>&1 && echo the box stays && xdotool key --window \"$box\" Return; "
+            "wait $!; status=$?; echo ended; cat " +
+            errors + "; exit $status");
+        EXPECT_EQ(result.output, told + "ended\n" + told) << closing;
+        EXPECT_EQ(result.status, 1) << closing;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowTest, testing::Values("opengl", "software"),

@@ -30,8 +30,10 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options, std::vector<ArtS
     try {
         store().open(openSaveFolder(saveDir_, [this](std::string_view message) { tellPlayer(message); }));
     } catch (const std::runtime_error& error) {
+        // The box waits for the player, who may be watching the terminal.
+        logWarning(error.what());
         window_.showFailure(error.what());
-        throw;
+        throw StartRefusal(error.what());
     }
     seedRandom(std::random_device()());
     setFiles(&files_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "app/game_application.h"
 #include "platform/art/art_assets.h"
 #include "platform/desktop/desktop_options.h"
@@ -12,12 +14,18 @@
 
 namespace quillan {
 
+/// Thrown once the player has been told, on standard error and in a box, why the game cannot start.
+class StartRefusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Gives the engine its services for as long as it lives: a window, the mouse and keys, sound, the save folder
 /// and the shell.
 class DesktopPlatform {
 public:
-    /// Throws std::runtime_error, worded for the player, when there is no display or the save folder is unusable; the
-    /// latter is also shown in a box over the window.
+    /// Throws std::runtime_error, worded for the player, when there is no display. When the save folder is unusable,
+    /// says why on standard error and in a box over the window, then throws a StartRefusal.
     explicit DesktopPlatform(const DesktopOptions& options, std::vector<ArtSource> art = embeddedArt());
     ~DesktopPlatform();
 

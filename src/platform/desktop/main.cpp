@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
         if (!options || DesktopPlatform(*options).play())
             return EXIT_SUCCESS;
         logWarning("the latest progress could not be saved");
+    } catch (const StartRefusal&) {
     } catch (const std::runtime_error& error) {
         logWarning(error.what());
     }

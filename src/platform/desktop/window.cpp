@@ -2,7 +2,11 @@
 
 #include <SDL_syswm.h>
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <pthread.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "platform/desktop/notice.h"
@@ -14,6 +18,22 @@ constexpr const char* kGraphicsDevices[] = {"/dev/dri", "/dev/nvidiactl", "/dev/
 constexpr int kFramesToSettle = 20;
 /// Beyond this, sharper textures are not worth their memory and the time to rasterise them.
 constexpr float kHighestDensity = 2;
+
+/// A request to end the game, from the system or from the terminal.
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT};
+
+void endAtOnce(int) {
+    _exit(EXIT_FAILURE);
+}
+
+pid_t gameProcess = 0;
+
+/// SDL may show the box from a process of its own, which must end with the game's.
+void endWithTheGame() {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != gameProcess)
+        _exit(EXIT_FAILURE);
+}
 
 /// The player's own SDL_* environment variables override these hints.
 Uint32 hintedVideoSubsystem() {
@@ -117,6 +137,13 @@ void Window::showFailure(std::string_view message) {
         return;
     SDL_RenderClear(renderer_.get());
     SDL_RenderPresent(renderer_.get());
+    // SDL turns these into events that the box never reads, and nothing has been saved to lose.
+    struct sigaction ending {};
+    ending.sa_handler = endAtOnce;
+    for (const int signal : kEndingSignals)
+        sigaction(signal, &ending, nullptr);
+    gameProcess = getpid();
+    pthread_atfork(nullptr, nullptr, endWithTheGame);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillan cannot start", asSentence(std::string(message)).c_str(),
                              window_.get());
 }

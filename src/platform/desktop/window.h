@@ -22,7 +22,8 @@ public:
     bool usesGraphicsCard() const { return usesGraphicsCard_; }
 
     /// Tells a player who may never see the terminal why the game cannot start, in a box of the system's over the
-    /// window, and waits until they close it. Nothing shows where the window is not on a display.
+    /// window, and waits until they close it. Nothing shows where the window is not on a display. From then on, a
+    /// request to end the program ends it at once, with failure.
     void showFailure(std::string_view message);
 
 private:

@@ -1,6 +1,8 @@
 #include "platform/storage/settings_database.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
@@ -14,6 +16,10 @@ namespace {
 /// Stored in the file, so the numbers never change.
 enum class Kind { Bool = 0, Int = 1, Float = 2, Text = 3 };
 
+/// An extended result code keeps the plain one in its low byte.
+constexpr int kPrimaryCode = 0xff;
+/// A log begins with a header of this size; the frames that follow it hold what the save lacks.
+constexpr std::uintmax_t kLogHeaderSize = 32;
 /// Stamped as the file's user version when it is made; files made before the stamp read 0.
 constexpr int kFormat = 1;
 constexpr const char* kSchema =
@@ -44,6 +50,11 @@ std::optional<StoredValue> valueOf(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
+/// One value of each kind, under keys that the game never uses.
+StoredValues trialValues() {
+    return {{"\1trial bool", true}, {"\1trial int", -1}, {"\1trial float", 0.1f}, {"\1trial text", std::string("12")}};
+}
+
 int bindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
     return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -69,18 +80,24 @@ struct ValueBinder {
 } // namespace
 
 bool DatabaseError::meansDamage() const {
-    // Our statements are fixed, so a plain error can only come from a table that is not ours, and a refused write from
-    // a constraint, a trigger or a file format that we did not put there.
-    switch (code_) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_ERROR:
-    case SQLITE_CONSTRAINT:
-    case SQLITE_ABORT:
-    case SQLITE_READONLY:
-        return true;
-    default:
+    // Our statements are fixed, so any error but those of the disk, the permissions and the locks comes from what the
+    // file holds: a table, a constraint, a trigger or a file format that we did not put there.
+    switch (code_ & kPrimaryCode) {
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_NOLFS:
+    case SQLITE_NOMEM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_PROTOCOL:
         return false;
+    case SQLITE_READONLY:
+        // Each extended code names a file or folder that takes no write; the plain one, a file format.
+        return code_ == SQLITE_READONLY;
+    default:
+        return true;
     }
 }
 
@@ -95,9 +112,14 @@ void SettingsDatabase::Release::operator()(sqlite3_stmt* statement) const {
 SettingsDatabase::SettingsDatabase(const std::string& path) {
     const std::string log = path + "-wal";
     const bool logFound = std::filesystem::exists(log);
-    // Opening would make an empty file, and SQLite deletes the log of an empty file.
+    // SQLite deletes the log of an empty file on its first read, and opening would make an empty file of a missing
+    // one: either way the frames in the log would be lost.
     if (logFound && !std::filesystem::exists(path))
         throw DatabaseError(SQLITE_CORRUPT, "its log has no save beside it");
+    std::error_code unreadable;
+    if (logFound && std::filesystem::file_size(path, unreadable) == 0 &&
+        std::filesystem::file_size(log, unreadable) > kLogHeaderSize)
+        throw DatabaseError(SQLITE_CORRUPT, "its log has an empty save beside it");
     try {
         open(path);
     } catch (...) {
@@ -113,7 +135,8 @@ SettingsDatabase::SettingsDatabase(const std::string& path) {
 
 void SettingsDatabase::open(const std::string& path) {
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(path.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
     connection_.reset(connection);
     check(opened);
     if (sqlite3_db_readonly(connection, "main") == 1)
@@ -142,10 +165,10 @@ StoredValues SettingsDatabase::readAll() {
 }
 
 void SettingsDatabase::write(const StoredValues& changes) {
-    apply(changes, "COMMIT");
+    apply(changes, [this] { execute("COMMIT"); });
 }
 
-void SettingsDatabase::apply(const StoredValues& changes, const char* ending) {
+void SettingsDatabase::apply(const StoredValues& changes, const std::function<void()>& ending) {
     try {
         execute("BEGIN IMMEDIATE");
         for (const auto& [key, value] : changes) {
@@ -154,7 +177,7 @@ void SettingsDatabase::apply(const StoredValues& changes, const char* ending) {
             check(sqlite3_step(upsert_.get()));
             sqlite3_reset(upsert_.get());
         }
-        execute(ending);
+        ending();
     } catch (const DatabaseError&) {
         sqlite3_reset(upsert_.get());
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -199,8 +222,16 @@ bool SettingsDatabase::verify() {
         return false;
     }
     upsert_ = prepare(kUpsert);
-    // Undone before it ends, the trial leaves nothing in the file or its log.
-    apply({{"", false}}, "ROLLBACK");
+    // A table of another shape may refuse a kind of value, or change it. Undone before it ends, the trial leaves
+    // nothing in the file or its log.
+    const StoredValues trial = trialValues();
+    apply(trial, [&] {
+        const StoredValues found = readAll();
+        for (const auto& [key, value] : trial)
+            if (const auto kept = found.find(key); kept == found.end() || kept->second != value)
+                throw DatabaseError(SQLITE_MISMATCH, "it does not keep what is written to it");
+        execute("ROLLBACK");
+    });
     return true;
 }
 

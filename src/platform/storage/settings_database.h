@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,8 +16,8 @@ class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(int code, const char* message) : std::runtime_error(message), code_(code) {}
 
-    /// Whether the fault is in the file's contents, rather than in the disk or the permissions: the file cannot be
-    /// read, or takes no write for a reason that will not pass.
+    /// Whether the fault is in the file's contents, rather than in the disk, the permissions or a lock: the file cannot
+    /// be read, or takes no write for a reason that will not pass.
     bool meansDamage() const;
 
 private:
@@ -33,7 +34,8 @@ public:
 class SettingsDatabase {
 public:
     /// Checks the file, its log included, and leaves them as they were found unless they pass: sound, of a format this
-    /// version knows, and taking a trial write. Stamps the format of a file that it makes.
+    /// version knows, and taking a trial write of each kind of value that it gives back as written. Stamps the format
+    /// of a file that it makes.
     explicit SettingsDatabase(const std::string& path);
 
     /// Leaves out the rows whose value is not of their kind.
@@ -54,7 +56,7 @@ private:
     Statement prepare(const char* sql);
     int number(const char* sql);
     /// One transaction, which `ending` commits or undoes.
-    void apply(const StoredValues& changes, const char* ending);
+    void apply(const StoredValues& changes, const std::function<void()>& ending);
     bool verify();
 
     std::unique_ptr<sqlite3, Release> connection_;
