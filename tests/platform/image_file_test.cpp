@@ -109,8 +109,8 @@ std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
 }
 
 /// A PNG of that colour type and depth, whose samples run through every value of its depth.
-std::string testPng(int colourType, int depth, bool interlaced = false, const std::string& extras = "") {
-    constexpr int kWidth = 13, kHeight = 7;
+std::string testPng(int colourType, int depth, bool interlaced = false, const std::string& extras = "", int width = 13,
+                    int height = 7) {
     const int channels = colourType == 0 || colourType == 3 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
     const std::uint32_t top = (1u << depth) - 1;
     const auto sample = [&](int x, int y, int channel) { return (x * 97 + y * 61 + channel * 41) * 2017u % (top + 1); };
@@ -121,11 +121,11 @@ std::string testPng(int colourType, int depth, bool interlaced = false, const st
     std::string rows;
     using Passes = std::span<const int[4]>;
     for (const auto& [left, bottom, across, down] : interlaced ? Passes(kPasses) : Passes(kWhole)) {
-        for (int y = bottom; y < kHeight && left < kWidth; y += down) {
+        for (int y = bottom; y < height && left < width; y += down) {
             std::string row(1, '\0');
             std::uint32_t pending = 0;
             int bits = 0;
-            for (int x = left; x < kWidth; x += across) {
+            for (int x = left; x < width; x += across) {
                 for (int channel = 0; channel < channels; ++channel) {
                     pending = pending << depth | sample(x, y, channel);
                     for (bits += depth; bits >= 8; bits -= 8)
@@ -140,7 +140,7 @@ std::string testPng(int colourType, int depth, bool interlaced = false, const st
     std::string palette;
     for (std::uint32_t entry = 0; colourType == 3 && entry <= top; ++entry)
         palette += {static_cast<char>(entry * 40), static_cast<char>(255 - entry * 7), static_cast<char>(entry * 3)};
-    return pngHeader(kWidth, kHeight, depth, colourType, interlaced) + (palette.empty() ? "" : chunk("PLTE", palette)) +
+    return pngHeader(width, height, depth, colourType, interlaced) + (palette.empty() ? "" : chunk("PLTE", palette)) +
            extras + chunk("IDAT", stored(rows)) + chunk("IEND", "");
 }
 
@@ -253,6 +253,9 @@ TEST(ImageFile, EveryKindOfPngAndJpegDecodesAsBefore) {
         keyed.rgba[pixel + 3] = keyed.rgba[pixel] == 0 ? 0 : 255;
     controls.push_back({"PNG grey with tRNS", testPng(0, 8, false, chunk("tRNS", bigEndian(0, 2))), keyed});
     controls.push_back({"PNG RGB with tRNS", testPng(2, 8, false, chunk("tRNS", std::string("\0\0\0\x09\0\x12", 6)))});
+    for (const auto& [width, height] : {std::pair(1, 1), std::pair(2, 1), std::pair(1, 5), std::pair(5, 3)})
+        controls.push_back({"PNG interlaced, " + std::to_string(width) + " by " + std::to_string(height),
+                            testPng(6, 8, true, "", width, height)});
     for (const bool progressive : {false, true})
         for (const bool colour : {true, false})
             controls.push_back(
@@ -336,6 +339,10 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
          afterHeader(blank, bigEndian(0x7FFF'FFFF) + chunk("tEXt", "a").substr(4)), false, 0},
         {"PNG, its end chunk claiming a byte more than it holds", withoutEnd + bigEndian(1) + "IEND", true, 0},
         {"PNG cut short in its rows", cutRows, true, 0},
+        {"Interlaced PNG whose stream ends after its first pass",
+         pngHeader(4, 4, 8, 6, 1) + chunk("IDAT", stored(std::string(5, '\0'))) + chunk("IEND", ""), true, 0},
+        {"PNG whose stream ends after two of its four rows",
+         pngHeader(4, 4) + chunk("IDAT", stored(std::string(2 * 17, '\0'))) + chunk("IEND", ""), true, 0},
         {"PNG without its end chunk", withoutEnd, true, 0},
     };
     for (const auto& [name, bytes, headerPasses, width] : files) {

@@ -40,10 +40,11 @@ public:
         return size_;
     }
 
-    /// Also false unless the file's end came.
+    /// Also false unless the file's end came. A stream that ends early ends the rows without an error, so they are
+    /// followed here.
     bool pixels(std::uint8_t* rgba) override {
         rgba_ = rgba;
-        return feed(bytes_.substr(bytes_.size() - unread_)) && finished_;
+        return feed(bytes_.substr(bytes_.size() - unread_)) && rowsCame_ && finished_;
     }
 
 private:
@@ -75,15 +76,26 @@ private:
         const auto width = static_cast<int>(png_get_image_width(png, info));
         if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4)
             png_error(png, "not RGBA");
+        const png_uint_32 height = png_get_image_height(png, info);
         PngRead& read = of(png);
-        read.size_ = {width, static_cast<int>(png_get_image_height(png, info))};
+        read.size_ = {width, static_cast<int>(height)};
+        read.lastRow_ = {0, height - 1};
+        for (int pass = 0;
+             png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7 && pass < PNG_INTERLACE_ADAM7_PASSES; ++pass) {
+            const png_uint_32 rows = PNG_PASS_ROWS(height, pass);
+            if (rows > 0 && PNG_PASS_COLS(static_cast<png_uint_32>(width), pass) > 0)
+                read.lastRow_ = {pass, PNG_ROW_FROM_PASS_ROW(rows - 1, pass)};
+        }
         read.unread_ = png_process_data_pause(png, 0);
     }
 
-    static void readRow(png_structp png, png_bytep row, png_uint_32 number, int) {
-        const PngRead& read = of(png);
-        if (number < static_cast<png_uint_32>(read.size_.height))
-            png_progressive_combine_row(png, read.rgba_ + std::size_t{number} * read.size_.width * 4, row);
+    /// Each pass of an interlaced image brings some rows, and leaves others null.
+    static void readRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
+        PngRead& read = of(png);
+        if (!row || number >= static_cast<png_uint_32>(read.size_.height))
+            return;
+        png_progressive_combine_row(png, read.rgba_ + std::size_t{number} * read.size_.width * 4, row);
+        read.rowsCame_ = read.rowsCame_ || std::pair(pass, number) == read.lastRow_;
     }
 
     static void readEnd(png_structp png, png_infop) { of(png).finished_ = true; }
@@ -95,6 +107,9 @@ private:
     ImageSize size_;
     std::size_t unread_ = 0;
     std::uint8_t* rgba_ = nullptr;
+    /// The pass and the row that bring the last pixels.
+    std::pair<int, png_uint_32> lastRow_;
+    bool rowsCame_ = false;
     bool finished_ = false;
 };
 
