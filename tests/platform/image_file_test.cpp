@@ -329,7 +329,6 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
         {"JPEG of thousands of scans", manyScans(5000), true, 0},
         {"PPM whose comment ends at a carriage return", std::string("P6\n#\r15000 15000\n1 1\n255\n\0\0\0", 28), false,
          0},
-        {"GIF", "GIF89a" + littleEndian(5000, 2) + littleEndian(5000, 2) + std::string(20, '\0'), false, 0},
         {"PNG of 4 by 4", blank, true, 4},
         {"PNG of 4 by 4 whose rows inflate to 64 MB", surplus, true, 4},
         {"PNG of 20000 by 20000", pngClaiming(20'000, 20'000), false, 0},

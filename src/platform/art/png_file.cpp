@@ -13,6 +13,15 @@ constexpr png_alloc_size_t kLargestChunk = 64 << 10;
 /// Every known chunk but those that make the pixels.
 constexpr int kAllButThePixelChunks = -1;
 
+/// The pass and the row that bring the last pixels: of an interlaced image, the last row of the last pass that has any.
+std::pair<int, png_uint_32> lastRowOf(png_uint_32 width, png_uint_32 height, bool interlaced) {
+    std::pair<int, png_uint_32> last{0, height - 1};
+    for (int pass = 0; interlaced && pass < PNG_INTERLACE_ADAM7_PASSES; ++pass)
+        if (PNG_PASS_ROWS(height, pass) > 0 && PNG_PASS_COLS(width, pass) > 0)
+            last = {pass, PNG_ROW_FROM_PASS_ROW(PNG_PASS_ROWS(height, pass) - 1, pass)};
+    return last;
+}
+
 /// One read of a file by libpng's progressive reader, which is handed the bytes and goes only as far as they do: a
 /// chunk that claims more than the file holds leaves the image unfinished, never read from beyond the bytes. It stops
 /// once at the header, so that the caller can make room for the rows, which it then writes there.
@@ -79,13 +88,7 @@ private:
         const png_uint_32 height = png_get_image_height(png, info);
         PngRead& read = of(png);
         read.size_ = {width, static_cast<int>(height)};
-        read.lastRow_ = {0, height - 1};
-        for (int pass = 0;
-             png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7 && pass < PNG_INTERLACE_ADAM7_PASSES; ++pass) {
-            const png_uint_32 rows = PNG_PASS_ROWS(height, pass);
-            if (rows > 0 && PNG_PASS_COLS(static_cast<png_uint_32>(width), pass) > 0)
-                read.lastRow_ = {pass, PNG_ROW_FROM_PASS_ROW(rows - 1, pass)};
-        }
+        read.lastRow_ = lastRowOf(width, height, png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7);
         read.unread_ = png_process_data_pause(png, 0);
     }
 
@@ -107,7 +110,6 @@ private:
     ImageSize size_;
     std::size_t unread_ = 0;
     std::uint8_t* rgba_ = nullptr;
-    /// The pass and the row that bring the last pixels.
     std::pair<int, png_uint_32> lastRow_;
     bool rowsCame_ = false;
     bool finished_ = false;
