@@ -155,8 +155,9 @@ std::vector<std::uint8_t> rainbow(int width, int height, int components) {
     return samples;
 }
 
-/// As libjpeg writes it: in colour at its default subsampling, or grey; baseline or progressive.
-std::string testJpeg(int width, int height, bool colour, bool progressive) {
+/// As libjpeg writes it: in colour at its default subsampling, or grey; baseline or progressive; or in inks, all of
+/// one colour.
+std::string testJpeg(int width, int height, bool colour, bool progressive, const std::uint8_t* inks = nullptr) {
     jpeg_compress_struct encoder{};
     jpeg_error_mgr errors{};
     encoder.err = jpeg_std_error(&errors);
@@ -166,14 +167,16 @@ std::string testJpeg(int width, int height, bool colour, bool progressive) {
     jpeg_mem_dest(&encoder, &output, &size);
     encoder.image_width = width;
     encoder.image_height = height;
-    encoder.input_components = colour ? 3 : 1;
-    encoder.in_color_space = colour ? JCS_RGB : JCS_GRAYSCALE;
+    encoder.input_components = inks ? 4 : colour ? 3 : 1;
+    encoder.in_color_space = inks ? JCS_CMYK : colour ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&encoder);
     jpeg_set_quality(&encoder, 85, TRUE);
     if (progressive)
         jpeg_simple_progression(&encoder);
     jpeg_start_compress(&encoder, TRUE);
     std::vector<std::uint8_t> samples = rainbow(width, height, encoder.input_components);
+    for (std::size_t at = 0; inks && at < samples.size(); ++at)
+        samples[at] = inks[at % 4];
     while (encoder.next_scanline < encoder.image_height) {
         JSAMPROW row = &samples[std::size_t{encoder.next_scanline} * width * encoder.input_components];
         jpeg_write_scanlines(&encoder, &row, 1);
@@ -273,6 +276,18 @@ TEST(ImageFile, EveryKindOfPngAndJpegDecodesAsBefore) {
         EXPECT_EQ(size ? std::tuple(size->width, size->height) : std::tuple(0, 0),
                   std::tuple(before.width, before.height))
             << name;
+    }
+}
+
+TEST(ImageFile, AJpegInInksShowsItsColours) {
+    // As Adobe stores them, inverted: no ink is 255.
+    const std::uint8_t red[] = {255, 0, 0, 255}, grey[] = {255, 255, 255, 128};
+    for (const auto& [inks, colour] :
+         {std::pair(red, std::array{255, 0, 0}), std::pair(grey, std::array{128, 128, 128})}) {
+        const Bitmap bitmap = decodeImage(testJpeg(16, 16, true, false, inks));
+        ASSERT_EQ(bitmap.width, 16);
+        for (std::size_t at = 0; at < bitmap.rgba.size(); ++at)
+            EXPECT_NEAR(bitmap.rgba[at], at % 4 == 3 ? 255 : colour[at % 4], 2) << at;
     }
 }
 

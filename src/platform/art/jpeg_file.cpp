@@ -10,9 +10,20 @@ namespace {
 /// Encoders write about ten scans, and libjpeg passes over every block of the picture in each, so a small file of
 /// thousands would take minutes.
 constexpr int kMostScans = 100;
-/// A progressive picture is held as coefficients until its last scan: two bytes a pixel for each of three colours at
-/// the largest size, and room for the decoder's strips.
-constexpr long kMostDecoderMemory = 3L * sizeof(JCOEF) * kLargestImageSide * kLargestImageSide + (16L << 20);
+/// A progressive picture is held as coefficients until its last scan: two bytes a pixel for each of four inks at the
+/// largest size, and room for the decoder's strips.
+constexpr long kMostDecoderMemory = 4L * sizeof(JCOEF) * kLargestImageSide * kLargestImageSide + (16L << 20);
+
+/// The light that four inks leave, in place. Adobe's files, nearly all that hold inks, store them inverted.
+void inksToRgba(std::uint8_t* pixels, JDIMENSION count, bool inverted) {
+    const auto light = [inverted](std::uint8_t ink) { return inverted ? ink : 255 - ink; };
+    for (std::uint8_t* pixel = pixels; pixel != pixels + std::size_t{count} * 4; pixel += 4) {
+        const int black = light(pixel[3]);
+        for (int colour = 0; colour < 3; ++colour)
+            pixel[colour] = static_cast<std::uint8_t>((light(pixel[colour]) * black + 127) / 255);
+        pixel[3] = 255;
+    }
+}
 
 /// One read of a file by libjpeg, in two steps: the header, then the rows into memory that the caller makes.
 class JpegRead final : public ImageRead {
@@ -45,6 +56,8 @@ public:
         while (decoder_.output_scanline < decoder_.output_height) {
             JSAMPROW row = rgba + std::size_t{decoder_.output_scanline} * width * 4;
             jpeg_read_scanlines(&decoder_, &row, 1);
+            if (decoder_.out_color_space == JCS_CMYK)
+                inksToRgba(row, width, decoder_.saw_Adobe_marker);
         }
         return true;
     }
@@ -60,7 +73,8 @@ private:
         const auto fits = [](JDIMENSION side) { return side >= 1 && side <= kLargestImageSide; };
         if (!fits(decoder_.image_width) || !fits(decoder_.image_height))
             return false;
-        decoder_.out_color_space = JCS_EXT_RGBA;
+        const bool inks = decoder_.jpeg_color_space == JCS_CMYK || decoder_.jpeg_color_space == JCS_YCCK;
+        decoder_.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
         return true;
     }
 
