@@ -256,6 +256,7 @@ TEST(ImageFile, EveryKindOfPngAndJpegDecodesAsBefore) {
         keyed.rgba[pixel + 3] = keyed.rgba[pixel] == 0 ? 0 : 255;
     controls.push_back({"PNG grey with tRNS", testPng(0, 8, false, chunk("tRNS", bigEndian(0, 2))), keyed});
     controls.push_back({"PNG RGB with tRNS", testPng(2, 8, false, chunk("tRNS", std::string("\0\0\0\x09\0\x12", 6)))});
+    controls.push_back({"PNG RGB with a gamma of 0.1", testPng(2, 8, false, chunk("gAMA", bigEndian(10'000)))});
     for (const auto& [width, height] : {std::pair(1, 1), std::pair(2, 1), std::pair(1, 5), std::pair(5, 3)})
         controls.push_back({"PNG interlaced, " + std::to_string(width) + " by " + std::to_string(height),
                             testPng(6, 8, true, "", width, height)});
