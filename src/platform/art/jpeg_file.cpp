@@ -41,7 +41,9 @@ public:
 
     /// An error jumps back to each step, past libjpeg's frames and the callbacks, which hold nothing with a destructor.
     std::optional<ImageSize> header() override {
-        if (setjmp(failure_) || !readHeader())
+        if (setjmp(failure_))
+            return std::nullopt;
+        if (!readHeader())
             return std::nullopt;
         return ImageSize{static_cast<int>(decoder_.image_width), static_cast<int>(decoder_.image_height)};
     }
