@@ -197,18 +197,33 @@ round.mp3: loop 0.5; beep
 }
 
 TEST(ArtLanguage, RealFilesComeFirstUnlessGarbled) {
+    // A PNG of two blue pixels; cut short in its rows, its header still reads.
+    const std::string real("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x01\x08\x02\0\0\0\x7b\x40\xe8\xdd"
+                           "\0\0\0\x0dIDAT\x78\x9c\x63\x60\x60\xf8\x0f\x44\x00\x05\x02\x01\xff\xc1\x2b\x96\x9f"
+                           "\0\0\0\0IEND\xae\x42\x60\x82",
+                           70);
     struct : Files {
+        std::string real;
         std::string read(std::string_view name) override {
-            // A portable pixmap of two blue pixels.
-            return name == "Real.png" ? std::string("P6 2 1 255\n\0\0\xff\0\0\xff", 17) : "rubbish";
+            return name == "Real.png" ? real : name.starts_with("Cut") ? real.substr(0, 45) : "rubbish";
         }
     } disk;
+    disk.real = real;
     setFiles(&disk);
-    ArtAssets art = artOf("Real.png Garbled.png 9x9: box");
+    ArtAssets art = artOf("Real.png Garbled.png Cut.png 9x9: box");
     EXPECT_EQ(art.picture("Real.png")->size, Size(2, 1));
     EXPECT_EQ(colorAt(art.render(*art.picture("Real.png"), 1), 1, 0), kPureBlue);
     EXPECT_EQ(art.picture("Garbled.png")->size, Size(9, 9));
     EXPECT_EQ(art.measure("Garbled.otf", "Hello"), art.measure("", "Hello"));
+
+    // Its pixels fail only when it is drawn: then its row is drawn in its box, or nothing when it has none.
+    const Picture* cut = art.picture("Cut.png");
+    EXPECT_EQ(cut->size, Size(2, 1));
+    const Bitmap drawn = art.render(*cut, 1);
+    EXPECT_EQ(std::pair(drawn.width, drawn.height), std::pair(2, 1));
+    EXPECT_EQ(inkOf(drawn), Rect({0, 0}, {2, 1}));
+    EXPECT_EQ(art.render(*cut, 1).rgba, drawn.rgba);
+    EXPECT_TRUE(art.render(*art.picture("CutAlone.png"), 1).isEmpty());
     setFiles(nullptr);
 }
 

@@ -1,11 +1,27 @@
 #include <SDL.h>
 #include <SDL_image.h>
-#include <cstdlib>
+#include <cstdio>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <span>
 #include <sys/resource.h>
+#include <zlib.h>
 
-#include "platform/art/image_header.h"
+#include "platform/art/image_file.h"
 #include "platform/art/mipmap.h"
+
+/// What zlib has inflated in this program, the decoders' streams included: zlib's own function, counted.
+std::size_t inflatedBytes = 0;
+
+extern "C" [[gnu::visibility("default")]] int inflate(z_streamp stream, int flush) {
+    using Inflate = int (*)(z_streamp, int);
+    static const auto real = reinterpret_cast<Inflate>(dlsym(RTLD_NEXT, "inflate"));
+    const uLong before = stream->total_out;
+    const int result = real(stream, flush);
+    inflatedBytes += stream->total_out - before;
+    return result;
+}
 
 namespace quillan::art {
 namespace {
@@ -22,27 +38,24 @@ std::string littleEndian(std::uint32_t value, int count) {
     return {bytes.rbegin(), bytes.rend()};
 }
 
-std::uint32_t crc(std::string_view bytes) {
-    std::uint32_t sum = 0xFFFFFFFF;
-    for (const char byte : bytes) {
-        sum ^= static_cast<std::uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            sum = sum >> 1 ^ (sum & 1 ? 0xEDB88320 : 0);
-    }
-    return ~sum;
-}
-
 std::string chunk(const std::string& type, const std::string& data) {
-    return bigEndian(static_cast<std::uint32_t>(data.size())) + type + data + bigEndian(crc(type + data));
+    const std::string summed = type + data;
+    const auto sum = crc32(0, reinterpret_cast<const Bytef*>(summed.data()), static_cast<uInt>(summed.size()));
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + summed + bigEndian(sum);
 }
 
-std::uint32_t adler(std::string_view bytes) {
-    std::uint32_t low = 1, high = 0;
+/// Adler-32 of the bytes, and then of `count` copies of one byte, summed at once.
+std::uint32_t adler(std::string_view bytes, char repeated = 0, std::uint64_t count = 0) {
+    constexpr std::uint64_t kModulus = 65521;
+    std::uint64_t low = 1, high = 0;
     for (const char byte : bytes) {
-        low = (low + static_cast<std::uint8_t>(byte)) % 65521;
-        high = (high + low) % 65521;
+        low = (low + static_cast<std::uint8_t>(byte)) % kModulus;
+        high = (high + low) % kModulus;
     }
-    return high << 16 | low;
+    const std::uint64_t copy = static_cast<std::uint8_t>(repeated);
+    high = (high + count % kModulus * low + copy * (count * (count + 1) / 2 % kModulus)) % kModulus;
+    low = (low + count % kModulus * copy) % kModulus;
+    return static_cast<std::uint32_t>(high << 16 | low);
 }
 
 /// The bytes as they are, in a zlib stream.
@@ -51,10 +64,8 @@ std::string stored(const std::string& raw) {
     return "\x78\x01\x01" + littleEndian(size, 2) + littleEndian(~size, 2) + raw + bigEndian(adler(raw));
 }
 
-/// A zlib stream of about a million copies of one letter, in six kilobytes: deflate's fixed codes for the letter and
-/// then for copies of 258 bytes from one byte back.
-std::string deflatedRun(char letter) {
-    constexpr int kCopies = 3875;
+/// A zlib stream of one letter and then copies of 258 bytes of it, in deflate's fixed codes: 13 bits for each copy.
+std::string deflatedRun(char letter, int copies) {
     std::string bytes = "\x78\x01";
     std::uint32_t pending = 0;
     int bits = 0;
@@ -68,19 +79,22 @@ std::string deflatedRun(char letter) {
         }
     };
     put(0b110, 3); // the last block, in the fixed codes
-    put(0x30 + letter, 8);
-    for (int copy = 0; copy < kCopies; ++copy) {
+    put(0x30 + static_cast<std::uint8_t>(letter), 8);
+    for (int copy = 0; copy < copies; ++copy) {
         put(0xC5, 8);
         put(0, 5);
     }
     put(0, 7); // the end of the block
     put(0, (8 - bits) % 8);
-    return bytes + bigEndian(adler(std::string(1 + 258 * kCopies, letter)));
+    return bytes + bigEndian(adler({&letter, 1}, letter, std::uint64_t{258} * copies));
 }
 
-/// The chunk with its length field saying that.
-std::string claiming(std::uint32_t length, const std::string& chunk) {
-    return bigEndian(length) + chunk.substr(4);
+constexpr const char* kPngSignature = "\x89PNG\r\n\x1A\n";
+
+std::string pngHeader(std::uint32_t width, std::uint32_t height, int depth = 8, int colourType = 6, int interlace = 0) {
+    return kPngSignature +
+           chunk("IHDR", bigEndian(width) + bigEndian(height) + static_cast<char>(depth) +
+                             static_cast<char>(colourType) + std::string(2, '\0') + static_cast<char>(interlace));
 }
 
 /// The file with those bytes between its header chunk and the rest.
@@ -91,127 +105,121 @@ std::string afterHeader(std::string png, const std::string& bytes) {
 
 /// A PNG whose few bytes of pixels fall far short of its header's claim, as a hostile one's would.
 std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
-    const std::string sizes = bigEndian(width) + bigEndian(height) + std::string("\x08\x06\0\0\0", 5);
-    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", sizes) + chunk("IDAT", std::string("\x78\x9C\x03\0\0\0\0\x01", 8)) +
-           chunk("IEND", "");
+    return pngHeader(width, height) + chunk("IDAT", std::string("\x78\x9C\x03\0\0\0\0\x01", 8)) + chunk("IEND", "");
 }
 
-/// A blank image of that size, as SDL writes it.
-std::string encoded(ImageFormat format, int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    std::string bytes(1 << 20, '\0');
-    SDL_RWops* file = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    const int failed = format == ImageFormat::Png    ? IMG_SavePNG_RW(surface, file, 0)
-                       : format == ImageFormat::Jpeg ? IMG_SaveJPG_RW(surface, file, 0, 90)
-                                                     : SDL_SaveBMP_RW(surface, file, 0);
-    bytes.resize(failed ? 0 : SDL_RWtell(file));
-    SDL_RWclose(file);
-    SDL_FreeSurface(surface);
+/// A PNG of that colour type and depth, whose samples run through every value of its depth.
+std::string testPng(int colourType, int depth, bool interlaced = false, const std::string& extras = "", int width = 13,
+                    int height = 7) {
+    const int channels = colourType == 0 || colourType == 3 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
+    const std::uint32_t top = (1u << depth) - 1;
+    const auto sample = [&](int x, int y, int channel) { return (x * 97 + y * 61 + channel * 41) * 2017u % (top + 1); };
+    // Adam7: the first column and row of each pass, and the steps between them.
+    constexpr int kPasses[][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                  {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    constexpr int kWhole[][4] = {{0, 0, 1, 1}};
+    std::string rows;
+    using Passes = std::span<const int[4]>;
+    for (const auto& [left, bottom, across, down] : interlaced ? Passes(kPasses) : Passes(kWhole)) {
+        for (int y = bottom; y < height && left < width; y += down) {
+            std::string row(1, '\0');
+            std::uint32_t pending = 0;
+            int bits = 0;
+            for (int x = left; x < width; x += across) {
+                for (int channel = 0; channel < channels; ++channel) {
+                    pending = pending << depth | sample(x, y, channel);
+                    for (bits += depth; bits >= 8; bits -= 8)
+                        row += static_cast<char>(pending >> (bits - 8));
+                }
+            }
+            if (bits > 0)
+                row += static_cast<char>(pending << (8 - bits));
+            rows += row;
+        }
+    }
+    std::string palette;
+    for (std::uint32_t entry = 0; colourType == 3 && entry <= top; ++entry)
+        palette += {static_cast<char>(entry * 40), static_cast<char>(255 - entry * 7), static_cast<char>(entry * 3)};
+    return pngHeader(width, height, depth, colourType, interlaced) + (palette.empty() ? "" : chunk("PLTE", palette)) +
+           extras + chunk("IDAT", stored(rows)) + chunk("IEND", "");
+}
+
+/// A picture with detail in every colour, so that each way of decoding a JPEG shows.
+std::vector<std::uint8_t> rainbow(int width, int height, int components) {
+    std::vector<std::uint8_t> samples;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int component = 0; component < components; ++component)
+                samples.push_back(static_cast<std::uint8_t>((x * (40 + component * 23) + y * (17 + component * 71)) ^
+                                                            (x * y * (component + 3))));
+    return samples;
+}
+
+/// As libjpeg writes it: in colour at its default subsampling, or grey; baseline or progressive; or in inks, all of
+/// one colour.
+std::string testJpeg(int width, int height, bool colour, bool progressive, const std::uint8_t* inks = nullptr) {
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    unsigned char* output = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &output, &size);
+    encoder.image_width = width;
+    encoder.image_height = height;
+    encoder.input_components = inks ? 4 : colour ? 3 : 1;
+    encoder.in_color_space = inks ? JCS_CMYK : colour ? JCS_RGB : JCS_GRAYSCALE;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 85, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&encoder);
+    jpeg_start_compress(&encoder, TRUE);
+    std::vector<std::uint8_t> samples = rainbow(width, height, encoder.input_components);
+    for (std::size_t at = 0; inks && at < samples.size(); ++at)
+        samples[at] = inks[at % 4];
+    while (encoder.next_scanline < encoder.image_height) {
+        JSAMPROW row = &samples[std::size_t{encoder.next_scanline} * width * encoder.input_components];
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    std::string bytes(reinterpret_cast<char*>(output), size);
+    std::free(output);
     return bytes;
 }
 
-TEST(ImageFile, OneLargerThanTheGameCanShowIsNotDecoded) {
-    const std::pair<int, int> sizes[] = {
-        {kLargestImageSide, 1}, {1, kLargestImageSide}, {kLargestImageSide + 1, 1}, {1, kLargestImageSide + 1}};
-    for (const ImageFormat format : {ImageFormat::Png, ImageFormat::Jpeg, ImageFormat::Bmp}) {
-        for (const auto& [width, height] : sizes) {
-            const std::string bytes = encoded(format, width, height);
-            const std::optional<ImageHeader> header = readImageHeader(bytes);
-            ASSERT_TRUE(header) << static_cast<int>(format);
-            EXPECT_EQ(header->width, width);
-            EXPECT_EQ(header->height, height);
-            const bool fits = width <= kLargestImageSide && height <= kLargestImageSide;
-            EXPECT_EQ(decodeImage(bytes).width, fits ? width : 0) << static_cast<int>(format) << ' ' << width;
-        }
-    }
+/// The frame header's sides set to those.
+std::string resized(std::string jpeg, std::uint32_t width, std::uint32_t height) {
+    const std::size_t frame =
+        jpeg.find("\xFF\xC0") != std::string::npos ? jpeg.find("\xFF\xC0") : jpeg.find("\xFF\xC2");
+    return jpeg.replace(frame + 5, 4, bigEndian(height, 2) + bigEndian(width, 2));
 }
 
-/// A progressive JPEG as large as the game takes, of that many scans, each of them empty.
-std::string progressiveJpeg(int scans) {
-    std::string bytes = encoded(ImageFormat::Jpeg, 8, 8);
-    bytes.resize(bytes.find("\xFF\xDA"));
-    const std::size_t frame = bytes.find("\xFF\xC0");
-    bytes.replace(frame, 9,
-                  "\xFF\xC2" + bytes.substr(frame + 2, 3) + bigEndian(kLargestImageSide, 2) +
-                      bigEndian(kLargestImageSide, 2));
+/// A progressive JPEG of that many scans after its first, each of them empty.
+std::string manyScans(int scans) {
+    std::string bytes = testJpeg(64, 64, false, true);
+    bytes.resize(bytes.rfind("\xFF\xD9"));
     for (int scan = 0; scan < scans; ++scan)
         bytes += "\xFF\xDA" + bigEndian(8, 2) + std::string("\x01\x01\0\x01\x3F\0", 6);
     return bytes + "\xFF\xD9";
 }
 
-/// What SDL's allocator was asked for while a `WatchedAllocations` lives.
-struct Requests {
-    int count = 0;
-    std::size_t largest = 0;
-    bool firstRefused = false;
-} requests;
-
-bool granted(std::size_t size) {
-    ++requests.count;
-    requests.largest = std::max(requests.largest, size);
-    return !(requests.firstRefused && requests.count == 1);
+/// The pixels as SDL_image gave them when it decoded the game's pictures.
+Bitmap decodedBySdl(const std::string& bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = IMG_Load_RW(source, 1);
+    return takeBitmap(surface);
 }
 
-void* countedMalloc(std::size_t size) {
-    return granted(size) ? std::malloc(size) : nullptr;
-}
-
-void* countedCalloc(std::size_t count, std::size_t size) {
-    return granted(count * size) ? std::calloc(count, size) : nullptr;
-}
-
-void* countedRealloc(void* memory, std::size_t size) {
-    return granted(size) ? std::realloc(memory, size) : nullptr;
-}
-
-/// Counts SDL's allocations for its lifetime. Refusing the first, the stream that a decoder would read, ends a decode
-/// before it starts: so a file that would hang one shows, harmlessly, whether it reached a decoder at all.
-class WatchedAllocations {
-public:
-    explicit WatchedAllocations(bool firstRefused = false) {
-        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
-        requests = {.firstRefused = firstRefused};
-        SDL_SetMemoryFunctions(countedMalloc, countedCalloc, countedRealloc, std::free);
-    }
-    ~WatchedAllocations() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
-
-private:
-    SDL_malloc_func malloc_;
-    SDL_calloc_func calloc_;
-    SDL_realloc_func realloc_;
-    SDL_free_func free_;
-};
-
-TEST(ImageFile, AHugeClaimIsPassedOverBeforeAnyPixelIsAllocated) {
-    const WatchedAllocations watched;
-    for (const std::uint32_t side : {20'000u, 1'000'000u}) {
-        requests.largest = 0;
-        EXPECT_TRUE(decodeImage(pngClaiming(side, side)).isEmpty());
-        EXPECT_LT(requests.largest, 1u << 20) << side;
-    }
-}
-
-TEST(ImageFile, AFileThatWouldKeepItsDecoderGoingIsPassedOverBeforeDecoding) {
-    const std::string png = pngClaiming(8, 8), text = chunk("tEXt", std::string("Comment\0hi", 10));
-    const std::string withoutEnd = png.substr(0, png.size() - chunk("IEND", "").size());
-    const struct {
-        const char* name;
-        std::string bytes;
-        bool reachesDecoder;
-    } files[] = {
-        {"PNG", png, true},
-        {"PNG, a text chunk claiming 2 GB", afterHeader(png, claiming(0x7FFF'FFFF, text)), false},
-        {"PNG, its last chunk claiming a byte more than it holds", withoutEnd + claiming(1, chunk("IEND", "")), false},
-        {"PNG, cut short in its last chunk", png.substr(0, png.size() - 1), false},
-        {"PNG without its last chunk", withoutEnd, false},
-        {"JPEG of a dozen scans", progressiveJpeg(12), true},
-        {"JPEG of thousands of scans", progressiveJpeg(5000), false},
-    };
-    for (const auto& [name, bytes, reachesDecoder] : files) {
-        const WatchedAllocations refused(true);
-        EXPECT_TRUE(decodeImage(bytes).isEmpty()) << name;
-        EXPECT_EQ(requests.count > 0, reachesDecoder) << name;
-    }
+/// A blank image of that size, as SDL writes it.
+std::string blankPng(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    std::string bytes(1 << 20, '\0');
+    SDL_RWops* file = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    bytes.resize(IMG_SavePNG_RW(surface, file, 0) ? 0 : SDL_RWtell(file));
+    SDL_RWclose(file);
+    SDL_FreeSurface(surface);
+    return bytes;
 }
 
 long peakKilobytes() {
@@ -220,79 +228,147 @@ long peakKilobytes() {
     return usage.ru_maxrss;
 }
 
-TEST(ImageFile, TextNeverReachesTheDecoder) {
-    const std::string text = chunk("zTXt", std::string("Comment\0\0", 9) + deflatedRun('a'));
-    std::string extras;
-    for (int copy = 0; copy < 200; ++copy)
-        extras += text;
-    const std::string png = afterHeader(encoded(ImageFormat::Png, 3, 2), extras);
+TEST(ImageFile, EveryKindOfPngAndJpegDecodesAsBefore) {
+    struct Control {
+        std::string name;
+        std::string bytes;
+        Bitmap before = decodedBySdl(bytes);
+    };
+    std::vector<Control> controls;
+    const std::pair<int, std::vector<int>> kinds[] = {
+        {0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
+    for (const auto& [colourType, depths] : kinds) {
+        for (const int depth : depths) {
+            for (const bool interlaced : {false, true}) {
+                const std::string name = "PNG type " + std::to_string(colourType) + ", " + std::to_string(depth) +
+                                         " bits" + (interlaced ? ", interlaced" : "");
+                controls.push_back({name, testPng(colourType, depth, interlaced)});
+            }
+        }
+    }
+    const std::string alphas = chunk("tRNS", std::string("\0\x40\x80\xFF\x10", 5));
+    controls.push_back({"PNG palette with tRNS", testPng(3, 8, false, alphas)});
+    controls.push_back({"PNG palette of 2 bits with tRNS", testPng(3, 2, false, chunk("tRNS", "\x80"))});
+    // Each key is the colour of the first pixel. SDL_image gave grey with a key colours of no grey, so this one is
+    // held to the grey pixels, the key's clear.
+    Bitmap keyed = decodedBySdl(testPng(0, 8));
+    for (std::size_t pixel = 0; pixel < keyed.rgba.size(); pixel += 4)
+        keyed.rgba[pixel + 3] = keyed.rgba[pixel] == 0 ? 0 : 255;
+    controls.push_back({"PNG grey with tRNS", testPng(0, 8, false, chunk("tRNS", bigEndian(0, 2))), keyed});
+    controls.push_back({"PNG RGB with tRNS", testPng(2, 8, false, chunk("tRNS", std::string("\0\0\0\x09\0\x12", 6)))});
+    controls.push_back({"PNG RGB with a gamma of 0.1", testPng(2, 8, false, chunk("gAMA", bigEndian(10'000)))});
+    for (const auto& [width, height] : {std::pair(1, 1), std::pair(2, 1), std::pair(1, 5), std::pair(5, 3)})
+        controls.push_back({"PNG interlaced, " + std::to_string(width) + " by " + std::to_string(height),
+                            testPng(6, 8, true, "", width, height)});
+    for (const bool progressive : {false, true})
+        for (const bool colour : {true, false})
+            controls.push_back(
+                {std::string("JPEG ") + (colour ? "colour" : "grey") + (progressive ? " progressive" : ""),
+                 testJpeg(37, 21, colour, progressive)});
 
-    const long before = peakKilobytes();
-    EXPECT_EQ(decodeImage(png).width, 3);
-    EXPECT_LT(peakKilobytes() - before, 64 * 1024) << "a megabyte of text a chunk was kept";
+    for (const auto& [name, bytes, before] : controls) {
+        const Bitmap after = decodeImage(bytes);
+        ASSERT_FALSE(before.isEmpty()) << name;
+        EXPECT_EQ(std::tuple(after.width, after.height), std::tuple(before.width, before.height)) << name;
+        const auto [differs, _] =
+            std::mismatch(after.rgba.begin(), after.rgba.end(), before.rgba.begin(), before.rgba.end());
+        EXPECT_EQ(differs - after.rgba.begin(), std::ssize(after.rgba)) << name << ": the first byte that differs";
+        const std::optional<ImageSize> size = readImageSize(bytes);
+        EXPECT_EQ(size ? std::tuple(size->width, size->height) : std::tuple(0, 0),
+                  std::tuple(before.width, before.height))
+            << name;
+    }
+}
+
+TEST(ImageFile, AJpegInInksShowsItsColours) {
+    // As Adobe stores them, inverted: no ink is 255.
+    const std::uint8_t red[] = {255, 0, 0, 255}, grey[] = {255, 255, 255, 128};
+    for (const auto& [inks, colour] :
+         {std::pair(red, std::array{255, 0, 0}), std::pair(grey, std::array{128, 128, 128})}) {
+        const Bitmap bitmap = decodeImage(testJpeg(16, 16, true, false, inks));
+        ASSERT_EQ(bitmap.width, 16);
+        for (std::size_t at = 0; at < bitmap.rgba.size(); ++at)
+            EXPECT_NEAR(bitmap.rgba[at], at % 4 == 3 ? 255 : colour[at % 4], 2) << at;
+    }
 }
 
 TEST(ImageFile, ChunksBesideThePixelsLeaveThemAsTheyAre) {
-    const std::string header = chunk("IHDR", bigEndian(2) + bigEndian(2) + std::string("\x08\x03\0\0\0", 5));
+    const std::string header = pngHeader(2, 2, 8, 3);
     const std::string palette = chunk("PLTE", std::string("\xFF\0\0\0\xFF\0\0\0\xFF", 9)) + chunk("tRNS", "\x80");
     const std::string rows = chunk("IDAT", stored(std::string("\0\0\x01\0\x02\0", 6))) + chunk("IEND", "");
     const std::string extras = chunk("tEXt", std::string("Title\0Kitchen", 13)) + chunk("gAMA", bigEndian(10'000)) +
-                               chunk("sBIT", "\x01\x01\x01") +
+                               chunk("sBIT", "\x01\x01\x01") + chunk("iCCP", std::string("sRGB\0\0", 6) + stored("x")) +
                                chunk("zTXt", std::string("Note\0\0", 6) + stored("by hand"));
     const std::vector<std::uint8_t> pixels = {255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255, 255, 0, 0, 128};
-    for (const std::string& chunks : {header + palette + rows, header + extras + palette + rows})
-        EXPECT_EQ(decodeImage("\x89PNG\r\n\x1A\n" + chunks).rgba, pixels) << chunks.size();
+    for (const std::string& chunks : {header.substr(8) + palette + rows, header.substr(8) + extras + palette + rows})
+        EXPECT_EQ(decodeImage(kPngSignature + chunks).rgba, pixels) << chunks.size();
 }
 
-TEST(ImageFile, TheSizeIsReadFromTheHeaderOfEachFormat) {
-    using Format = ImageFormat;
-    const std::string riff = "RIFF" + littleEndian(100, 4) + "WEBP";
+TEST(ImageFile, OneLargerThanTheGameCanShowIsNotDecoded) {
+    const std::pair<int, int> sizes[] = {
+        {kLargestImageSide, 1}, {1, kLargestImageSide}, {kLargestImageSide + 1, 1}, {1, kLargestImageSide + 1}};
+    for (const bool png : {true, false}) {
+        for (const auto& [width, height] : sizes) {
+            const std::string bytes = png ? blankPng(width, height) : testJpeg(width, height, true, false);
+            const bool fits = width <= kLargestImageSide && height <= kLargestImageSide;
+            const std::optional<ImageSize> size = readImageSize(bytes);
+            EXPECT_EQ(size ? size->width : 0, fits ? width : 0) << png << ' ' << width;
+            EXPECT_EQ(decodeImage(bytes).width, fits ? width : 0) << png << ' ' << width;
+        }
+    }
+}
+
+TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
+    // What the 188-byte JPEG does: a stray FF 00, then a comment that holds a frame header of 1 by 1, then the frame.
+    const std::string grey = testJpeg(8, 8, false, false);
+    const std::string frame = grey.substr(grey.find("\xFF\xC0"), 13);
+    const std::string decoy = resized(frame, 1, 1);
+    const std::string stuffed = "\xFF\xD8" + std::string("\xFF\0\0\x06", 4) + "\xFF\xFE" + bigEndian(2 + 13, 2) +
+                                decoy + resized(grey, 12'000, 12'000).substr(2);
+    const std::string blank = blankPng(4, 4), withoutEnd = blank.substr(0, blank.size() - 12);
+    const std::string cutRows = blank.substr(0, blank.find("IDAT") + 8);
+    // Four rows of four clear pixels, then about 64 MB more.
+    const std::string surplus = pngHeader(4, 4) + chunk("IDAT", deflatedRun('\0', 250'000)) + chunk("IEND", "");
+    std::string texts;
+    for (int copy = 0; copy < 200; ++copy)
+        texts += chunk("zTXt", std::string("Comment\0\0", 9) + deflatedRun('a', 3875));
     const struct {
         const char* name;
         std::string bytes;
-        std::optional<std::pair<Format, std::pair<std::int64_t, std::int64_t>>> claim;
+        bool headerPasses;
+        int width;
     } files[] = {
-        {"GIF, a frame wider than its screen",
-         "GIF89a" + littleEndian(10, 2) + littleEndian(20, 2) + std::string("\x81\0\0", 3) + std::string(12, '\0') +
-             std::string("\x21\xF9\x04\0\0\0\0\0", 8) + "\x2C" + littleEndian(0, 4) + littleEndian(5000, 2) +
-             littleEndian(7, 2) + '\0',
-         {{Format::Gif, {5000, 20}}}},
-        {"GIF without a frame", "GIF87a" + littleEndian(10, 2) + littleEndian(20, 2) + std::string(3, '\0'), {}},
-        {"JPEG, a frame after other segments",
-         "\xFF\xD8\xFF\xE0" + bigEndian(16, 2) + std::string(14, 'x') + "\xFF\xFF\xC2" + bigEndian(17, 2) + "\x08" +
-             bigEndian(300, 2) + bigEndian(40'000, 2),
-         {{Format::Jpeg, {40'000, 300}}}},
-        {"JPEG, scanned before a frame", "\xFF\xD8\xFF\xDA" + bigEndian(8, 2) + std::string(20, '\0'), {}},
-        {"BMP, old header",
-         "BM" + std::string(12, '\0') + littleEndian(12, 4) + littleEndian(640, 2) + littleEndian(1136, 2),
-         {{Format::Bmp, {640, 1136}}}},
-        {"BMP, top row first",
-         "BM" + std::string(12, '\0') + littleEndian(40, 4) + littleEndian(9, 4) + littleEndian(-60'000, 4),
-         {{Format::Bmp, {9, 60'000}}}},
-        {"WebP, lossy",
-         riff + "VP8 " + littleEndian(0, 4) + std::string(3, '\0') + "\x9D\x01\x2A" + littleEndian(16'383, 2) +
-             littleEndian(0xC000 | 5, 2),
-         {{Format::WebP, {16'383, 5}}}},
-        {"WebP, lossless",
-         riff + "VP8L" + littleEndian(0, 4) + "\x2F" + littleEndian(4999 | 2 << 14, 4),
-         {{Format::WebP, {5000, 3}}}},
-        {"WebP, extended",
-         riff + "VP8X" + littleEndian(10, 4) + littleEndian(0, 4) + littleEndian(99'999, 3) + littleEndian(0, 3),
-         {{Format::WebP, {100'000, 1}}}},
-        {"QOI",
-         "qoif" + bigEndian(3'000'000'000) + bigEndian(2) + std::string("\x04\0", 2),
-         {{Format::Qoi, {3'000'000'000, 2}}}},
-        {"PNM, with a comment", "P6 # made by hand\n 4545\t\n7 255\n", {{Format::Pnm, {4545, 7}}}},
-        {"PNM without a height", "P3 12 ", {}},
-        {"PNG, cut short", pngClaiming(1, 1).substr(0, 20), {}},
-        {"TIFF", std::string("II*\0", 4) + std::string(100, '\0'), {}},
+        {"JPEG, FF 00 before a comment holding a frame header", stuffed, false, 0},
+        {"JPEG of 12000 by 12000", resized(grey, 12'000, 12'000), false, 0},
+        {"JPEG of 4545 by 1", resized(grey, kLargestImageSide + 1, 1), false, 0},
+        {"JPEG of a dozen scans", manyScans(12), true, 64},
+        {"JPEG of thousands of scans", manyScans(5000), true, 0},
+        {"PPM whose comment ends at a carriage return", std::string("P6\n#\r15000 15000\n1 1\n255\n\0\0\0", 28), false,
+         0},
+        {"PNG of 4 by 4", blank, true, 4},
+        {"PNG of 4 by 4 whose rows inflate to 64 MB", surplus, true, 4},
+        {"PNG of 20000 by 20000", pngClaiming(20'000, 20'000), false, 0},
+        {"PNG of a million by a million", pngClaiming(1'000'000, 1'000'000), false, 0},
+        {"PNG of 4 by 4, 200 texts that inflate to a megabyte each", afterHeader(blank, texts), true, 4},
+        {"PNG, a text chunk claiming 2 GB before the rows",
+         afterHeader(blank, bigEndian(0x7FFF'FFFF) + chunk("tEXt", "a").substr(4)), false, 0},
+        {"PNG, its end chunk claiming a byte more than it holds", withoutEnd + bigEndian(1) + "IEND", true, 0},
+        {"PNG cut short in its rows", cutRows, true, 0},
+        {"Interlaced PNG whose stream ends after its first pass",
+         pngHeader(4, 4, 8, 6, 1) + chunk("IDAT", stored(std::string(5, '\0'))) + chunk("IEND", ""), true, 0},
+        {"PNG whose stream ends after two of its four rows",
+         pngHeader(4, 4) + chunk("IDAT", stored(std::string(2 * 17, '\0'))) + chunk("IEND", ""), true, 0},
+        {"PNG without its end chunk", withoutEnd, true, 0},
     };
-    for (const auto& [name, bytes, claim] : files) {
-        const std::optional<ImageHeader> header = readImageHeader(bytes);
-        EXPECT_EQ(header ? std::optional(std::pair(header->format, std::pair(header->width, header->height)))
-                         : std::nullopt,
-                  claim)
-            << name;
+    for (const auto& [name, bytes, headerPasses, width] : files) {
+        const long peak = peakKilobytes();
+        inflatedBytes = 0;
+        EXPECT_EQ(readImageSize(bytes).has_value(), headerPasses) << name;
+        const Bitmap bitmap = decodeImage(bytes);
+        EXPECT_EQ(bitmap.width, width) << name;
+        EXPECT_EQ(bitmap.isEmpty(), width == 0) << name;
+        EXPECT_LT(inflatedBytes, 64u << 10) << name;
+        EXPECT_LT(peakKilobytes() - peak, 32 << 10) << name;
     }
 }
 

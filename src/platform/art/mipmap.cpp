@@ -1,10 +1,9 @@
 #include "platform/art/mipmap.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 #include <cmath>
 #include <cstring>
 
-#include "platform/art/image_header.h"
 #include "platform/art/shape.h"
 
 namespace quillan::art {
@@ -16,18 +15,6 @@ Bitmap copyOf(const std::uint8_t* pixels, int width, int height, std::size_t pit
     for (int y = 0; y < height && width > 0; ++y)
         std::memcpy(&bitmap.rgba[y * rowBytes], pixels + y * pitch, rowBytes);
     return bitmap;
-}
-
-using Loader = SDL_Surface* (*)(SDL_RWops*);
-
-/// In the order of `ImageFormat`: the file is decoded as what its header was read as, and as nothing else.
-constexpr Loader kLoaders[] = {IMG_LoadPNG_RW,  IMG_LoadJPG_RW, IMG_LoadGIF_RW, IMG_LoadBMP_RW,
-                               IMG_LoadWEBP_RW, IMG_LoadQOI_RW, IMG_LoadPNM_RW};
-static_assert(std::size(kLoaders) == static_cast<std::size_t>(ImageFormat::Pnm) + 1);
-
-bool fitsTheGame(const ImageHeader& header) {
-    const auto fits = [](std::int64_t side) { return side >= 1 && side <= kLargestImageSide; };
-    return fits(header.width) && fits(header.height);
 }
 
 Color packed(Rgba color) {
@@ -102,19 +89,6 @@ Bitmap takeBitmap(SDL_Surface* surface) {
     Bitmap bitmap = copyOf(static_cast<std::uint8_t*>(converted->pixels), converted->w, converted->h, converted->pitch);
     SDL_FreeSurface(converted);
     return bitmap;
-}
-
-Bitmap decodeImage(std::string_view bytes) {
-    const std::optional<ImageHeader> header = readImageHeader(bytes);
-    if (!header || !fitsTheGame(*header))
-        return {};
-    const std::optional<std::string> input = decoderInput(header->format, bytes);
-    SDL_RWops* source = input ? SDL_RWFromConstMem(input->data(), static_cast<int>(input->size())) : nullptr;
-    if (!source)
-        return {};
-    SDL_Surface* surface = kLoaders[static_cast<int>(header->format)](source);
-    SDL_RWclose(source);
-    return takeBitmap(surface);
 }
 
 Bitmap trimmed(const Bitmap& bitmap) {

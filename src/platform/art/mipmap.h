@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "engine/geometry.h"
 #include "platform/art/surface.h"
 
@@ -36,13 +33,6 @@ private:
 
 /// Copies the surface's pixels and frees it. Null gives an empty bitmap.
 Bitmap takeBitmap(SDL_Surface* surface);
-/// One pixel of an image is one point of the screen, and the largest picture, a backdrop, is about as wide as the
-/// screen. A file that claims a longer side than this is no picture of the game, and is not decoded: the claim alone
-/// could take gigabytes.
-inline constexpr int kLargestImageSide = 4 * static_cast<int>(kScreen.width);
-
-/// Empty when the bytes are no image file, or one larger than the game can need.
-Bitmap decodeImage(std::string_view bytes);
 /// Without its clear margins.
 Bitmap trimmed(const Bitmap& bitmap);
 

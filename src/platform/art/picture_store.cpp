@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "platform/art/image_file.h"
 
 namespace quillan::art {
 namespace {
@@ -29,6 +30,14 @@ Bitmap paintInBands(const Drawing& drawing, PixelRect pixels, const Affine& toPi
     return bitmap;
 }
 
+bool drawsNothing(const Drawing& drawing) {
+    return drawing.layers.trimmed().text.empty();
+}
+
+void warnUnreadable(std::string_view name) {
+    logWarning("cannot read the image " + std::string(name) + "; using the built-in one");
+}
+
 } // namespace
 
 const Picture* PictureStore::find(std::string_view name) {
@@ -46,35 +55,50 @@ const Picture* PictureStore::require(std::string_view name, const Command& by) {
 
 const Picture* PictureStore::load(std::string_view name) {
     if (std::string bytes = files().read(name); !bytes.empty()) {
-        if (const Bitmap bitmap = decodeImage(bytes); !bitmap.isEmpty()) {
-            const Picture* picture = &pictures_.emplace_back(Picture{std::string(name), {bitmap.width, bitmap.height}});
+        if (const std::optional<ImageSize> size = readImageSize(bytes)) {
+            const Picture* picture = &pictures_.emplace_back(Picture{std::string(name), {size->width, size->height}});
             sources_.emplace(picture, std::move(bytes));
             return picture;
         }
-        logWarning("cannot read the image " + std::string(name) + "; using the built-in one");
+        warnUnreadable(name);
     }
+    std::optional<Drawing> drawing = builtIn(name);
+    return drawing ? add(std::string(name), std::move(*drawing)) : nullptr;
+}
+
+std::optional<Drawing> PictureStore::builtIn(std::string_view name) const {
     auto match = tables_.findRow(name);
-    return match ? add(std::string(name), Drawing::of(tables_, std::move(*match))) : nullptr;
+    return match ? std::optional(Drawing::of(tables_, std::move(*match))) : std::nullopt;
 }
 
 const Picture* PictureStore::add(std::string name, Drawing drawing) {
-    const bool blank = drawing.layers.trimmed().text.empty();
+    const bool blank = drawsNothing(drawing);
     const Picture* picture = &pictures_.emplace_back(Picture{std::move(name), drawing.scope.box, blank});
     sources_.emplace(picture, std::move(drawing));
     return picture;
 }
 
-Bitmap PictureStore::render(const Picture& picture, float scale, Fonts& fonts) const {
+Bitmap PictureStore::render(const Picture& picture, float scale, Fonts& fonts) {
     const auto source = sources_.find(&picture);
     if (picture.blank || source == sources_.end())
         return {};
-    if (const auto* bytes = std::get_if<std::string>(&source->second))
-        return decodeImage(*bytes);
+    if (const auto* bytes = std::get_if<std::string>(&source->second)) {
+        if (Bitmap bitmap = decodeImage(*bytes); !bitmap.isEmpty())
+            return bitmap;
+        warnUnreadable(picture.name);
+        std::optional<Drawing> drawing = builtIn(picture.name);
+        if (!drawing || drawsNothing(*drawing)) {
+            sources_.erase(source);
+            return {};
+        }
+        source->second = std::move(*drawing);
+    }
 
-    const Size size = picture.size;
+    const Drawing& drawing = std::get<Drawing>(source->second);
+    const Size size = picture.size, box = drawing.scope.box;
     const PixelRect pixels{0, 0, pixelsFor(size.width, scale), pixelsFor(size.height, scale)};
-    const Affine toPixels{.a = pixels.width() / size.width, .d = pixels.height() / size.height};
-    return paintInBands(std::get<Drawing>(source->second), pixels, toPixels, fonts);
+    const Affine toPixels{.a = pixels.width() / box.width, .d = pixels.height() / box.height};
+    return paintInBands(drawing, pixels, toPixels, fonts);
 }
 
 } // namespace quillan::art

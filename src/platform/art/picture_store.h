@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <variant>
 
 #include "engine/assets.h"
@@ -19,15 +20,18 @@ public:
     const Picture* require(std::string_view name, const Command& by);
     /// Adds a picture that has no row of its own, such as a figure's arm.
     const Picture* add(std::string name, Drawing drawing);
-    Bitmap render(const Picture& picture, float scale, Fonts& fonts) const;
+    /// An image file is decoded here, when it is first drawn; one whose pixels fail is drawn as its row would be, in
+    /// its own box, from then on.
+    Bitmap render(const Picture& picture, float scale, Fonts& fonts);
 
 private:
     const Picture* load(std::string_view name);
+    std::optional<Drawing> builtIn(std::string_view name) const;
 
     const ArtTables& tables_;
     std::deque<Picture> pictures_;
     StringMap<const Picture*> byName_;
-    /// An image file is kept as its bytes.
+    /// An image file is kept as its bytes, of which only the header has been read.
     std::unordered_map<const Picture*, std::variant<Drawing, std::string>> sources_;
 };
 
