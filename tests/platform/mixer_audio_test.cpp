@@ -238,7 +238,7 @@ TEST_P(HostileSoundTest, CostsLittleAsMusic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, HostileSoundTest,
+    Outside, HostileSoundTest,
     testing::Values(HostileSound{"a MIDI note held for 2^28 ticks at the slowest tempo", heldNote(),
                                  "its length cannot be told"},
                     HostileSound{"2,000 samples at 1 Hz", waveFile({1}, {2000}), "it plays for 2000 s"},

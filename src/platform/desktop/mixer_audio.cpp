@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <fcntl.h>
 #include <unistd.h>
@@ -189,7 +190,7 @@ std::string lengthProblem(std::string_view bytes) {
     if (!music)
         return Mix_GetError();
     const double seconds = Mix_MusicDuration(music.get());
-    if (seconds <= 0)
+    if (!std::isfinite(seconds) || seconds <= 0)
         return "its length cannot be told";
     if (seconds > MixerAudio::kLongestEffectSeconds)
         return "it plays for " + std::to_string(static_cast<long long>(seconds)) + " s, longer than the " +
