@@ -165,6 +165,28 @@ TEST_F(MixerAudioTest, AGarbledFileGivesWayToTheBuiltInSound) {
     EXPECT_TRUE(audio.isMusicPlaying());
 }
 
+TEST_F(MixerAudioTest, AnEffectAskedForManyTimesAtOnceDoesNotPileUp) {
+    MixerAudio& audio = open();
+    int started = 0;
+    for (int coin = 0; coin < 20; ++coin)
+        started += audio.playEffect("beep.mp3") != 0;
+    EXPECT_GT(started, 0);
+    EXPECT_LT(started, 10);
+}
+
+TEST_F(MixerAudioTest, IsSilentWithoutADeviceAndDoesNotComplain) {
+    setenv("AUDIODEV", "no such card", 1);
+    testing::internal::CaptureStderr();
+    MixerAudio& audio = open("alsa");
+    std::fputs("heard again", stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard again");
+    audio.playMusic("beep.mp3", true);
+    audio.pauseAllEffects();
+    audio.setEffectsVolume(0.5f);
+    EXPECT_EQ(audio.playEffect("beep.mp3"), 0u);
+    EXPECT_FALSE(audio.isMusicPlaying());
+}
+
 TEST_F(MixerAudioTest, ShortEffectsFromFilesPlayForTheirLength) {
     const struct {
         const char* name;
@@ -214,9 +236,26 @@ void PrintTo(const HostileSound& sound, std::ostream* out) {
     *out << sound.what;
 }
 
-class HostileSoundTest : public MixerAudioTest, public testing::WithParamInterface<HostileSound> {};
+/// Small files that cost far more than they play for, as an effect or as music.
+std::vector<HostileSound> hostileSounds() {
+    return {{"a MIDI note held for 2^28 ticks at the slowest tempo", heldNote(), "its length cannot be told"},
+            {"2,000 samples at 1 Hz", waveFile({1}, {2000}), "it plays for 2000 s"},
+            {"a long data chunk at 1 Hz, then a short one that the length is read from", waveFile({1}, {2048, 1}),
+             "it holds more sound than its header says"}};
+}
 
-TEST_P(HostileSoundTest, IsPassedOverAsAnEffectBeforeItIsDecoded) {
+/// Those, and one that is too long only for an effect.
+std::vector<HostileSound> hostileEffects() {
+    std::vector<HostileSound> effects = hostileSounds();
+    effects.push_back({"20 s at 22,050 Hz, then one sample that the length is read from",
+                       waveFile({22050}, {20 * 22050, 1}), "it holds more sound than its header says"});
+    return effects;
+}
+
+class HostileEffectTest : public MixerAudioTest, public testing::WithParamInterface<HostileSound> {};
+class HostileMusicTest : public MixerAudioTest, public testing::WithParamInterface<HostileSound> {};
+
+TEST_P(HostileEffectTest, IsPassedOverBeforeItIsDecoded) {
     disk.held["beep.mp3"] = GetParam().bytes;
     MixerAudio& audio = open();
     const long before = peakMemory();
@@ -228,47 +267,21 @@ TEST_P(HostileSoundTest, IsPassedOverAsAnEffectBeforeItIsDecoded) {
     EXPECT_LT(peakMemory() - before, kMostMemoryForASound);
 }
 
-TEST_P(HostileSoundTest, CostsLittleAsMusic) {
+TEST_P(HostileMusicTest, CostsLittle) {
     disk.held["tune.mp3"] = GetParam().bytes;
     MixerAudio& audio = open();
     const long before = peakMemory();
     audio.playMusic("tune.mp3", true);
-    SDL_Delay(500);
+    SDL_Delay(1000);
     EXPECT_LT(peakMemory() - before, kMostMemoryForASound);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outside, HostileSoundTest,
-    testing::Values(HostileSound{"a MIDI note held for 2^28 ticks at the slowest tempo", heldNote(),
-                                 "its length cannot be told"},
-                    HostileSound{"2,000 samples at 1 Hz", waveFile({1}, {2000}), "it plays for 2000 s"},
-                    HostileSound{"a long data chunk at 1 Hz, then a short one that the length is read from",
-                                 waveFile({1}, {2048, 1}), "it holds more sound than its header says"},
-                    HostileSound{"20 s at 22,050 Hz, then one sample that the length is read from",
-                                 waveFile({22050}, {20 * 22050, 1}), "it holds more sound than its header says"}),
-    [](const auto& row) { return std::to_string(row.index); });
-
-TEST_F(MixerAudioTest, AnEffectAskedForManyTimesAtOnceDoesNotPileUp) {
-    MixerAudio& audio = open();
-    int started = 0;
-    for (int coin = 0; coin < 20; ++coin)
-        started += audio.playEffect("beep.mp3") != 0;
-    EXPECT_GT(started, 0);
-    EXPECT_LT(started, 10);
+std::string rowNumber(const testing::TestParamInfo<HostileSound>& row) {
+    return std::to_string(row.index);
 }
 
-TEST_F(MixerAudioTest, IsSilentWithoutADeviceAndDoesNotComplain) {
-    setenv("AUDIODEV", "no such card", 1);
-    testing::internal::CaptureStderr();
-    MixerAudio& audio = open("alsa");
-    std::fputs("heard again", stderr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard again");
-    audio.playMusic("beep.mp3", true);
-    audio.pauseAllEffects();
-    audio.setEffectsVolume(0.5f);
-    EXPECT_EQ(audio.playEffect("beep.mp3"), 0u);
-    EXPECT_FALSE(audio.isMusicPlaying());
-}
+INSTANTIATE_TEST_SUITE_P(Outside, HostileEffectTest, testing::ValuesIn(hostileEffects()), rowNumber);
+INSTANTIATE_TEST_SUITE_P(Outside, HostileMusicTest, testing::ValuesIn(hostileSounds()), rowNumber);
 
 } // namespace
 } // namespace quillan
