@@ -12,9 +12,12 @@ namespace quillan {
 class ArtAssets;
 
 /// Plays the sound files that `files()` finds, or else the generated sounds. Without a sound device it is silent.
+/// Music streams, generated or not; an effect is decoded whole, and one from a file only once its decoder has said
+/// that it lasts no longer than `kLongestEffectSeconds`.
 class MixerAudio : public Audio {
 public:
     static constexpr int kEffectChannels = 32;
+    static constexpr int kLongestEffectSeconds = 10;
 
     explicit MixerAudio(ArtAssets& art);
     ~MixerAudio() override;
@@ -38,6 +41,7 @@ public:
 
 private:
     class Clip;
+    class Music;
 
     SoundId startEffect(std::string_view name, bool loop) override;
     Clip& effect(std::string_view name);
@@ -56,8 +60,8 @@ private:
     /// The effect last started on each channel.
     std::array<SoundId, kEffectChannels> ids_{};
     SoundId lastId_ = 0;
-    /// Music is large, so only the latest piece is kept.
-    std::unique_ptr<Clip> music_;
+    /// Only the latest piece is kept.
+    std::unique_ptr<Music> music_;
     std::string musicName_;
 };
 
