@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <span>
-#include <sys/resource.h>
 #include <zlib.h>
 
 #include "platform/art/image_file.h"
 #include "platform/art/mipmap.h"
+#include "support/peak_memory.h"
 
 /// What zlib has inflated in this program, the decoders' streams included: zlib's own function, counted.
 std::size_t inflatedBytes = 0;
@@ -222,12 +222,6 @@ std::string blankPng(int width, int height) {
     return bytes;
 }
 
-long peakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 TEST(ImageFile, EveryKindOfPngAndJpegDecodesAsBefore) {
     struct Control {
         std::string name;
@@ -361,14 +355,14 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
         {"PNG without its end chunk", withoutEnd, true, 0},
     };
     for (const auto& [name, bytes, headerPasses, width] : files) {
-        const long peak = peakKilobytes();
+        const long peak = peakMemory();
         inflatedBytes = 0;
         EXPECT_EQ(readImageSize(bytes).has_value(), headerPasses) << name;
         const Bitmap bitmap = decodeImage(bytes);
         EXPECT_EQ(bitmap.width, width) << name;
         EXPECT_EQ(bitmap.isEmpty(), width == 0) << name;
         EXPECT_LT(inflatedBytes, 64u << 10) << name;
-        EXPECT_LT(peakKilobytes() - peak, 32 << 10) << name;
+        EXPECT_LT(peakMemory() - peak, 32L << 20) << name;
     }
 }
 

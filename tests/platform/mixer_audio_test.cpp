@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
-#include <sys/resource.h>
 
 #include "engine/files.h"
 #include "platform/art/art_assets.h"
+#include "support/peak_memory.h"
 
 namespace quillan {
 namespace {
@@ -18,13 +18,6 @@ using testing::HasSubstr;
 /// Far below what decoding any of the hostile sounds whole would take.
 constexpr long kMostMemoryForASound = 64L << 20;
 constexpr Uint64 kLongestWaitMilliseconds = 20'000;
-
-/// The most memory that the process has held so far, in bytes.
-long peakMemory() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss * 1024L;
-}
 
 std::string littleEndian(std::uint32_t value, int bytes) {
     std::string text;
