@@ -204,7 +204,7 @@ TEST(ArtLanguage, RealFilesComeFirstUnlessGarbled) {
                            70);
     struct : Files {
         std::string real;
-        std::string read(std::string_view name) override {
+        std::string bytesOf(std::string_view name) override {
             return name == "Real.png" ? real : name.starts_with("Cut") ? real.substr(0, 45) : "rubbish";
         }
     } disk;

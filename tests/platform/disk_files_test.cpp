@@ -1,5 +1,6 @@
 #include "platform/storage/disk_files.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 #include "support/temporary_folder.h"
@@ -24,11 +25,29 @@ TEST(DiskFiles, SearchesTheAssetsAndThenTheCurrentSearchPaths) {
     EXPECT_FALSE(files.exists(""));
     EXPECT_TRUE(files.exists(files.writablePath() + "only.png"));
 
+    const auto read = [&](const char* name) { return files.read(name, 1000).bytes; };
     files.setSearchPaths({mounted.path()});
-    EXPECT_EQ(files.read("only.png"), "only");
-    EXPECT_EQ(files.read("both.png"), "assets");
+    EXPECT_EQ(read("only.png"), "only");
+    EXPECT_EQ(read("both.png"), "assets");
     files.setSearchPaths({});
-    EXPECT_EQ(files.read("only.png"), "");
+    EXPECT_EQ(read("only.png"), "");
+}
+
+TEST(DiskFiles, PassesOverAFileLargerThanAskedForFromItsSize) {
+    const TemporaryFolder assets;
+    DiskFiles files({.assetsFolder = assets.path()});
+    assets.write("four.png", "four");
+    EXPECT_EQ(files.read("four.png", 4).bytes, "four");
+    EXPECT_EQ(files.read("four.png", 3).fault, "it is larger than the 3 bytes that such a file may be");
+
+    // A sparse file of a terabyte, which reading would take hours and all the memory there is.
+    assets.write("huge.png", "");
+    std::filesystem::resize_file(assets.path() + "/huge.png", std::uintmax_t{1} << 40);
+    const FileBytes huge = files.read("huge.png", 64 << 20);
+    EXPECT_EQ(huge.bytes, "");
+    EXPECT_EQ(huge.fault, "it is larger than the 64 MB that such a file may be");
+    ASSERT_NE(files.open("huge.png").stream, nullptr);
+    EXPECT_EQ(files.open("huge.png").stream->size(), std::uint64_t{1} << 40);
 }
 
 TEST(DiskFiles, PrefersASoundTranslationTableOnDisk) {

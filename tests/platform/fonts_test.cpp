@@ -29,7 +29,7 @@ public:
     ~OneFont() override { setFiles(nullptr); }
 
     bool exists(std::string_view name) override { return name == kName; }
-    std::string read(std::string_view name) override { return name == kName ? bytes_ : ""; }
+    std::string bytesOf(std::string_view name) override { return name == kName ? bytes_ : ""; }
 
 private:
     std::string bytes_;

@@ -91,7 +91,7 @@ protected:
     }
 
     struct : Files {
-        std::string read(std::string_view name) override {
+        std::string bytesOf(std::string_view name) override {
             const auto found = held.find(name);
             return found == held.end() ? std::string() : found->second;
         }

@@ -16,6 +16,8 @@ constexpr const char* kRoundedFont = "/usr/share/fonts/truetype/comfortaa/Comfor
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr int kGlyphPixels = 128;
+/// Over twice the largest font here, which draws emoji in colour.
+constexpr std::size_t kLargestFontFile = 24 << 20;
 /// The only size that the emoji font has.
 constexpr int kEmojiPixels = 109;
 constexpr std::size_t kMostEmojiKept = 64;
@@ -157,10 +159,12 @@ Fonts::Face* Fonts::replacementFor(std::string_view font) {
     if (const auto found = replacements_.find(font); found != replacements_.end())
         return found->second.get();
     std::unique_ptr<Face>& face = replacements_[std::string(font)];
-    if (std::string bytes = font.empty() ? "" : files().read(font); !bytes.empty())
-        face = std::make_unique<Face>(std::string(font), std::move(bytes), kGlyphPixels);
-    if (face && !face->isOpen()) {
-        logWarning("cannot read the font " + std::string(font) + "; using the built-in one");
+    FileBytes file = font.empty() ? FileBytes{} : files().read(font, kLargestFontFile);
+    if (!file.bytes.empty())
+        face = std::make_unique<Face>(std::string(font), std::move(file.bytes), kGlyphPixels);
+    if ((face && !face->isOpen()) || !file.fault.empty()) {
+        logWarning("cannot read the font " + std::string(font) + "; using the built-in one" +
+                   (file.fault.empty() ? "" : ": " + file.fault));
         face.reset();
     }
     return face.get();

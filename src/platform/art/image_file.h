@@ -13,6 +13,9 @@ namespace quillan::art {
 /// decoded: the claim alone could take gigabytes.
 inline constexpr int kLargestImageSide = 4 * static_cast<int>(kScreen.width);
 
+/// Of the largest picture, stored as it comes, with no compression at all.
+inline constexpr std::size_t kLargestImageFile = std::size_t{4} * kLargestImageSide * kLargestImageSide + (1 << 20);
+
 struct ImageSize {
     int width = 0;
     int height = 0;

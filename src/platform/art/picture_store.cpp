@@ -54,7 +54,7 @@ const Picture* PictureStore::require(std::string_view name, const Command& by) {
 }
 
 const Picture* PictureStore::load(std::string_view name) {
-    if (std::string bytes = files().read(name); !bytes.empty()) {
+    if (std::string bytes = files().read(name, kLargestImageFile).bytes; !bytes.empty()) {
         if (const std::optional<ImageSize> size = readImageSize(bytes)) {
             const Picture* picture = &pictures_.emplace_back(Picture{std::string(name), {size->width, size->height}});
             sources_.emplace(picture, std::move(bytes));

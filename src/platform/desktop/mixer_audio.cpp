@@ -199,7 +199,7 @@ std::string lengthProblem(std::string_view bytes) {
 }
 
 Mix_Chunk* decodeEffect(std::string_view name) {
-    const std::string bytes = files().read(name);
+    const std::string bytes = files().read(name, SIZE_MAX).bytes;
     if (bytes.empty())
         return nullptr;
     if (const std::string problem = lengthProblem(bytes); !problem.empty()) {
@@ -251,7 +251,8 @@ private:
 /// A piece of music and the bytes that its decoder streams from. One of an unknown name holds none.
 class MixerAudio::Music {
 public:
-    Music(std::string_view name, ArtAssets& art) : bytes_(files().read(name)), music_(openMusic(bytes_)) {
+    Music(std::string_view name, ArtAssets& art)
+        : bytes_(files().read(name, SIZE_MAX).bytes), music_(openMusic(bytes_)) {
         if (music_)
             return;
         if (!bytes_.empty())

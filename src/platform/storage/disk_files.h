@@ -20,7 +20,7 @@ public:
     explicit DiskFiles(Sources sources) : sources_(std::move(sources)) {}
 
     bool exists(std::string_view name) override;
-    std::string read(std::string_view name) override;
+    OpenedFile open(std::string_view name) override;
     void setSearchPaths(std::vector<std::string> paths) override;
     std::string writablePath() override;
     StringMap<std::vector<std::string>> readTextTable(std::string_view name) override;
