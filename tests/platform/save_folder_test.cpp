@@ -120,7 +120,7 @@ TEST_F(SaveFolderTest, SetsEachDamagedSaveAsideUntouched) {
     }
 }
 
-TEST_F(SaveFolderTest, SetsASaveThatTakesNoWriteAsideWithItsLog) {
+TEST_F(SaveFolderTest, SetsASaveOfAnotherShapeOrThatTakesNoWriteAsideWithItsLog) {
     struct Case {
         const char* sql;
         bool readOnlyFormat;
@@ -143,6 +143,25 @@ TEST_F(SaveFolderTest, SetsASaveThatTakesNoWriteAsideWithItsLog) {
          false},
         {"DROP TABLE settings; CREATE TABLE settings (name TEXT, amount); INSERT INTO settings VALUES ('coins', 5)",
          false},
+        // These take the trial write: some then drop or refuse what the game writes, and all hold what it does not
+        // make.
+        {"DROP TABLE settings; CREATE TABLE settings (key TEXT, kind INTEGER, value); "
+         "INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
+        {"DROP TABLE settings; CREATE VIRTUAL TABLE settings USING fts5(key, kind, value); "
+         "INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
+        {"CREATE TRIGGER keep BEFORE INSERT ON settings WHEN NEW.key = 'coins' BEGIN SELECT RAISE(IGNORE); END", false},
+        {"DROP TABLE settings; CREATE TABLE settings "
+         "(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value CHECK (key <> 'coins' OR value < 6)) WITHOUT ROWID; "
+         "INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
+        {"DROP TABLE settings; CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value); "
+         "INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
+        {"CREATE TABLE notes (line); INSERT INTO notes VALUES (1)", false},
+        {"CREATE INDEX by_kind ON settings (kind)", false},
+        {"CREATE VIEW coins AS SELECT value FROM settings WHERE key = 'coins'", false},
         {"", true},
     };
     open()->save({{"coins", 5}});
@@ -321,10 +340,16 @@ TEST_F(SaveFolderTest, StampsItsFormatAndLeavesASaveOfANewerOneAsItIs) {
         int stamp;
         bool keepLog;
         bool plays;
+        const char* sql = "";
     };
-    const Case cases[] = {{0, true, true}, {1, true, true}, {2, true, false}, {3, false, false}};
-    for (const auto& [stamp, keepLog, plays] : cases) {
-        runOnSave(format("PRAGMA user_version = %d", stamp), keepLog);
+    const Case cases[] = {{0, true, true},
+                          {1, true, true},
+                          {2, true, false},
+                          {3, false, false},
+                          // A newer version may keep in the file more than this one knows of.
+                          {4, true, false, "CREATE TABLE kept_by_a_newer_version (line)"}};
+    for (const auto& [stamp, keepLog, plays, sql] : cases) {
+        runOnSave(format("PRAGMA user_version = %d; %s", stamp, sql), keepLog);
         const std::map<std::string, std::string> found = files();
         auto save = open();
         EXPECT_EQ(save->load(), (plays ? StoredValues{{"coins", 5}} : StoredValues{})) << stamp;
