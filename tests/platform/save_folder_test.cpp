@@ -273,6 +273,7 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
         _exit(2);
 
     const std::string save = folder / "save.db";
+    const std::string lock = folder / "save.lock";
     const auto chmodding = [](const std::string& path, mode_t refused, mode_t allowed) {
         return std::pair{[=] { chmod(path.c_str(), refused); }, [=] { chmod(path.c_str(), allowed); }};
     };
@@ -284,6 +285,17 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
     const auto bringBack = [&](const std::string& name) {
         std::filesystem::remove(folder / name);
         std::filesystem::rename(elsewhere / name, folder / name);
+    };
+    // Nothing may be made where a link in place of the lock leads.
+    const auto lockReplacedBy = [&](const std::function<void()>& make) {
+        return std::pair{[&, make] {
+                             std::filesystem::remove(lock);
+                             make();
+                         },
+                         [&] {
+                             EXPECT_FALSE(std::filesystem::exists(elsewhere / "save.lock"));
+                             std::filesystem::remove(lock);
+                         }};
     };
     sqlite3* otherProgram = nullptr;
     struct Case {
@@ -308,6 +320,12 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
         {save + "-wal",
          "not a regular file",
          {[&] { linkInPlaceOf("save.db-wal", "/dev/null"); }, [&] { bringBack("save.db-wal"); }}},
+        {elsewhere.path() + "/missing, where the save file " + save + " leads",
+         "No such file or directory",
+         {[&] { linkInPlaceOf("save.db", elsewhere / "missing/save.db"); }, [&] { bringBack("save.db"); }}},
+        {save + "-wal",
+         "No such file or directory",
+         {[&] { linkInPlaceOf("save.db-wal", elsewhere / "missing/save.db-wal"); }, [&] { bringBack("save.db-wal"); }}},
         {elsewhere.path() + ", where the save file " + save + " leads",
          "Permission denied",
          {[&] {
@@ -316,6 +334,11 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
               chmod(elsewhere.path().c_str(), 0555);
           },
           [&] { chmod(elsewhere.path().c_str(), 0755); }}},
+        {lock, "Permission denied", chmodding(lock, 0444, 0644)},
+        {lock, "not a regular file",
+         lockReplacedBy([&] { std::filesystem::create_symlink(elsewhere / "save.lock", lock); })},
+        {lock, "not a regular file", lockReplacedBy([&] { std::filesystem::create_directory(lock); })},
+        {lock, "not a regular file", lockReplacedBy([&] { mkfifo(lock.c_str(), 0644); })},
     };
     for (const auto& [named, reason, refuseThenAllow] : cases) {
         open()->save({{"coins", 5}});
