@@ -120,7 +120,7 @@ TEST_F(SaveFolderTest, SetsEachDamagedSaveAsideUntouched) {
     }
 }
 
-TEST_F(SaveFolderTest, SetsASaveThatTakesNoWriteAsideWithItsLog) {
+TEST_F(SaveFolderTest, SetsASaveOfAnotherShapeOrThatTakesNoWriteAsideWithItsLog) {
     struct Case {
         const char* sql;
         bool readOnlyFormat;
@@ -143,6 +143,25 @@ TEST_F(SaveFolderTest, SetsASaveThatTakesNoWriteAsideWithItsLog) {
          false},
         {"DROP TABLE settings; CREATE TABLE settings (name TEXT, amount); INSERT INTO settings VALUES ('coins', 5)",
          false},
+        // These take the trial write: some then drop or refuse what the game writes, and all hold what it does not
+        // make.
+        {"DROP TABLE settings; CREATE TABLE settings (key TEXT, kind INTEGER, value); "
+         "INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
+        {"DROP TABLE settings; CREATE VIRTUAL TABLE settings USING fts5(key, kind, value); "
+         "INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
+        {"CREATE TRIGGER keep BEFORE INSERT ON settings WHEN NEW.key = 'coins' BEGIN SELECT RAISE(IGNORE); END", false},
+        {"DROP TABLE settings; CREATE TABLE settings "
+         "(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value CHECK (key <> 'coins' OR value < 6)) WITHOUT ROWID; "
+         "INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
+        {"DROP TABLE settings; CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value); "
+         "INSERT INTO settings VALUES ('coins', 1, 5)",
+         false},
+        {"CREATE TABLE notes (line); INSERT INTO notes VALUES (1)", false},
+        {"CREATE INDEX by_kind ON settings (kind)", false},
+        {"CREATE VIEW coins AS SELECT value FROM settings WHERE key = 'coins'", false},
         {"", true},
     };
     open()->save({{"coins", 5}});
@@ -254,6 +273,7 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
         _exit(2);
 
     const std::string save = folder / "save.db";
+    const std::string lock = folder / "save.lock";
     const auto chmodding = [](const std::string& path, mode_t refused, mode_t allowed) {
         return std::pair{[=] { chmod(path.c_str(), refused); }, [=] { chmod(path.c_str(), allowed); }};
     };
@@ -265,6 +285,17 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
     const auto bringBack = [&](const std::string& name) {
         std::filesystem::remove(folder / name);
         std::filesystem::rename(elsewhere / name, folder / name);
+    };
+    // Nothing may be made where a link in place of the lock leads.
+    const auto lockReplacedBy = [&](const std::function<void()>& make) {
+        return std::pair{[&, make] {
+                             std::filesystem::remove(lock);
+                             make();
+                         },
+                         [&] {
+                             EXPECT_FALSE(std::filesystem::exists(elsewhere / "save.lock"));
+                             std::filesystem::remove(lock);
+                         }};
     };
     sqlite3* otherProgram = nullptr;
     struct Case {
@@ -289,6 +320,12 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
         {save + "-wal",
          "not a regular file",
          {[&] { linkInPlaceOf("save.db-wal", "/dev/null"); }, [&] { bringBack("save.db-wal"); }}},
+        {elsewhere.path() + "/missing, where the save file " + save + " leads",
+         "No such file or directory",
+         {[&] { linkInPlaceOf("save.db", elsewhere / "missing/save.db"); }, [&] { bringBack("save.db"); }}},
+        {save + "-wal",
+         "No such file or directory",
+         {[&] { linkInPlaceOf("save.db-wal", elsewhere / "missing/save.db-wal"); }, [&] { bringBack("save.db-wal"); }}},
         {elsewhere.path() + ", where the save file " + save + " leads",
          "Permission denied",
          {[&] {
@@ -297,6 +334,11 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
               chmod(elsewhere.path().c_str(), 0555);
           },
           [&] { chmod(elsewhere.path().c_str(), 0755); }}},
+        {lock, "Permission denied", chmodding(lock, 0444, 0644)},
+        {lock, "not a regular file",
+         lockReplacedBy([&] { std::filesystem::create_symlink(elsewhere / "save.lock", lock); })},
+        {lock, "not a regular file", lockReplacedBy([&] { std::filesystem::create_directory(lock); })},
+        {lock, "not a regular file", lockReplacedBy([&] { mkfifo(lock.c_str(), 0644); })},
     };
     for (const auto& [named, reason, refuseThenAllow] : cases) {
         open()->save({{"coins", 5}});
@@ -321,10 +363,16 @@ TEST_F(SaveFolderTest, StampsItsFormatAndLeavesASaveOfANewerOneAsItIs) {
         int stamp;
         bool keepLog;
         bool plays;
+        const char* sql = "";
     };
-    const Case cases[] = {{0, true, true}, {1, true, true}, {2, true, false}, {3, false, false}};
-    for (const auto& [stamp, keepLog, plays] : cases) {
-        runOnSave(format("PRAGMA user_version = %d", stamp), keepLog);
+    const Case cases[] = {{0, true, true},
+                          {1, true, true},
+                          {2, true, false},
+                          {3, false, false},
+                          // A newer version may keep in the file more than this one knows of.
+                          {4, true, false, "CREATE TABLE kept_by_a_newer_version (line)"}};
+    for (const auto& [stamp, keepLog, plays, sql] : cases) {
+        runOnSave(format("PRAGMA user_version = %d; %s", stamp, sql), keepLog);
         const std::map<std::string, std::string> found = files();
         auto save = open();
         EXPECT_EQ(save->load(), (plays ? StoredValues{{"coins", 5}} : StoredValues{})) << stamp;

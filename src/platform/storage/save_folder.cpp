@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -19,12 +20,25 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSaveName = "save.db";
 constexpr const char* kLockName = "save.lock";
+/// As many links as the system follows in a row.
+constexpr int kMostLinks = 40;
 
 std::runtime_error unwritable(const fs::path& folder, const std::string& reason) {
     return std::runtime_error(format("cannot write to the save folder %s: %s", folder.c_str(), reason.c_str()));
 }
 
-/// The system drops the lock when the process ends, however it ends.
+std::runtime_error unwritableFile(const std::string& file, const std::string& reason) {
+    return std::runtime_error(format("cannot write to the save file %s: %s", file.c_str(), reason.c_str()));
+}
+
+/// A link counts as a file of its own, wherever it leads. A file that cannot be looked at is not there for this.
+bool isThere(const std::string& file) {
+    std::error_code unseen;
+    return fs::exists(fs::symlink_status(file, unseen));
+}
+
+/// The system drops the lock when the process ends, however it ends. The lock is no link, which could lead it to make a
+/// file outside the folder, and no pipe or device, which could block; a nonblocking open of one returns at once.
 class FolderLock {
 public:
     explicit FolderLock(const fs::path& folder) {
@@ -32,9 +46,15 @@ public:
         fs::create_directories(folder, error);
         if (error)
             throw unwritable(folder, error.message());
-        file_ = open((folder / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const fs::path lock = folder / kLockName;
+        file_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
         if (file_ < 0)
-            throw unwritable(folder, std::strerror(errno));
+            throw refusal(folder, lock, errno);
+        struct stat found {};
+        if (fstat(file_, &found) != 0 || !S_ISREG(found.st_mode)) {
+            close(file_);
+            throw unwritableFile(lock, "not a regular file");
+        }
         if (flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(file_);
             throw std::runtime_error(format("another copy of the game is using the save folder %s", folder.c_str()));
@@ -44,15 +64,18 @@ public:
     ~FolderLock() { close(file_); }
 
 private:
+    /// A lock that is there is at fault itself; one that cannot be made, its folder.
+    static std::runtime_error refusal(const fs::path& folder, const fs::path& lock, int error) {
+        if (!isThere(lock))
+            return unwritable(folder, std::strerror(error));
+        // A link is refused before it is followed, and a folder when it is opened for writing.
+        return unwritableFile(lock, error == ELOOP || error == EISDIR ? "not a regular file" : std::strerror(error));
+    }
+
     int file_;
 };
 
 constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
-
-/// A link counts as a file of its own, wherever it leads.
-bool isThere(const std::string& file) {
-    return fs::exists(fs::symlink_status(file));
-}
 
 bool anyExists(const fs::path& file) {
     for (const char* suffix : kCompanions)
@@ -87,28 +110,40 @@ fs::path setAside(const fs::path& save) {
     return moved.empty() ? target : fs::path(moved.front());
 }
 
-std::runtime_error unwritableFile(const std::string& file, const std::string& reason) {
-    return std::runtime_error(format("cannot write to the save file %s: %s", file.c_str(), reason.c_str()));
+/// Where the links from `save` end, as SQLite follows them to keep the log beside the file they end at, which need
+/// not be there yet.
+fs::path destination(const fs::path& save) {
+    fs::path file = save;
+    try {
+        for (int hops = 0; fs::is_symlink(fs::symlink_status(file)); ++hops) {
+            if (hops == kMostLinks)
+                throw unwritableFile(save, std::strerror(ELOOP));
+            file = file.parent_path() / fs::read_symlink(file);
+        }
+        return file == save ? save : fs::weakly_canonical(file);
+    } catch (const fs::filesystem_error& error) {
+        throw unwritableFile(save, error.code().message());
+    }
 }
 
 /// Permission is no damage: a save that cannot be written is left as it is, and the game does not start; nor is a file
-/// of the save that is no regular file, such as a device or a pipe, which could block or swallow what is written. A
-/// save that is a link is judged where it leads, as SQLite opens that file and keeps its log beside it. Returns the
-/// file to open.
+/// of the save that is no regular file, such as a device or a pipe, which could block or swallow what is written, or a
+/// link to nothing. A save that is a link is judged where it leads, as SQLite opens that file and keeps its log beside
+/// it. Returns the file to open.
 fs::path requireWritable(const fs::path& folder, const fs::path& save) {
     if (access(folder.c_str(), W_OK | X_OK) != 0)
         throw unwritable(folder, std::strerror(errno));
-    std::error_code error;
-    const fs::path file = fs::is_symlink(fs::symlink_status(save)) ? fs::weakly_canonical(save, error) : save;
-    if (error)
-        throw unwritableFile(save, error.message());
+    const fs::path file = destination(save);
     const std::string named =
         file == save ? save.string() : format("%s, which leads to %s", save.c_str(), file.c_str());
     for (const char* suffix : kCompanions) {
         const std::string companion = file.string() + suffix;
         const std::string& name = *suffix ? companion : named;
-        if (const fs::file_status status = fs::status(companion, error);
-            fs::exists(status) && !fs::is_regular_file(status))
+        std::error_code error;
+        const fs::file_status status = fs::status(companion, error);
+        if (isThere(companion) && !fs::exists(status))
+            throw unwritableFile(name, error.message());
+        if (fs::exists(status) && !fs::is_regular_file(status))
             throw unwritableFile(name, "not a regular file");
         if (access(companion.c_str(), W_OK) != 0 && errno != ENOENT)
             throw unwritableFile(name, std::strerror(errno));

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/format.h"
 
@@ -24,6 +24,9 @@ constexpr std::uintmax_t kLogHeaderSize = 32;
 constexpr int kFormat = 1;
 constexpr const char* kSchema =
     "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+/// Each object in a file, as SQLite keeps the statement that made it.
+constexpr const char* kObjects = "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name";
+constexpr int kObjectColumns = 4;
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)";
 enum Column { kKeyColumn, kKindColumn, kValueColumn };
 enum Parameter { kKeyParameter = 1, kKindParameter, kValueParameter };
@@ -50,9 +53,9 @@ std::optional<StoredValue> valueOf(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
-/// One value of each kind, under keys that the game never uses.
-StoredValues trialValues() {
-    return {{"\1trial bool", true}, {"\1trial int", -1}, {"\1trial float", 0.1f}, {"\1trial text", std::string("12")}};
+/// Under a key that the game never uses.
+StoredValues trialValue() {
+    return {{"\1trial", true}};
 }
 
 int bindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
@@ -76,6 +79,12 @@ struct ValueBinder {
         return result == SQLITE_OK ? sqlite3_bind_int(statement, kKindParameter, static_cast<int>(kind)) : result;
     }
 };
+
+int checked(sqlite3* connection, int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+        throw DatabaseError(result, sqlite3_errmsg(connection));
+    return result;
+}
 
 } // namespace
 
@@ -165,10 +174,10 @@ StoredValues SettingsDatabase::readAll() {
 }
 
 void SettingsDatabase::write(const StoredValues& changes) {
-    apply(changes, [this] { execute("COMMIT"); });
+    apply(changes, "COMMIT");
 }
 
-void SettingsDatabase::apply(const StoredValues& changes, const std::function<void()>& ending) {
+void SettingsDatabase::apply(const StoredValues& changes, const char* ending) {
     try {
         execute("BEGIN IMMEDIATE");
         for (const auto& [key, value] : changes) {
@@ -177,7 +186,7 @@ void SettingsDatabase::apply(const StoredValues& changes, const std::function<vo
             check(sqlite3_step(upsert_.get()));
             sqlite3_reset(upsert_.get());
         }
-        ending();
+        execute(ending);
     } catch (const DatabaseError&) {
         sqlite3_reset(upsert_.get());
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -186,9 +195,7 @@ void SettingsDatabase::apply(const StoredValues& changes, const std::function<vo
 }
 
 int SettingsDatabase::check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw DatabaseError(result, sqlite3_errmsg(connection_.get()));
-    return result;
+    return checked(connection_.get(), result);
 }
 
 void SettingsDatabase::execute(const char* sql) {
@@ -207,6 +214,28 @@ int SettingsDatabase::number(const char* sql) {
     return sqlite3_column_int(row.get(), 0);
 }
 
+std::vector<std::string> SettingsDatabase::objectsOf(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    checked(connection, sqlite3_prepare_v2(connection, kObjects, -1, &statement, nullptr));
+    const Statement rows(statement);
+    std::vector<std::string> objects;
+    while (checked(connection, sqlite3_step(rows.get())) == SQLITE_ROW)
+        for (int column = 0; column < kObjectColumns; ++column)
+            objects.push_back(textAt(rows.get(), column));
+    return objects;
+}
+
+/// Read from a new database rather than written out here, as SQLite words and adds to what it keeps: the index of a
+/// key, for one.
+std::vector<std::string> SettingsDatabase::gameObjects() {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(":memory:", &connection);
+    const std::unique_ptr<sqlite3, Release> fresh(connection);
+    checked(connection, opened);
+    checked(connection, sqlite3_exec(connection, kSchema, nullptr, nullptr, nullptr));
+    return objectsOf(connection);
+}
+
 /// True when the file holds our table already, false when it is new and empty.
 bool SettingsDatabase::verify() {
     const Statement verdict = prepare("PRAGMA quick_check(1)");
@@ -215,23 +244,21 @@ bool SettingsDatabase::verify() {
         throw DatabaseError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
     if (number("PRAGMA user_version") > kFormat)
         throw NewerFormatError(SQLITE_OK, "written by a newer version of the game");
-    if (number("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'") == 0) {
-        // Another program's file, or ours with the table gone: to write over it would lose what it holds.
-        if (number("SELECT count(*) FROM sqlite_master WHERE type = 'table'") > 0 || number("PRAGMA user_version") > 0)
+    const std::vector<std::string> objects = objectsOf(connection_.get());
+    if (objects.empty()) {
+        // A stamped file whose table is gone: to write over it would lose what it held.
+        if (number("PRAGMA user_version") > 0)
             throw DatabaseError(SQLITE_CORRUPT, "it holds no saved settings");
         return false;
     }
+    // Another program's file, or ours with a table of another shape or beside an object that the game did not make:
+    // any of them may drop, refuse or change what is written.
+    if (objects != gameObjects())
+        throw DatabaseError(SQLITE_CORRUPT, "it holds something other than the game's settings");
     upsert_ = prepare(kUpsert);
-    // A table of another shape may refuse a kind of value, or change it. Undone before it ends, the trial leaves
-    // nothing in the file or its log.
-    const StoredValues trial = trialValues();
-    apply(trial, [&] {
-        const StoredValues found = readAll();
-        for (const auto& [key, value] : trial)
-            if (const auto kept = found.find(key); kept == found.end() || kept->second != value)
-                throw DatabaseError(SQLITE_MISMATCH, "it does not keep what is written to it");
-        execute("ROLLBACK");
-    });
+    // What keeps the file from taking a write, such as a format that is read only. Undone before it ends, the trial
+    // leaves nothing in the file or its log.
+    apply(trialValue(), "ROLLBACK");
     return true;
 }
 

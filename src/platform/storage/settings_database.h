@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/store.h"
 
@@ -34,8 +34,8 @@ public:
 class SettingsDatabase {
 public:
     /// Checks the file, its log included, and leaves them as they were found unless they pass: sound, of a format this
-    /// version knows, and taking a trial write of each kind of value that it gives back as written. Stamps the format
-    /// of a file that it makes.
+    /// version knows, holding the game's table as the game makes it and nothing else, and taking a trial write. Stamps
+    /// the format of a file that it makes.
     explicit SettingsDatabase(const std::string& path);
 
     /// Leaves out the rows whose value is not of their kind.
@@ -56,7 +56,11 @@ private:
     Statement prepare(const char* sql);
     int number(const char* sql);
     /// One transaction, which `ending` commits or undoes.
-    void apply(const StoredValues& changes, const std::function<void()>& ending);
+    void apply(const StoredValues& changes, const char* ending);
+    /// The type, name, table and making of each object in the database, as SQLite keeps them.
+    static std::vector<std::string> objectsOf(sqlite3* connection);
+    /// What a file that holds the game's table and nothing else holds.
+    static std::vector<std::string> gameObjects();
     bool verify();
 
     std::unique_ptr<sqlite3, Release> connection_;
