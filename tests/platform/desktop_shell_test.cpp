@@ -1,11 +1,16 @@
 #include "platform/shell/desktop_shell.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "core/data_save.h"
 #include "core/demo_class.h"
@@ -23,6 +28,13 @@ using Outcome = CloudRead::Outcome;
 
 const CloudDocument kDocument{
     {"GameCoin", 120}, {"Country_1_FoodTruck1Achievement_ 0Claimed", 1}, {"DS_Selected_4", -1}};
+
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
 
 void runFrames() {
     for (int frame = 0; frame < 3; ++frame)
@@ -42,6 +54,115 @@ TEST(CloudFolder, ADocumentIsReplacedWholeAndReadBack) {
     EXPECT_EQ(CloudFolder(folder.path()).read("Earlier").document, (CloudDocument{{"Old", 1}}));
 }
 
+TEST(CloudFolder, ALinkedDocumentIsReplacedWhereItsLinksLead) {
+    const TemporaryFolder folder;
+    fs::create_directories(folder / "cloud");
+    fs::create_directories(folder / "sync/shared");
+    fs::create_symlink("../sync/GlobalData.txt", folder / "cloud/GlobalData.txt");
+    // Taken from the folder of this link, not of the first.
+    fs::create_symlink("shared/Progress.txt", folder / "sync/GlobalData.txt");
+    CloudFolder cloud(folder / "cloud");
+
+    ASSERT_TRUE(cloud.write("GlobalData", {{"Old", 1}}));
+    fs::permissions(folder / "sync/shared/Progress.txt", fs::perms(0640));
+    ASSERT_TRUE(cloud.write("GlobalData", kDocument));
+    EXPECT_EQ(fs::read_symlink(folder / "cloud/GlobalData.txt"), "../sync/GlobalData.txt");
+    EXPECT_EQ(fs::read_symlink(folder / "sync/GlobalData.txt"), "shared/Progress.txt");
+    EXPECT_EQ(CloudFolder(folder / "sync/shared").read("Progress").document, kDocument);
+    EXPECT_EQ(fs::status(folder / "sync/shared/Progress.txt").permissions(), fs::perms(0640));
+    // The drafts were written beside it, and none is left.
+    EXPECT_EQ(namesIn(folder / "sync/shared"), std::set<std::string>{"Progress.txt"});
+}
+
+TEST(CloudFolder, AReplacedDocumentKeepsWhoMayReadItAndANewOneIsMadeAsTheUmaskSays) {
+    const TemporaryFolder folder;
+    CloudFolder cloud(folder.path());
+    // Only root may give a file to someone else.
+    const bool root = geteuid() == 0;
+    const uid_t owner = root ? 4321 : geteuid();
+    const gid_t group = root ? 4321 : getegid();
+    const struct {
+        const char* name;
+        mode_t umask;
+        /// Empty for a new document.
+        std::optional<mode_t> before;
+        mode_t after;
+    } rows[] = {
+        {"Shared", 022, 0666, 0666}, // in a folder that two users share
+        {"Grouped", 022, 0640, 0640},
+        {"New", 022, std::nullopt, 0644},
+        {"NewGrouped", 027, std::nullopt, 0640},
+    };
+    for (const auto& [name, mask, before, after] : rows) {
+        const std::string path = folder / (std::string(name) + ".txt");
+        if (before) {
+            ASSERT_TRUE(cloud.write(name, {{"Old", 1}}));
+            ASSERT_EQ(chown(path.c_str(), owner, group), 0);
+            ASSERT_EQ(chmod(path.c_str(), *before), 0);
+        }
+        const mode_t usual = umask(mask);
+        ASSERT_TRUE(cloud.write(name, kDocument));
+        umask(usual);
+        struct stat status {};
+        ASSERT_EQ(stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, after) << name;
+        if (before) {
+            EXPECT_TRUE(status.st_uid == owner && status.st_gid == group) << name;
+        }
+    }
+}
+
+TEST(CloudFolder, AWriteRemovesTheDraftsThatKilledWritersLeftAndNoOthers) {
+    const TemporaryFolder folder;
+    CloudFolder cloud(folder.path());
+    ASSERT_TRUE(cloud.write("Doc", kDocument));
+    // Another copy of the game holds its draft locked as it writes it, until it is killed.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const std::string live = folder / "Doc.txt.draft-Live01";
+    ChildProcess writer([&] {
+        const int draft = open(live.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (draft < 0 || flock(draft, LOCK_EX) != 0 || ::write(ready[1], "+", 1) != 1)
+            throw std::runtime_error("cannot hold a draft");
+        pause();
+    });
+    close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    close(ready[0]);
+    // As writers that were killed leave them: empty, or cut short, and locked by no one.
+    folder.write("Doc.txt.draft-Dead01", "");
+    folder.write("Doc.txt.draft-Dead02", "Quillan cloud doc");
+    folder.write("Doc.txt.backup", "the player's own");
+    folder.write("Other.txt.draft-Dead03", "");
+
+    ASSERT_TRUE(cloud.write("Doc", kDocument));
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::set<std::string>{"Doc.txt", "Doc.txt.backup", "Doc.txt.draft-Live01", "Other.txt.draft-Dead03"}));
+    ASSERT_TRUE(writer.kill());
+    ASSERT_TRUE(cloud.write("Doc", kDocument));
+    EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"Doc.txt", "Doc.txt.backup", "Other.txt.draft-Dead03"}));
+}
+
+TEST(CloudFolder, CopiesOfTheGameThatWriteADocumentAtOnceEachReplaceIt) {
+    constexpr int kWrites = 300;
+    const TemporaryFolder folder;
+    CloudFolder cloud(folder.path());
+    // Each would take the other's drafts for dead ones if a writer did not hold its own locked.
+    const auto writeMany = [&cloud](int copy) {
+        return [&cloud, copy] {
+            for (int write = 0; write < kWrites; ++write)
+                if (!cloud.write("Doc", {{"Copy", copy}, {"Write", write}}))
+                    throw std::runtime_error("a write failed");
+        };
+    };
+    ChildProcess one(writeMany(1));
+    ChildProcess other(writeMany(2));
+    EXPECT_TRUE(one.succeeds());
+    EXPECT_TRUE(other.succeeds());
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"Doc.txt"});
+}
+
 TEST(CloudFolder, WhatCannotBeReadIsAFailureAndNotAMissingDocument) {
     const TemporaryFolder folder;
     CloudFolder cloud(folder.path());
@@ -57,6 +178,13 @@ TEST(CloudFolder, WhatCannotBeReadIsAFailureAndNotAMissingDocument) {
     fs::create_directory(folder / "Folder.txt");
     EXPECT_EQ(cloud.read("Folder").outcome, Outcome::Failed);
     EXPECT_FALSE(cloud.write("Folder", kDocument));
+    // Neither is a link replaced by a file, nor what it leads to unless that is one.
+    ASSERT_EQ(mkfifo((folder / "Fifo").c_str(), 0600), 0);
+    fs::create_symlink("Fifo", folder / "ToFifo.txt");
+    fs::create_symlink("Loop.txt", folder / "Loop.txt");
+    EXPECT_FALSE(cloud.write("ToFifo", kDocument));
+    EXPECT_FALSE(cloud.write("Loop", kDocument));
+    EXPECT_TRUE(fs::is_fifo(folder / "Fifo") && fs::is_symlink(folder / "ToFifo.txt"));
     EXPECT_EQ(CloudFolder(folder / "Doc.txt").read("Doc").outcome, Outcome::Failed);
     EXPECT_FALSE(CloudFolder(folder / "inner").write("../Escaped", kDocument));
 }

@@ -1,5 +1,6 @@
 // Two devices, each a save folder, that share one cloud folder. Every launch is a process, as it is for a player.
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -33,9 +34,10 @@ void exitWithFailures() {
 
 class SharedCloud : public testing::Test {
 protected:
-    void launch(const char* device, void (*play)(Game&)) {
+    /// CLOUD is the folder of the device's cloud documents, beside those of the devices' saves.
+    void launch(const char* device, void (*play)(Game&), const char* cloud = "cloud") {
         const auto run = [&] {
-            Game game({.saveDir = folder_ / device, .cloudDir = folder_ / "cloud"});
+            Game game({.saveDir = folder_ / device, .cloudDir = folder_ / cloud});
             game.launch();
             ASSERT_TRUE(game.waitForScreen("MainScreenNew"));
             game.wait(2);
@@ -44,7 +46,6 @@ protected:
         ASSERT_EXIT((run(), exitWithFailures()), testing::ExitedWithCode(0), "") << "on the " << device;
     }
 
-private:
     TemporaryFolder folder_;
 };
 
@@ -76,6 +77,28 @@ TEST_F(SharedCloud, ProgressAndOfflineSpendsTravelBetweenDevices) {
     launch("new laptop", [](Game& game) {
         toggleSignIn(game);
         EXPECT_EQ(getCoin(), 380);
+    });
+}
+
+TEST_F(SharedCloud, ProgressReachesTheFileThatADocumentLinksTo) {
+    launch("laptop", [](Game& game) {
+        toggleSignIn(game);
+        INCCoin(450);
+        DataSave::SaveGlobalData();
+    });
+    std::filesystem::create_directory(folder_ / "desk cloud");
+    std::filesystem::create_symlink("../cloud/GlobalData.txt", folder_ / "desk cloud/GlobalData.txt");
+    const auto earn = [](Game& game) {
+        toggleSignIn(game);
+        EXPECT_EQ(getCoin(), 500);
+        INCCoin(40);
+        DataSave::SaveGlobalData();
+    };
+    launch("desk", earn, "desk cloud");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "desk cloud/GlobalData.txt"));
+    launch("laptop", [](Game& game) {
+        toggleSignIn(game);
+        EXPECT_EQ(getCoin(), 540);
     });
 }
 

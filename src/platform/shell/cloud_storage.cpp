@@ -8,8 +8,12 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sstream>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "engine/format.h"
@@ -110,17 +114,137 @@ FileText readDocumentFile(const std::string& path) {
     return read;
 }
 
-/// Writes beside the target and renames, so that a reader or a crash meets the old file or the new one.
+/// Linux follows no more links than this in one path.
+constexpr int kMostLinks = 40;
+
+/// Where PATH leads through every link on the way. A link's relative target is taken from the link's folder.
+std::optional<std::string> followLinks(fs::path path) {
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error)))
+            return path.string();
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return std::nullopt;
+        path = path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+// A draft is named "<document>.draft-" and letters, such as no file of the user's is likely to be named. Its writer
+// holds a lock on it until it is renamed or removed, and the system drops that lock when the writer dies: so a draft
+// that can be locked is one that a killed game left.
+constexpr const char* kDraftMark = ".draft-";
+constexpr std::size_t kDraftLetters = 6;
+constexpr int kDraftTries = 100;
+
+std::string draftLetters() {
+    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    std::string letters;
+    while (letters.size() < kDraftLetters)
+        letters += kLetters[pick(random)];
+    return letters;
+}
+
+bool isDraftOf(const std::string& document, const std::string& name) {
+    const std::string prefix = document + kDraftMark;
+    const auto letter = [](unsigned char character) { return std::isalnum(character); };
+    return name.size() == prefix.size() + kDraftLetters && name.starts_with(prefix) &&
+           std::all_of(name.begin() + prefix.size(), name.end(), letter);
+}
+
+bool isSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+void removeIfDead(const std::string& draft) {
+    const int file = open(draft.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return;
+    struct stat opened {};
+    struct stat named {};
+    // Under the lock, the name is looked at again: its writer may have renamed the draft to the document since.
+    if (flock(file, LOCK_EX | LOCK_NB) == 0 && fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        lstat(draft.c_str(), &named) == 0 && isSameFile(opened, named))
+        unlink(draft.c_str());
+    close(file);
+}
+
+void removeDeadDrafts(const fs::path& document) {
+    const fs::path folder = document.has_parent_path() ? document.parent_path() : ".";
+    std::error_code error;
+    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (isDraftOf(document.filename().string(), entry->path().filename().string()))
+            removeIfDead(entry->path().string());
+    }
+}
+
+bool isLinked(int file) {
+    struct stat status {};
+    return fstat(file, &status) == 0 && status.st_nlink > 0;
+}
+
+/// A new draft beside DOCUMENT that this process holds locked, or -1. Its name goes into DRAFT.
+int openDraft(const std::string& document, mode_t mode, std::string& draft) {
+    for (int tries = 0; tries < kDraftTries; ++tries) {
+        draft = document + kDraftMark + draftLetters();
+        const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (file < 0 && errno == EEXIST)
+            continue;
+        if (file < 0)
+            return -1;
+        if (flock(file, LOCK_EX) != 0) {
+            unlink(draft.c_str());
+            close(file);
+            return -1;
+        }
+        if (isLinked(file))
+            return file;
+        // Another write took it for a dead draft in the moment before it was locked, and removed it.
+        close(file);
+    }
+    return -1;
+}
+
+/// As far as the process may, the draft is given the document's owner, group and mode. Only root may give a file
+/// away, and anyone a group of their own; a folder without modes of its own refuses them all, and is still written.
+void keepAccess(int draft, const struct stat& document) {
+    if (fchown(draft, document.st_uid, document.st_gid) != 0)
+        std::ignore = fchown(draft, static_cast<uid_t>(-1), document.st_gid);
+    // After the owner, which may clear the set-id bits.
+    std::ignore = fchmod(draft, document.st_mode & 07777);
+}
+
+/// Writes beside the file that PATH leads to and renames over it, so that a reader or a crash meets the old file or the
+/// new one, and a link stays a link.
 bool replaceFile(const std::string& path, const std::string& text) {
-    std::string draft = path + ".XXXXXX";
-    const int file = mkstemp(draft.data());
+    const auto document = followLinks(path);
+    if (!document)
+        return false;
+    struct stat old {};
+    const bool replacing = lstat(document->c_str(), &old) == 0;
+    // Only a regular file is replaced: never a device or a FIFO that a link leads to.
+    if (replacing ? !S_ISREG(old.st_mode) : errno != ENOENT)
+        return false;
+    removeDeadDrafts(*document);
+    std::string draft;
+    // A new document is made as any new file of the user's is; a draft of an old one opens to no one else until it has
+    // the old one's access.
+    const int file = openDraft(*document, replacing ? 0600 : 0666, draft);
     if (file < 0)
         return false;
-    const bool written = ::write(file, text.data(), text.size()) == std::ssize(text) && fsync(file) == 0;
-    if (close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(draft.c_str());
-    return false;
+    if (replacing)
+        keepAccess(file, old);
+    const bool replaced = ::write(file, text.data(), text.size()) == std::ssize(text) && fsync(file) == 0 &&
+                          std::rename(draft.c_str(), document->c_str()) == 0;
+    if (!replaced)
+        unlink(draft.c_str());
+    // Only now does the lock go, once the draft is the document or is gone.
+    close(file);
+    return replaced;
 }
 
 } // namespace

@@ -36,7 +36,8 @@ public:
     std::map<std::string, CloudDocument> documents;
 };
 
-/// One text file per document, in a folder that several copies of the game may share.
+/// One text file per document, in a folder that several copies of the game may share. A document may be a link to a
+/// file elsewhere, which is then the one that a write replaces.
 class CloudFolder final : public CloudStorage {
 public:
     /// A file that holds more is no document of the game, and is not read. The largest that the game writes, a
