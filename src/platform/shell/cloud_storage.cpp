@@ -18,6 +18,7 @@
 
 #include "engine/format.h"
 #include "engine/log.h"
+#include "platform/storage/links.h"
 
 namespace quillan {
 namespace {
@@ -114,23 +115,6 @@ FileText readDocumentFile(const std::string& path) {
     return read;
 }
 
-/// Linux follows no more links than this in one path.
-constexpr int kMostLinks = 40;
-
-/// Where PATH leads through every link on the way. A link's relative target is taken from the link's folder.
-std::optional<std::string> followLinks(fs::path path) {
-    for (int links = 0; links <= kMostLinks; ++links) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error)))
-            return path.string();
-        const fs::path target = fs::read_symlink(path, error);
-        if (error)
-            return std::nullopt;
-        path = path.parent_path() / target;
-    }
-    return std::nullopt;
-}
-
 // A draft is named "<document>.draft-" and letters, such as no file of the user's is likely to be named. Its writer
 // holds a lock on it until it is renamed or removed, and the system drops that lock when the writer dies: so a draft
 // that can be locked is one that a killed game left.
@@ -221,25 +205,28 @@ void keepAccess(int draft, const struct stat& document) {
 /// Writes beside the file that PATH leads to and renames over it, so that a reader or a crash meets the old file or the
 /// new one, and a link stays a link.
 bool replaceFile(const std::string& path, const std::string& text) {
-    const auto document = followLinks(path);
-    if (!document)
+    std::string document;
+    try {
+        document = endOfLinks(path).string();
+    } catch (const fs::filesystem_error&) {
         return false;
+    }
     struct stat old {};
-    const bool replacing = lstat(document->c_str(), &old) == 0;
+    const bool replacing = lstat(document.c_str(), &old) == 0;
     // Only a regular file is replaced: never a device or a FIFO that a link leads to.
     if (replacing ? !S_ISREG(old.st_mode) : errno != ENOENT)
         return false;
-    removeDeadDrafts(*document);
+    removeDeadDrafts(document);
     std::string draft;
     // A new document is made as any new file of the user's is; a draft of an old one opens to no one else until it has
     // the old one's access.
-    const int file = openDraft(*document, replacing ? 0600 : 0666, draft);
+    const int file = openDraft(document, replacing ? 0600 : 0666, draft);
     if (file < 0)
         return false;
     if (replacing)
         keepAccess(file, old);
     const bool replaced = ::write(file, text.data(), text.size()) == std::ssize(text) && fsync(file) == 0 &&
-                          std::rename(draft.c_str(), document->c_str()) == 0;
+                          std::rename(draft.c_str(), document.c_str()) == 0;
     if (!replaced)
         unlink(draft.c_str());
     // Only now does the lock go, once the draft is the document or is gone.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/format.h"
+#include "platform/storage/links.h"
 #include "platform/storage/settings_database.h"
 
 namespace quillan {
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kSaveName = "save.db";
 constexpr const char* kLockName = "save.lock";
-/// As many links as the system follows in a row.
-constexpr int kMostLinks = 40;
 
 std::runtime_error unwritable(const fs::path& folder, const std::string& reason) {
     return std::runtime_error(format("cannot write to the save folder %s: %s", folder.c_str(), reason.c_str()));
@@ -113,13 +112,8 @@ fs::path setAside(const fs::path& save) {
 /// Where the links from `save` end, as SQLite follows them to keep the log beside the file they end at, which need
 /// not be there yet.
 fs::path destination(const fs::path& save) {
-    fs::path file = save;
     try {
-        for (int hops = 0; fs::is_symlink(fs::symlink_status(file)); ++hops) {
-            if (hops == kMostLinks)
-                throw unwritableFile(save, std::strerror(ELOOP));
-            file = file.parent_path() / fs::read_symlink(file);
-        }
+        const fs::path file = endOfLinks(save);
         return file == save ? save : fs::weakly_canonical(file);
     } catch (const fs::filesystem_error& error) {
         throw unwritableFile(save, error.code().message());
