@@ -108,8 +108,20 @@ Size ArtAssets::measure(std::string_view font, std::string_view text) {
     return {state_->fonts.width(font, text), Fonts::kLineHeight};
 }
 
+PixelSize ArtAssets::pixelsOf(const Picture& picture, float scale) {
+    return state_->pictures.pixelsOf(picture, scale);
+}
+
+bool ArtAssets::render(const Picture& picture, const RgbaRows& into) {
+    return state_->guarded(picture.name, [&] { return state_->pictures.render(picture, into, state_->fonts); });
+}
+
 Bitmap ArtAssets::render(const Picture& picture, float scale) {
-    return state_->guarded(picture.name, [&] { return state_->pictures.render(picture, scale, state_->fonts); });
+    const PixelSize size = pixelsOf(picture, scale);
+    Bitmap bitmap = Bitmap::sized(size.width, size.height);
+    if (bitmap.isEmpty() || !render(picture, bitmap.rows()))
+        return {};
+    return bitmap;
 }
 
 TextBitmap ArtAssets::render(const TextLine& line, float scale) {

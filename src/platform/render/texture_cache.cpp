@@ -48,8 +48,13 @@ void TextureCache::beginFrame(float density) {
 Texture& TextureCache::of(const Picture& picture, const Affine& transform) {
     const float scale = density_ * resolutionFor(transform, picture.size);
     const Edges edges = transform.b == 0 && transform.c == 0 ? Edges::Hard : Edges::Soft;
-    assignBytes(key_, &picture, scale, edges);
-    return findOrAdd([&] { return Texture(art_.render(picture, scale), {{}, picture.size}, edges); });
+    // An image file has one size, whatever the scale.
+    const PixelSize pixels = art_.pixelsOf(picture, scale);
+    assignBytes(key_, &picture, pixels.width, pixels.height, edges);
+    return findOrAdd([&] {
+        return Texture(pixels.width, pixels.height, {{}, picture.size}, edges,
+                       [&](const RgbaRows& rows) { return art_.render(picture, rows); });
+    });
 }
 
 Texture& TextureCache::of(const TextLine& line, const Affine& transform) {
