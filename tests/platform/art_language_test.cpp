@@ -237,12 +237,14 @@ TEST(ArtLanguage, RealFilesComeFirstUnlessGarbled) {
                       HasSubstr("cannot read the image Endless.png; using the built-in one: it is larger than the "),
                       HasSubstr("cannot read the font Endless.otf; using the built-in one: it is larger than the ")));
 
-    // Its pixels fail only when it is drawn: then its row is drawn in its box, or nothing when it has none.
+    // Its pixels fail only when it is drawn: then its row is drawn, at the row's own size, to be stretched over its
+    // box; or nothing when it has none.
     const Picture* cut = art.picture("Cut.png");
     EXPECT_EQ(cut->size, Size(2, 1));
     const Bitmap drawn = art.render(*cut, 1);
-    EXPECT_EQ(std::pair(drawn.width, drawn.height), std::pair(2, 1));
-    EXPECT_EQ(inkOf(drawn), Rect({0, 0}, {2, 1}));
+    EXPECT_EQ(std::pair(drawn.width, drawn.height), std::pair(9, 9));
+    EXPECT_EQ(inkOf(drawn), Rect({0, 0}, {9, 9}));
+    EXPECT_EQ(cut->size, Size(2, 1));
     EXPECT_EQ(art.render(*cut, 1).rgba, drawn.rgba);
     EXPECT_TRUE(art.render(*art.picture("CutAlone.png"), 1).isEmpty());
     setFiles(nullptr);

@@ -118,10 +118,10 @@ bool ArtAssets::render(const Picture& picture, const RgbaRows& into) {
 
 Bitmap ArtAssets::render(const Picture& picture, float scale) {
     const PixelSize size = pixelsOf(picture, scale);
-    Bitmap bitmap = Bitmap::sized(size.width, size.height);
-    if (bitmap.isEmpty() || !render(picture, bitmap.rows()))
-        return {};
-    return bitmap;
+    if (Bitmap bitmap = Bitmap::sized(size.width, size.height); !bitmap.isEmpty() && render(picture, bitmap.rows()))
+        return bitmap;
+    // Its pixels may just have failed, and then its row stands in at a size of its own.
+    return pixelsOf(picture, scale) == size ? Bitmap{} : render(picture, scale);
 }
 
 TextBitmap ArtAssets::render(const TextLine& line, float scale) {

@@ -10,6 +10,8 @@ namespace quillan {
 struct PixelSize {
     int width = 0;
     int height = 0;
+
+    bool operator==(const PixelSize&) const = default;
 };
 
 /// Rows of pixels as bytes R, G, B, A, top row first, in memory that someone else holds. Alpha is not premultiplied.

@@ -78,34 +78,39 @@ const Picture* PictureStore::add(std::string name, Drawing drawing) {
     return picture;
 }
 
-PixelSize PictureStore::pixelsOf(const Picture& picture, float scale) const {
+const Drawing* PictureStore::drawingOf(const Picture& picture) const {
     const auto source = sources_.find(&picture);
     if (picture.blank || source == sources_.end())
+        return nullptr;
+    const auto* file = std::get_if<ImageFile>(&source->second);
+    return file ? (file->standIn ? &*file->standIn : nullptr) : &std::get<Drawing>(source->second);
+}
+
+PixelSize PictureStore::pixelsOf(const Picture& picture, float scale) const {
+    if (const Drawing* drawing = drawingOf(picture))
+        return {pixelsFor(drawing->scope.box.width, scale), pixelsFor(drawing->scope.box.height, scale)};
+    if (picture.blank || !sources_.contains(&picture))
         return {};
-    if (std::holds_alternative<ImageFile>(source->second))
-        return {static_cast<int>(picture.size.width), static_cast<int>(picture.size.height)};
-    return {pixelsFor(picture.size.width, scale), pixelsFor(picture.size.height, scale)};
+    return {static_cast<int>(picture.size.width), static_cast<int>(picture.size.height)};
 }
 
 bool PictureStore::render(const Picture& picture, const RgbaRows& into, Fonts& fonts) {
+    if (const Drawing* drawing = drawingOf(picture)) {
+        paintInBands(*drawing, into, fonts);
+        return true;
+    }
     const auto source = sources_.find(&picture);
     if (picture.blank || source == sources_.end())
         return false;
-    auto* file = std::get_if<ImageFile>(&source->second);
-    if (file && !file->standIn) {
-        if (decode(picture, into))
-            return true;
-        if (decodingStopped())
-            return false;
-        std::optional<Drawing> drawing = builtIn(picture.name);
-        if (!drawing || drawsNothing(*drawing)) {
-            sources_.erase(source);
-            return false;
-        }
-        file->standIn = std::move(drawing);
-    }
-    paintInBands(file ? *file->standIn : std::get<Drawing>(source->second), into, fonts);
-    return true;
+    if (decode(picture, into))
+        return true;
+    if (decodingStopped())
+        return false;
+    if (std::optional<Drawing> drawing = builtIn(picture.name); drawing && !drawsNothing(*drawing))
+        std::get<ImageFile>(source->second).standIn = std::move(drawing);
+    else
+        sources_.erase(source);
+    return false;
 }
 
 /// The file may have changed since its header was read, and then has to be of the same size.

@@ -24,8 +24,9 @@ public:
     /// any scale. None for a blank picture.
     PixelSize pixelsOf(const Picture& picture, float scale) const;
     /// Into rows of the size that `pixelsOf` gives; false when it draws nothing there. An image file is read and
-    /// decoded here, whenever it is drawn anew; one whose pixels fail is drawn as its row would be, in its own box,
-    /// from then on. One whose decoding was stopped is not drawn.
+    /// decoded here, whenever it is drawn anew. One whose pixels fail draws nothing this once, and from then on is its
+    /// row, stretched to its box: painted at the row's own size, which may be far smaller and is far quicker. One whose
+    /// decoding was stopped is left as it was.
     bool render(const Picture& picture, const RgbaRows& into, Fonts& fonts);
 
 private:
@@ -36,6 +37,8 @@ private:
     };
 
     const Picture* load(std::string_view name);
+    /// Null for a blank picture, and for an image file that has not failed.
+    const Drawing* drawingOf(const Picture& picture) const;
     std::optional<Drawing> builtIn(std::string_view name) const;
     bool decode(const Picture& picture, const RgbaRows& into);
 

@@ -51,10 +51,12 @@ Texture& TextureCache::of(const Picture& picture, const Affine& transform) {
     // An image file has one size, whatever the scale.
     const PixelSize pixels = art_.pixelsOf(picture, scale);
     assignBytes(key_, &picture, pixels.width, pixels.height, edges);
-    return findOrAdd([&] {
+    Texture& texture = findOrAdd([&] {
         return Texture(pixels.width, pixels.height, {{}, picture.size}, edges,
                        [&](const RgbaRows& rows) { return art_.render(picture, rows); });
     });
+    // Its pixels may just have failed, and then its row stands in at a size of its own.
+    return texture.isEmpty() && art_.pixelsOf(picture, scale) != pixels ? of(picture, transform) : texture;
 }
 
 Texture& TextureCache::of(const TextLine& line, const Affine& transform) {
