@@ -492,6 +492,20 @@ TEST(ImageFile, OneWhosePixelsFailCostsNoMoreThanOneAtTheBound) {
     }
 }
 
+TEST(ImageFile, OneWhosePixelsFailIsDrawnAsItsRowFromTheFirstTime) {
+    // Cut short in their rows: one of the size of the row, one smaller.
+    const auto cut = [](int width, int height) {
+        const std::string blank = blankPng(width, height);
+        return blank.substr(0, blank.find("IDAT") + 8);
+    };
+    const Disk disk({{"Fits.png", cut(9, 9)}, {"Smaller.png", cut(2, 1)}});
+    ArtAssets art = artOf("Fits.png Smaller.png 9x9: box");
+    TextureCache textures(art);
+    textures.beginFrame(1);
+    for (const char* name : {"Fits.png", "Smaller.png"})
+        EXPECT_FALSE(textures.of(*art.picture(name), {}).isEmpty()) << name;
+}
+
 TEST(ImageFile, AskedToEndADecodeGivesUpWithoutAWordAndLeavesThePictureAsItWas) {
     const std::string png = testPng(6, 8), jpeg = testJpeg(37, 21, true, true);
     const Disk disk({{"Real.png", png}});

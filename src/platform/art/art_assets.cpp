@@ -112,13 +112,14 @@ PixelSize ArtAssets::pixelsOf(const Picture& picture, float scale) {
     return state_->pictures.pixelsOf(picture, scale);
 }
 
-bool ArtAssets::render(const Picture& picture, const RgbaRows& into) {
-    return state_->guarded(picture.name, [&] { return state_->pictures.render(picture, into, state_->fonts); });
+bool ArtAssets::render(const Picture& picture, float scale, const RgbaRows& into) {
+    return state_->guarded(picture.name, [&] { return state_->pictures.render(picture, scale, into, state_->fonts); });
 }
 
 Bitmap ArtAssets::render(const Picture& picture, float scale) {
     const PixelSize size = pixelsOf(picture, scale);
-    if (Bitmap bitmap = Bitmap::sized(size.width, size.height); !bitmap.isEmpty() && render(picture, bitmap.rows()))
+    if (Bitmap bitmap = Bitmap::sized(size.width, size.height);
+        !bitmap.isEmpty() && render(picture, scale, bitmap.rows()))
         return bitmap;
     // Its pixels may just have failed, and then its row stands in at a size of its own.
     return pixelsOf(picture, scale) == size ? Bitmap{} : render(picture, scale);

@@ -35,9 +35,9 @@ public:
     /// The pixels that a picture that came from here is drawn with at about `scale` pixels per point; none for a
     /// blank one.
     PixelSize pixelsOf(const Picture& picture, float scale);
-    /// Draws it into rows of that size, which then cover exactly its box; false when nothing is drawn. Nothing is
-    /// cached.
-    bool render(const Picture& picture, const RgbaRows& into);
+    /// Draws it into rows of that size, which then cover exactly its box. False when nothing is drawn: an image file
+    /// whose pixels have just failed may then have another size, its row's. Nothing is cached.
+    bool render(const Picture& picture, float scale, const RgbaRows& into);
     /// The same into a bitmap of its own; a blank picture gives an empty one.
     Bitmap render(const Picture& picture, float scale);
     TextBitmap render(const TextLine& line, float scale);

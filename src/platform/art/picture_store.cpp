@@ -94,7 +94,7 @@ PixelSize PictureStore::pixelsOf(const Picture& picture, float scale) const {
     return {static_cast<int>(picture.size.width), static_cast<int>(picture.size.height)};
 }
 
-bool PictureStore::render(const Picture& picture, const RgbaRows& into, Fonts& fonts) {
+bool PictureStore::render(const Picture& picture, float scale, const RgbaRows& into, Fonts& fonts) {
     if (const Drawing* drawing = drawingOf(picture)) {
         paintInBands(*drawing, into, fonts);
         return true;
@@ -110,7 +110,8 @@ bool PictureStore::render(const Picture& picture, const RgbaRows& into, Fonts& f
         std::get<ImageFile>(source->second).standIn = std::move(drawing);
     else
         sources_.erase(source);
-    return false;
+    // The rows may already be of the size of its row.
+    return pixelsOf(picture, scale) == PixelSize{into.width, into.height} && render(picture, scale, into, fonts);
 }
 
 /// The file may have changed since its header was read, and then has to be of the same size.

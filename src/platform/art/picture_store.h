@@ -23,11 +23,11 @@ public:
     /// The pixels that `render` draws a picture with at about `scale` pixels per point: an image file has its own, at
     /// any scale. None for a blank picture.
     PixelSize pixelsOf(const Picture& picture, float scale) const;
-    /// Into rows of the size that `pixelsOf` gives; false when it draws nothing there. An image file is read and
-    /// decoded here, whenever it is drawn anew. One whose pixels fail draws nothing this once, and from then on is its
-    /// row, stretched to its box: painted at the row's own size, which may be far smaller and is far quicker. One whose
-    /// decoding was stopped is left as it was.
-    bool render(const Picture& picture, const RgbaRows& into, Fonts& fonts);
+    /// Into rows of the size that `pixelsOf` gives at `scale`; false when it draws nothing there. An image file is read
+    /// and decoded here, whenever it is drawn anew. One whose pixels fail is its row from then on, stretched to its
+    /// box: painted at the row's own size, which may be far smaller and is far quicker, and so it draws nothing in rows
+    /// of another size. One whose decoding was stopped is left as it was.
+    bool render(const Picture& picture, float scale, const RgbaRows& into, Fonts& fonts);
 
 private:
     /// A picture of a file whose header alone has been read: it holds no bytes, and is read again when it is drawn.

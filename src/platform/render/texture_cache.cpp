@@ -53,7 +53,7 @@ Texture& TextureCache::of(const Picture& picture, const Affine& transform) {
     assignBytes(key_, &picture, pixels.width, pixels.height, edges);
     Texture& texture = findOrAdd([&] {
         return Texture(pixels.width, pixels.height, {{}, picture.size}, edges,
-                       [&](const RgbaRows& rows) { return art_.render(picture, rows); });
+                       [&](const RgbaRows& rows) { return art_.render(picture, scale, rows); });
     });
     // Its pixels may just have failed, and then its row stands in at a size of its own.
     return texture.isEmpty() && art_.pixelsOf(picture, scale) != pixels ? of(picture, transform) : texture;
