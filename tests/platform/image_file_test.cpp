@@ -438,7 +438,7 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
         EXPECT_EQ(bitmap.width, width) << name;
         EXPECT_EQ(bitmap.isEmpty(), width == 0) << name;
         EXPECT_LT(inflatedBytes, 64u << 10) << name;
-        EXPECT_LT(peakMemory() - peak, 32L << 20) << name;
+        EXPECT_LT(peakRiseSince(peak), 32L << 20) << name;
     }
 }
 
@@ -474,7 +474,7 @@ TEST(ImageFile, OneIsHeldOnceAsItsTextureWhateverItIsDrawnAt) {
     for (const float zoom : {1.0f, 0.5f, 0.3f, 0.2f, 2.0f})
         EXPECT_EQ(textures.of(backdrop, {.a = zoom, .d = zoom}).texels, Size(kLargestImageSide, kMostRows));
     EXPECT_LT(textures.bytes(), kBytesAtTheBound * 5 / 4);
-    EXPECT_LT(peakMemory() - peak, kBytesAtTheBound * 5 / 4);
+    EXPECT_LT(peakRiseSince(peak), kBytesAtTheBound * 5 / 4);
 }
 
 TEST(ImageFile, OneWhosePixelsFailCostsNoMoreThanOneAtTheBound) {
@@ -488,7 +488,7 @@ TEST(ImageFile, OneWhosePixelsFailCostsNoMoreThanOneAtTheBound) {
         // At twice the density, the built-in picture in its place is painted at the file's size.
         const long peak = peakMemory();
         EXPECT_FALSE(art.render(picture, 2).isEmpty()) << name;
-        EXPECT_LT(peakMemory() - peak, kBytesAtTheBound * 5 / 4) << name;
+        EXPECT_LT(peakRiseSince(peak), kBytesAtTheBound * 5 / 4) << name;
     }
 }
 
