@@ -8,7 +8,9 @@
 namespace quillan {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr Color kPureBlue{0, 0, 255};
@@ -202,26 +204,47 @@ TEST(ArtLanguage, RealFilesComeFirstUnlessGarbled) {
                            "\0\0\0\x0dIDAT\x78\x9c\x63\x60\x60\xf8\x0f\x44\x00\x05\x02\x01\xff\xc1\x2b\x96\x9f"
                            "\0\0\0\0IEND\xae\x42\x60\x82",
                            70);
+    /// Claims more bytes than any file of the game can be, and holds none.
+    struct Endless : FileStream {
+        std::uint64_t size() const override { return std::uint64_t{1} << 40; }
+        std::size_t readAt(std::uint64_t, char*, std::size_t) override {
+            ADD_FAILURE() << "read";
+            return 0;
+        }
+    };
     struct : Files {
         std::string real;
+        OpenedFile open(std::string_view name) override {
+            return name.starts_with("Endless") ? OpenedFile{std::make_unique<Endless>()} : Files::open(name);
+        }
         std::string bytesOf(std::string_view name) override {
             return name == "Real.png" ? real : name.starts_with("Cut") ? real.substr(0, 45) : "rubbish";
         }
     } disk;
     disk.real = real;
     setFiles(&disk);
-    ArtAssets art = artOf("Real.png Garbled.png Cut.png 9x9: box");
+    ArtAssets art = artOf("Real.png Garbled.png Cut.png Endless.png 9x9: box");
     EXPECT_EQ(art.picture("Real.png")->size, Size(2, 1));
     EXPECT_EQ(colorAt(art.render(*art.picture("Real.png"), 1), 1, 0), kPureBlue);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(art.picture("Garbled.png")->size, Size(9, 9));
     EXPECT_EQ(art.measure("Garbled.otf", "Hello"), art.measure("", "Hello"));
+    EXPECT_EQ(art.picture("Endless.png")->size, Size(9, 9));
+    EXPECT_EQ(art.measure("Endless.otf", "Hello"), art.measure("", "Hello"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr("cannot read the image Garbled.png; using the built-in one\n"),
+                      HasSubstr("cannot read the font Garbled.otf; using the built-in one\n"),
+                      HasSubstr("cannot read the image Endless.png; using the built-in one: it is larger than the "),
+                      HasSubstr("cannot read the font Endless.otf; using the built-in one: it is larger than the ")));
 
-    // Its pixels fail only when it is drawn: then its row is drawn in its box, or nothing when it has none.
+    // Its pixels fail only when it is drawn: then its row is drawn, at the row's own size, to be stretched over its
+    // box; or nothing when it has none.
     const Picture* cut = art.picture("Cut.png");
     EXPECT_EQ(cut->size, Size(2, 1));
     const Bitmap drawn = art.render(*cut, 1);
-    EXPECT_EQ(std::pair(drawn.width, drawn.height), std::pair(2, 1));
-    EXPECT_EQ(inkOf(drawn), Rect({0, 0}, {2, 1}));
+    EXPECT_EQ(std::pair(drawn.width, drawn.height), std::pair(9, 9));
+    EXPECT_EQ(inkOf(drawn), Rect({0, 0}, {9, 9}));
+    EXPECT_EQ(cut->size, Size(2, 1));
     EXPECT_EQ(art.render(*cut, 1).rgba, drawn.rgba);
     EXPECT_TRUE(art.render(*art.picture("CutAlone.png"), 1).isEmpty());
     setFiles(nullptr);

@@ -4,6 +4,7 @@
 #include "engine/skeleton_data.h"
 #include "platform/art/art_assets.h"
 #include "platform/art/asset_kind.h"
+#include "platform/art/image_file.h"
 
 namespace quillan {
 namespace {
@@ -34,6 +35,10 @@ void drawFigure(ArtAssets& art, const SkeletonData& figure) {
 void make(ArtAssets& art, const std::string& name) {
     switch (kindOfAsset(name)) {
     case AssetKind::Picture:
+        if (const Picture* picture = art.picture(name)) {
+            EXPECT_TRUE(art::withinBounds(2 * picture->size.width, 2 * picture->size.height))
+                << name << ": a file of it at twice the density would be passed over";
+        }
         return draw(art, art.picture(name));
     case AssetKind::Figure:
         if (const SkeletonData* figure = art.skeleton(name))

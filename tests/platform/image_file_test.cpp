@@ -7,8 +7,11 @@
 #include <span>
 #include <zlib.h>
 
+#include "engine/files.h"
+#include "platform/art/art_assets.h"
 #include "platform/art/image_file.h"
 #include "platform/art/mipmap.h"
+#include "platform/render/texture_cache.h"
 #include "support/peak_memory.h"
 
 /// What zlib has inflated in this program, the decoders' streams included: zlib's own function, counted.
@@ -108,6 +111,18 @@ std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
     return pngHeader(width, height) + chunk("IDAT", std::string("\x78\x9C\x03\0\0\0\0\x01", 8)) + chunk("IEND", "");
 }
 
+/// Of one colour of a palette of two, as zlib compresses it: a thousand times smaller than its rows.
+std::string oneColourPng(std::uint32_t width, std::uint32_t height) {
+    const std::string rows(((width + 7) / 8 + 1) * height, '\0');
+    uLongf size = compressBound(rows.size());
+    std::string deflated(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+              rows.size(), 9);
+    deflated.resize(size);
+    return pngHeader(width, height, 1, 3) + chunk("PLTE", std::string("\x20\x80\xC0\xFF\xE0\x40", 6)) +
+           chunk("IDAT", deflated) + chunk("IEND", "");
+}
+
 /// A PNG of that colour type and depth, whose samples run through every value of its depth.
 std::string testPng(int colourType, int depth, bool interlaced = false, const std::string& extras = "", int width = 13,
                     int height = 7) {
@@ -157,7 +172,8 @@ std::vector<std::uint8_t> rainbow(int width, int height, int components) {
 
 /// As libjpeg writes it: in colour at its default subsampling, or grey; baseline or progressive; or in inks, all of
 /// one colour.
-std::string testJpeg(int width, int height, bool colour, bool progressive, const std::uint8_t* inks = nullptr) {
+std::string testJpeg(int width, int height, bool colour, bool progressive, const std::uint8_t* inks = nullptr,
+                     bool arithmetic = false) {
     jpeg_compress_struct encoder{};
     jpeg_error_mgr errors{};
     encoder.err = jpeg_std_error(&errors);
@@ -173,6 +189,7 @@ std::string testJpeg(int width, int height, bool colour, bool progressive, const
     jpeg_set_quality(&encoder, 85, TRUE);
     if (progressive)
         jpeg_simple_progression(&encoder);
+    encoder.arith_code = arithmetic;
     jpeg_start_compress(&encoder, TRUE);
     std::vector<std::uint8_t> samples = rainbow(width, height, encoder.input_components);
     for (std::size_t at = 0; inks && at < samples.size(); ++at)
@@ -190,18 +207,46 @@ std::string testJpeg(int width, int height, bool colour, bool progressive, const
 
 /// The frame header's sides set to those.
 std::string resized(std::string jpeg, std::uint32_t width, std::uint32_t height) {
-    const std::size_t frame =
-        jpeg.find("\xFF\xC0") != std::string::npos ? jpeg.find("\xFF\xC0") : jpeg.find("\xFF\xC2");
+    // Baseline or progressive, in Huffman's or arithmetic codes.
+    constexpr std::string_view kFrames = "\xC0\xC2\xC9\xCA";
+    std::size_t frame = jpeg.find('\xFF');
+    while (kFrames.find(jpeg[frame + 1]) == std::string_view::npos)
+        frame = jpeg.find('\xFF', frame + 1);
     return jpeg.replace(frame + 5, 4, bigEndian(height, 2) + bigEndian(width, 2));
 }
 
-/// A progressive JPEG of that many scans after its first, each of them empty.
+/// The bytes among the last of the data of the file's last scan, in place of so many of its own. There libjpeg takes
+/// the slow way, which alone tells of a code that stands for nothing.
+std::string intoScan(std::string jpeg, std::string_view bytes, std::size_t replaced = 0) {
+    return jpeg.replace(jpeg.size() - 2 - 32, replaced, bytes);
+}
+
+/// The first scan's last coefficient set to 0, as only a progressive scan may have it.
+std::string endingAtItsFirstCoefficient(std::string jpeg) {
+    const std::size_t scan = jpeg.find("\xFF\xDA");
+    jpeg[scan + 6 + 2 * jpeg[scan + 4]] = 0;
+    return jpeg;
+}
+
+/// A progressive JPEG of that many scans after its own, each a run of ends of block over the whole picture: the least
+/// data that passes over every block.
 std::string manyScans(int scans) {
     std::string bytes = testJpeg(64, 64, false, true);
     bytes.resize(bytes.rfind("\xFF\xD9"));
+    // A table of one code, 0, for a run of 64 ends of block; six bits more, all 0, count the run beyond 64.
+    bytes += "\xFF\xC4" + bigEndian(2 + 1 + 16 + 1, 2) + "\x10\x01" + std::string(15, '\0') + "\x60";
     for (int scan = 0; scan < scans; ++scan)
-        bytes += "\xFF\xDA" + bigEndian(8, 2) + std::string("\x01\x01\0\x01\x3F\0", 6);
+        bytes += "\xFF\xDA" + bigEndian(8, 2) + std::string("\x01\x01\0\x01\x3F\0", 6) + "\x01";
     return bytes + "\xFF\xD9";
+}
+
+/// Its pixels as the game decodes them; empty when they cannot be.
+Bitmap decoded(std::string_view bytes) {
+    const std::optional<PixelSize> size = readImageSize(bytes);
+    Bitmap bitmap = size ? Bitmap::sized(size->width, size->height) : Bitmap{};
+    if (!size || !decodeImage(bytes, bitmap.rows()))
+        return {};
+    return bitmap;
 }
 
 /// The pixels as SDL_image gave them when it decoded the game's pictures.
@@ -261,13 +306,13 @@ TEST(ImageFile, EveryKindOfPngAndJpegDecodesAsBefore) {
                  testJpeg(37, 21, colour, progressive)});
 
     for (const auto& [name, bytes, before] : controls) {
-        const Bitmap after = decodeImage(bytes);
+        const Bitmap after = decoded(bytes);
         ASSERT_FALSE(before.isEmpty()) << name;
         EXPECT_EQ(std::tuple(after.width, after.height), std::tuple(before.width, before.height)) << name;
         const auto [differs, _] =
             std::mismatch(after.rgba.begin(), after.rgba.end(), before.rgba.begin(), before.rgba.end());
         EXPECT_EQ(differs - after.rgba.begin(), std::ssize(after.rgba)) << name << ": the first byte that differs";
-        const std::optional<ImageSize> size = readImageSize(bytes);
+        const std::optional<PixelSize> size = readImageSize(bytes);
         EXPECT_EQ(size ? std::tuple(size->width, size->height) : std::tuple(0, 0),
                   std::tuple(before.width, before.height))
             << name;
@@ -279,7 +324,7 @@ TEST(ImageFile, AJpegInInksShowsItsColours) {
     const std::uint8_t red[] = {255, 0, 0, 255}, grey[] = {255, 255, 255, 128};
     for (const auto& [inks, colour] :
          {std::pair(red, std::array{255, 0, 0}), std::pair(grey, std::array{128, 128, 128})}) {
-        const Bitmap bitmap = decodeImage(testJpeg(16, 16, true, false, inks));
+        const Bitmap bitmap = decoded(testJpeg(16, 16, true, false, inks));
         ASSERT_EQ(bitmap.width, 16);
         for (std::size_t at = 0; at < bitmap.rgba.size(); ++at)
             EXPECT_NEAR(bitmap.rgba[at], at % 4 == 3 ? 255 : colour[at % 4], 2) << at;
@@ -295,19 +340,29 @@ TEST(ImageFile, ChunksBesideThePixelsLeaveThemAsTheyAre) {
                                chunk("zTXt", std::string("Note\0\0", 6) + stored("by hand"));
     const std::vector<std::uint8_t> pixels = {255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255, 255, 0, 0, 128};
     for (const std::string& chunks : {header.substr(8) + palette + rows, header.substr(8) + extras + palette + rows})
-        EXPECT_EQ(decodeImage(kPngSignature + chunks).rgba, pixels) << chunks.size();
+        EXPECT_EQ(decoded(kPngSignature + chunks).rgba, pixels) << chunks.size();
 }
 
 TEST(ImageFile, OneLargerThanTheGameCanShowIsNotDecoded) {
-    const std::pair<int, int> sizes[] = {
-        {kLargestImageSide, 1}, {1, kLargestImageSide}, {kLargestImageSide + 1, 1}, {1, kLargestImageSide + 1}};
+    constexpr int kSide = kLargestImageSide, kMostRows = kMostImagePixels / kLargestImageSide;
+    const struct {
+        int width, height;
+        bool fits;
+    } sizes[] = {{kSide, 1, true},
+                 {1, kSide, true},
+                 {kSide + 1, 1, false},
+                 {1, kSide + 1, false},
+                 {kSide, kMostRows, true},
+                 {kSide, kMostRows + 1, false},
+                 {kMostRows + 1, kSide, false}};
+    // In four inks at full resolution, progressive, a JPEG takes the decoder the most memory.
+    constexpr std::uint8_t kInks[] = {10, 200, 30, 255};
     for (const bool png : {true, false}) {
-        for (const auto& [width, height] : sizes) {
-            const std::string bytes = png ? blankPng(width, height) : testJpeg(width, height, true, false);
-            const bool fits = width <= kLargestImageSide && height <= kLargestImageSide;
-            const std::optional<ImageSize> size = readImageSize(bytes);
-            EXPECT_EQ(size ? size->width : 0, fits ? width : 0) << png << ' ' << width;
-            EXPECT_EQ(decodeImage(bytes).width, fits ? width : 0) << png << ' ' << width;
+        for (const auto& [width, height, fits] : sizes) {
+            const std::string bytes = png ? blankPng(width, height) : testJpeg(width, height, true, true, kInks);
+            const std::optional<PixelSize> size = readImageSize(bytes);
+            EXPECT_EQ(size ? size->width : 0, fits ? width : 0) << png << ' ' << width << 'x' << height;
+            EXPECT_EQ(decoded(bytes).width, fits ? width : 0) << png << ' ' << width << 'x' << height;
         }
     }
 }
@@ -326,15 +381,36 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
     std::string texts;
     for (int copy = 0; copy < 200; ++copy)
         texts += chunk("zTXt", std::string("Comment\0\0", 9) + deflatedRun('a', 3875));
+    // The scans of a small picture in four inks under a frame header of a large one: libjpeg reads on beyond them.
+    constexpr std::uint8_t kInks[] = {10, 200, 30, 255};
+    const std::string inks = testJpeg(64, 64, true, true, kInks),
+                      arithmetic = testJpeg(64, 64, true, true, kInks, true);
+    constexpr int kSide = kLargestImageSide, kMostRows = kMostImagePixels / kLargestImageSide;
+    // Stuffed, as a byte of all ones is in a scan; no code is all ones.
+    const std::string kOnes("\xFF\0\xFF\0\xFF\0\xFF\0", 8);
+    const std::string small = testJpeg(64, 64, false, false), photo = testJpeg(640, 480, true, false);
+    std::string betweenScans = testJpeg(64, 64, false, true);
+    betweenScans.insert(betweenScans.find("\xFF\xDA", betweenScans.find("\xFF\xDA") + 2), 3, '\0');
     const struct {
         const char* name;
         std::string bytes;
         bool headerPasses;
         int width;
     } files[] = {
+        {"PNG of 4544 by 4544 whose stream is empty", pngClaiming(4544, 4544), false, 0},
+        {"PNG of 4544 by 4544, one bit a pixel", oneColourPng(4544, 4544), false, 0},
+        {"PNG one row beyond the most pixels, one bit a pixel", oneColourPng(kSide, kMostRows + 1), false, 0},
+        {"JPEG in inks, progressive, of 4544 by 4544", resized(inks, 4544, 4544), false, 0},
+        {"JPEG in inks, progressive, of the most pixels", resized(inks, kSide, kMostRows), true, 0},
+        {"JPEG in inks, progressive, arithmetic, of the most pixels", resized(arithmetic, kSide, kMostRows), true, 0},
+        {"JPEG of 640 by 480 cut to half its bytes", photo.substr(0, photo.size() / 2), true, 0},
+        {"JPEG whose scan holds a code that stands for nothing", intoScan(small, kOnes, 8), true, 0},
+        {"JPEG with a marker inside its scan", intoScan(small, "\xFF\xD0"), true, 0},
+        {"Baseline JPEG whose scan ends at its first coefficient", endingAtItsFirstCoefficient(small), true, 0},
+        {"JPEG with bytes between two scans", betweenScans, true, 64},
         {"JPEG, FF 00 before a comment holding a frame header", stuffed, false, 0},
         {"JPEG of 12000 by 12000", resized(grey, 12'000, 12'000), false, 0},
-        {"JPEG of 4545 by 1", resized(grey, kLargestImageSide + 1, 1), false, 0},
+        {"JPEG of 2321 by 1", resized(grey, kLargestImageSide + 1, 1), false, 0},
         {"JPEG of a dozen scans", manyScans(12), true, 64},
         {"JPEG of thousands of scans", manyScans(5000), true, 0},
         {"PPM whose comment ends at a carriage return", std::string("P6\n#\r15000 15000\n1 1\n255\n\0\0\0", 28), false,
@@ -358,12 +434,90 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
         const long peak = peakMemory();
         inflatedBytes = 0;
         EXPECT_EQ(readImageSize(bytes).has_value(), headerPasses) << name;
-        const Bitmap bitmap = decodeImage(bytes);
+        const Bitmap bitmap = decoded(bytes);
         EXPECT_EQ(bitmap.width, width) << name;
         EXPECT_EQ(bitmap.isEmpty(), width == 0) << name;
         EXPECT_LT(inflatedBytes, 64u << 10) << name;
-        EXPECT_LT(peakMemory() - peak, 32L << 20) << name;
+        EXPECT_LT(peakRiseSince(peak), 32L << 20) << name;
     }
+}
+
+/// Hands the game files of the test's making.
+class Disk : public Files {
+public:
+    explicit Disk(StringMap<std::string> files) : files_(std::move(files)) { setFiles(this); }
+    ~Disk() override { setFiles(nullptr); }
+
+    std::string bytesOf(std::string_view name) override {
+        const auto found = files_.find(name);
+        return found == files_.end() ? "" : found->second;
+    }
+
+private:
+    StringMap<std::string> files_;
+};
+
+ArtAssets artOf(std::string table) {
+    return ArtAssets({{"test.art", std::move(table)}});
+}
+
+constexpr int kMostRows = kMostImagePixels / kLargestImageSide;
+constexpr long kBytesAtTheBound = 4L * kMostImagePixels;
+
+TEST(ImageFile, OneIsHeldOnceAsItsTextureWhateverItIsDrawnAt) {
+    const Disk disk({{"Backdrop.png", oneColourPng(kLargestImageSide, kMostRows)}});
+    ArtAssets art = artOf("Backdrop.png 1136x640: box");
+    TextureCache textures(art);
+    textures.beginFrame(1);
+    const Picture& backdrop = *art.picture("Backdrop.png");
+    const long peak = peakMemory();
+    for (const float zoom : {1.0f, 0.5f, 0.3f, 0.2f, 2.0f})
+        EXPECT_EQ(textures.of(backdrop, {.a = zoom, .d = zoom}).texels, Size(kLargestImageSide, kMostRows));
+    EXPECT_LT(textures.bytes(), kBytesAtTheBound * 5 / 4);
+    EXPECT_LT(peakRiseSince(peak), kBytesAtTheBound * 5 / 4);
+}
+
+TEST(ImageFile, OneWhosePixelsFailCostsNoMoreThanOneAtTheBound) {
+    const Disk disk(
+        {{"Beyond.png", pngClaiming(4544, 4544)}, {"AtTheBound.png", pngClaiming(kLargestImageSide, kMostRows)}});
+    ArtAssets art = artOf("Beyond.png AtTheBound.png 1136x640: box");
+    for (const auto& [name, size] :
+         {std::pair("Beyond.png", Size(1136, 640)), std::pair("AtTheBound.png", Size(kLargestImageSide, kMostRows))}) {
+        const Picture& picture = *art.picture(name);
+        EXPECT_EQ(picture.size, size) << name;
+        // At twice the density, the built-in picture in its place is painted at the file's size.
+        const long peak = peakMemory();
+        EXPECT_FALSE(art.render(picture, 2).isEmpty()) << name;
+        EXPECT_LT(peakRiseSince(peak), kBytesAtTheBound * 5 / 4) << name;
+    }
+}
+
+TEST(ImageFile, OneWhosePixelsFailIsDrawnAsItsRowFromTheFirstTime) {
+    // Cut short in their rows: one of the size of the row, one smaller.
+    const auto cut = [](int width, int height) {
+        const std::string blank = blankPng(width, height);
+        return blank.substr(0, blank.find("IDAT") + 8);
+    };
+    const Disk disk({{"Fits.png", cut(9, 9)}, {"Smaller.png", cut(2, 1)}});
+    ArtAssets art = artOf("Fits.png Smaller.png 9x9: box");
+    TextureCache textures(art);
+    textures.beginFrame(1);
+    for (const char* name : {"Fits.png", "Smaller.png"})
+        EXPECT_FALSE(textures.of(*art.picture(name), {}).isEmpty()) << name;
+}
+
+TEST(ImageFile, AskedToEndADecodeGivesUpWithoutAWordAndLeavesThePictureAsItWas) {
+    const std::string png = testPng(6, 8), jpeg = testJpeg(37, 21, true, true);
+    const Disk disk({{"Real.png", png}});
+    ArtAssets art = artOf("Real.png 9x9: box");
+    const Picture& real = *art.picture("Real.png");
+    stopDecoding();
+    testing::internal::CaptureStderr();
+    for (const std::string& bytes : {png, jpeg})
+        EXPECT_TRUE(decoded(bytes).isEmpty());
+    EXPECT_TRUE(art.render(real, 1).isEmpty());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(art.pixelsOf(real, 1).width, 13);
 }
 
 } // namespace

@@ -108,8 +108,21 @@ Size ArtAssets::measure(std::string_view font, std::string_view text) {
     return {state_->fonts.width(font, text), Fonts::kLineHeight};
 }
 
+PixelSize ArtAssets::pixelsOf(const Picture& picture, float scale) {
+    return state_->pictures.pixelsOf(picture, scale);
+}
+
+bool ArtAssets::render(const Picture& picture, float scale, const RgbaRows& into) {
+    return state_->guarded(picture.name, [&] { return state_->pictures.render(picture, scale, into, state_->fonts); });
+}
+
 Bitmap ArtAssets::render(const Picture& picture, float scale) {
-    return state_->guarded(picture.name, [&] { return state_->pictures.render(picture, scale, state_->fonts); });
+    const PixelSize size = pixelsOf(picture, scale);
+    if (Bitmap bitmap = Bitmap::sized(size.width, size.height);
+        !bitmap.isEmpty() && render(picture, scale, bitmap.rows()))
+        return bitmap;
+    // Its pixels may just have failed, and then its row stands in at a size of its own.
+    return pixelsOf(picture, scale) == size ? Bitmap{} : render(picture, scale);
 }
 
 TextBitmap ArtAssets::render(const TextLine& line, float scale) {

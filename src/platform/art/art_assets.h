@@ -32,8 +32,13 @@ public:
     const SkeletonData* skeleton(std::string_view name) override;
     Size measure(std::string_view font, std::string_view text) override;
 
-    /// Draws a picture that came from here at about `scale` pixels per point; the bitmap covers exactly its box.
-    /// Nothing is cached, and a blank picture gives an empty bitmap.
+    /// The pixels that a picture that came from here is drawn with at about `scale` pixels per point; none for a
+    /// blank one.
+    PixelSize pixelsOf(const Picture& picture, float scale);
+    /// Draws it into rows of that size, which then cover exactly its box. False when nothing is drawn: an image file
+    /// whose pixels have just failed may then have another size, its row's. Nothing is cached.
+    bool render(const Picture& picture, float scale, const RgbaRows& into);
+    /// The same into a bitmap of its own; a blank picture gives an empty one.
     Bitmap render(const Picture& picture, float scale);
     TextBitmap render(const TextLine& line, float scale);
     /// Generates a sound or a piece of music; empty for an unknown name. Nothing is cached. Sound files that replace

@@ -16,7 +16,8 @@ constexpr const char* kRoundedFont = "/usr/share/fonts/truetype/comfortaa/Comfor
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr int kGlyphPixels = 128;
-/// Over twice the largest font here, which draws emoji in colour.
+/// The game draws Latin, Cyrillic and Greek, whose fonts take a megabyte or two; the largest fonts that there are,
+/// which cover Chinese, Japanese and Korean too, about 20 MB.
 constexpr std::size_t kLargestFontFile = 24 << 20;
 /// The only size that the emoji font has.
 constexpr int kEmojiPixels = 109;

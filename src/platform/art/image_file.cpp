@@ -1,7 +1,12 @@
 #include "platform/art/image_file.h"
 
+#include <atomic>
+
 namespace quillan::art {
 namespace {
+
+std::atomic<bool> stopped = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
 
 /// Each decoder checks the signature again; this only chooses which one to ask.
 bool isPng(std::string_view bytes) {
@@ -14,17 +19,22 @@ std::unique_ptr<ImageRead> readerOf(std::string_view bytes) {
 
 } // namespace
 
-std::optional<ImageSize> readImageSize(std::string_view bytes) {
+std::optional<PixelSize> readImageSize(std::string_view bytes) {
     return readerOf(bytes)->header();
 }
 
-Bitmap decodeImage(std::string_view bytes) {
+bool decodeImage(std::string_view bytes, const RgbaRows& into) {
     const std::unique_ptr<ImageRead> read = readerOf(bytes);
-    const std::optional<ImageSize> size = read->header();
-    if (!size)
-        return {};
-    Bitmap bitmap{size->width, size->height, std::vector<std::uint8_t>(std::size_t{4} * size->width * size->height)};
-    return read->pixels(bitmap.rgba.data()) ? bitmap : Bitmap{};
+    const std::optional<PixelSize> size = read->header();
+    return size && size->width == into.width && size->height == into.height && read->pixels(into);
+}
+
+void stopDecoding() {
+    stopped = true;
+}
+
+bool decodingStopped() {
+    return stopped;
 }
 
 } // namespace quillan::art

@@ -16,26 +16,26 @@ int pixelsFor(float points, float scale) {
 }
 
 /// A band at a time, from the top: whole, the layers of a backdrop would take tens of megabytes of fresh memory.
-Bitmap paintInBands(const Drawing& drawing, PixelRect pixels, const Affine& toPixels, Fonts& fonts) {
-    Bitmap bitmap{pixels.width(), pixels.height()};
-    bitmap.rgba.reserve(pixels.area() * sizeof(Color));
+void paintInBands(const Drawing& drawing, const RgbaRows& into, Fonts& fonts) {
+    const Size box = drawing.scope.box;
+    const Affine toPixels{.a = into.width / box.width, .d = into.height / box.height};
+    const PixelRect pixels{0, 0, into.width, into.height};
     const int rows = kMostPixelsInABand / pixels.width();
     for (int top = pixels.top; top > pixels.bottom; top -= rows) {
         Surface band(PixelRect{pixels.left, top - rows, pixels.right, top}.within(pixels));
         band.touch(band.limits());
         drawing.paint(band, toPixels, fonts);
-        const Bitmap painted = band.toBitmap();
-        bitmap.rgba.insert(bitmap.rgba.end(), painted.rgba.begin(), painted.rgba.end());
+        band.copyTo({into.row(pixels.top - top), into.stride, into.width, band.limits().height()});
     }
-    return bitmap;
 }
 
 bool drawsNothing(const Drawing& drawing) {
     return drawing.layers.trimmed().text.empty();
 }
 
-void warnUnreadable(std::string_view name) {
-    logWarning("cannot read the image " + std::string(name) + "; using the built-in one");
+void warnUnreadable(std::string_view name, const std::string& fault) {
+    logWarning("cannot read the image " + std::string(name) + "; using the built-in one" +
+               (fault.empty() ? "" : ": " + fault));
 }
 
 } // namespace
@@ -54,13 +54,13 @@ const Picture* PictureStore::require(std::string_view name, const Command& by) {
 }
 
 const Picture* PictureStore::load(std::string_view name) {
-    if (std::string bytes = files().read(name, kLargestImageFile).bytes; !bytes.empty()) {
-        if (const std::optional<ImageSize> size = readImageSize(bytes)) {
+    if (const FileBytes file = files().read(name, kLargestImageFile); !file.bytes.empty() || !file.fault.empty()) {
+        if (const std::optional<PixelSize> size = readImageSize(file.bytes)) {
             const Picture* picture = &pictures_.emplace_back(Picture{std::string(name), {size->width, size->height}});
-            sources_.emplace(picture, std::move(bytes));
+            sources_.emplace(picture, ImageFile{});
             return picture;
         }
-        warnUnreadable(name);
+        warnUnreadable(name, file.fault);
     }
     std::optional<Drawing> drawing = builtIn(name);
     return drawing ? add(std::string(name), std::move(*drawing)) : nullptr;
@@ -78,27 +78,49 @@ const Picture* PictureStore::add(std::string name, Drawing drawing) {
     return picture;
 }
 
-Bitmap PictureStore::render(const Picture& picture, float scale, Fonts& fonts) {
+const Drawing* PictureStore::drawingOf(const Picture& picture) const {
     const auto source = sources_.find(&picture);
     if (picture.blank || source == sources_.end())
-        return {};
-    if (const auto* bytes = std::get_if<std::string>(&source->second)) {
-        if (Bitmap bitmap = decodeImage(*bytes); !bitmap.isEmpty())
-            return bitmap;
-        warnUnreadable(picture.name);
-        std::optional<Drawing> drawing = builtIn(picture.name);
-        if (!drawing || drawsNothing(*drawing)) {
-            sources_.erase(source);
-            return {};
-        }
-        source->second = std::move(*drawing);
-    }
+        return nullptr;
+    const auto* file = std::get_if<ImageFile>(&source->second);
+    return file ? (file->standIn ? &*file->standIn : nullptr) : &std::get<Drawing>(source->second);
+}
 
-    const Drawing& drawing = std::get<Drawing>(source->second);
-    const Size size = picture.size, box = drawing.scope.box;
-    const PixelRect pixels{0, 0, pixelsFor(size.width, scale), pixelsFor(size.height, scale)};
-    const Affine toPixels{.a = pixels.width() / box.width, .d = pixels.height() / box.height};
-    return paintInBands(drawing, pixels, toPixels, fonts);
+PixelSize PictureStore::pixelsOf(const Picture& picture, float scale) const {
+    if (const Drawing* drawing = drawingOf(picture))
+        return {pixelsFor(drawing->scope.box.width, scale), pixelsFor(drawing->scope.box.height, scale)};
+    if (picture.blank || !sources_.contains(&picture))
+        return {};
+    return {static_cast<int>(picture.size.width), static_cast<int>(picture.size.height)};
+}
+
+bool PictureStore::render(const Picture& picture, float scale, const RgbaRows& into, Fonts& fonts) {
+    if (const Drawing* drawing = drawingOf(picture)) {
+        paintInBands(*drawing, into, fonts);
+        return true;
+    }
+    const auto source = sources_.find(&picture);
+    if (picture.blank || source == sources_.end())
+        return false;
+    if (decode(picture, into))
+        return true;
+    if (decodingStopped())
+        return false;
+    if (std::optional<Drawing> drawing = builtIn(picture.name); drawing && !drawsNothing(*drawing))
+        std::get<ImageFile>(source->second).standIn = std::move(drawing);
+    else
+        sources_.erase(source);
+    // The rows may already be of the size of its row.
+    return pixelsOf(picture, scale) == PixelSize{into.width, into.height} && render(picture, scale, into, fonts);
+}
+
+/// The file may have changed since its header was read, and then has to be of the same size.
+bool PictureStore::decode(const Picture& picture, const RgbaRows& into) {
+    const FileBytes file = files().read(picture.name, kLargestImageFile);
+    const bool decoded = decodeImage(file.bytes, into);
+    if (!decoded && !decodingStopped())
+        warnUnreadable(picture.name, file.fault);
+    return decoded;
 }
 
 } // namespace quillan::art

@@ -43,7 +43,7 @@ public:
     PngRead& operator=(const PngRead&) = delete;
 
     /// Empty when the file ends, or is damaged, before its first row.
-    std::optional<ImageSize> header() override {
+    std::optional<PixelSize> header() override {
         if (!info_ || !feed(bytes_) || size_.width == 0)
             return std::nullopt;
         return size_;
@@ -51,8 +51,8 @@ public:
 
     /// Also false unless the file's end came. A stream that ends early ends the rows without an error, so they are
     /// followed here.
-    bool pixels(std::uint8_t* rgba) override {
-        rgba_ = rgba;
+    bool pixels(const RgbaRows& into) override {
+        rows_ = into;
         return feed(bytes_.substr(bytes_.size() - unread_)) && rowsCame_ && finished_;
     }
 
@@ -83,9 +83,11 @@ private:
         png_set_interlace_handling(png);
         png_read_update_info(png, info);
         const auto width = static_cast<int>(png_get_image_width(png, info));
+        const png_uint_32 height = png_get_image_height(png, info);
+        if (!withinBounds(width, height))
+            png_error(png, "too large");
         if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4)
             png_error(png, "not RGBA");
-        const png_uint_32 height = png_get_image_height(png, info);
         PngRead& read = of(png);
         read.size_ = {width, static_cast<int>(height)};
         read.lastRow_ = lastRowOf(width, height, png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7);
@@ -94,10 +96,12 @@ private:
 
     /// Each pass of an interlaced image brings some rows, and leaves others null.
     static void readRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
+        if (decodingStopped())
+            png_error(png, "stopped");
         PngRead& read = of(png);
         if (!row || number >= static_cast<png_uint_32>(read.size_.height))
             return;
-        png_progressive_combine_row(png, read.rgba_ + std::size_t{number} * read.size_.width * 4, row);
+        png_progressive_combine_row(png, read.rows_.row(static_cast<int>(number)), row);
         read.rowsCame_ = read.rowsCame_ || std::pair(pass, number) == read.lastRow_;
     }
 
@@ -107,9 +111,9 @@ private:
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
     std::jmp_buf failure_;
-    ImageSize size_;
+    PixelSize size_;
     std::size_t unread_ = 0;
-    std::uint8_t* rgba_ = nullptr;
+    RgbaRows rows_;
     std::pair<int, png_uint_32> lastRow_;
     bool rowsCame_ = false;
     bool finished_ = false;

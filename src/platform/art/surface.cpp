@@ -56,16 +56,20 @@ void Surface::draw(const Surface& source, Blend blend) {
 }
 
 Bitmap Surface::toBitmap() {
+    Bitmap bitmap = Bitmap::sized(limits_.width(), limits_.height());
+    copyTo(bitmap.rows());
+    return bitmap;
+}
+
+void Surface::copyTo(const RgbaRows& rows) {
     touch(limits_);
-    Bitmap bitmap{limits_.width(), limits_.height(), std::vector<std::uint8_t>(limits_.area() * 4)};
-    std::uint8_t* out = bitmap.rgba.data();
     for (int y = limits_.top - 1; y >= limits_.bottom; --y) {
+        std::uint8_t* out = rows.row(limits_.top - 1 - y);
         for (int x = limits_.left; x < limits_.right; ++x, out += 4) {
             const Color color = at(x, y).toColor();
             std::memcpy(out, &color, 4);
         }
     }
-    return bitmap;
 }
 
 } // namespace quillan::art

@@ -45,6 +45,8 @@ public:
     void draw(const Surface& source, Blend blend);
     /// All of the limits.
     Bitmap toBitmap();
+    /// All of the limits, into rows of their size.
+    void copyTo(const RgbaRows& rows);
 
 private:
     void growTo(PixelRect wider);

@@ -54,7 +54,7 @@ DesktopPlatform::~DesktopPlatform() {
 
 bool DesktopPlatform::play() {
     application_.launch();
-    while (!quitting_ && !shell_.wantsToLeave())
+    while (!quitting_ && !window_.endAsked() && !shell_.wantsToLeave())
         runFrame();
     setInBackground(true);
     return store().commit();

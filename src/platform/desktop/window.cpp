@@ -9,6 +9,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include "platform/art/image_file.h"
 #include "platform/desktop/notice.h"
 
 namespace quillan {
@@ -22,8 +23,23 @@ constexpr float kHighestDensity = 2;
 /// A request to end the game, from the system or from the terminal.
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT};
 
+volatile std::sig_atomic_t endWasAsked = 0;
+
+/// The game ends after the frame, so the pictures that are decoding for it give up.
+void askToEnd(int) {
+    endWasAsked = 1;
+    art::stopDecoding();
+}
+
 void endAtOnce(int) {
     _exit(EXIT_FAILURE);
+}
+
+void onEndingSignals(void (*handler)(int)) {
+    struct sigaction ending {};
+    ending.sa_handler = handler;
+    for (const int signal : kEndingSignals)
+        sigaction(signal, &ending, nullptr);
 }
 
 pid_t gameProcess = 0;
@@ -43,6 +59,8 @@ Uint32 hintedVideoSubsystem() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // SDL would turn a request to end into an event, which is read only once the frame has been drawn.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return SDL_INIT_VIDEO;
 }
 
@@ -101,6 +119,7 @@ SdlPointer<SDL_Renderer> openRenderer(SDL_Window* window) {
 Window::Window(ArtAssets& art, bool fullscreen) : video_(hintedVideoSubsystem()), recorder_(art) {
     if (!video_.isRunning())
         throw failure("there is no display to open a window on");
+    onEndingSignals(askToEnd);
     window_.reset(openWindow(fullscreen));
     renderer_ = openRenderer(window_.get());
     painter_ = makeCardPainter(renderer_.get());
@@ -122,6 +141,10 @@ Image Window::capture() const {
     return image;
 }
 
+bool Window::endAsked() const {
+    return endWasAsked;
+}
+
 Vec2 Window::toDesignSpace(int x, int y) const {
     int width = 1;
     int height = 1;
@@ -137,11 +160,8 @@ void Window::showFailure(std::string_view message) {
         return;
     SDL_RenderClear(renderer_.get());
     SDL_RenderPresent(renderer_.get());
-    // SDL turns these into events that the box never reads, and nothing has been saved to lose.
-    struct sigaction ending {};
-    ending.sa_handler = endAtOnce;
-    for (const int signal : kEndingSignals)
-        sigaction(signal, &ending, nullptr);
+    // The box reads no events, and nothing has been saved to lose.
+    onEndingSignals(endAtOnce);
     gameProcess = getpid();
     pthread_atfork(nullptr, nullptr, endWithTheGame);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillan cannot start", asSentence(std::string(message)).c_str(),

@@ -20,6 +20,8 @@ public:
     /// From the window's coordinates.
     Vec2 toDesignSpace(int x, int y) const;
     bool usesGraphicsCard() const { return usesGraphicsCard_; }
+    /// Whether the system or the terminal has asked the game to end, with SIGTERM or SIGINT.
+    bool endAsked() const;
 
     /// Tells a player who may never see the terminal why the game cannot start, in a box of the system's over the
     /// window, and waits until they close it. Nothing shows where the window is not on a display. From then on, a

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace quillan {
 
@@ -13,21 +13,32 @@ class Image {
 public:
     Image() = default;
     /// Transparent. There is spare room after the last row, so that the compositor's loops need no special ending.
-    Image(int width, int height)
-        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * (height + 1) + kSparePixels) {}
+    Image(int width, int height);
+    Image(const Image& other);
+    Image& operator=(const Image& other);
+    Image(Image&&) noexcept = default;
+    Image& operator=(Image&&) noexcept = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    Pixel* row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
-    const Pixel* row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+    Pixel* row(int y) { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_; }
+    const Pixel* row(int y) const { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_; }
     int bytesPerRow() const { return width_ * static_cast<int>(sizeof(Pixel)); }
+    /// Keeps only the part of that size whose top left pixel is at `left`, `top`. It moves to the start of the memory,
+    /// which then shrinks where it lies: nothing is copied elsewhere.
+    void crop(int left, int top, int width, int height);
 
 private:
+    struct Free {
+        void operator()(Pixel* pixels) const { std::free(pixels); }
+    };
     static constexpr int kSparePixels = 4;
+
+    std::size_t bytes() const;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::unique_ptr<Pixel[], Free> pixels_;
 };
 
 } // namespace quillan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/geometry.h"
@@ -16,8 +17,14 @@ enum class Edges : std::uint8_t { Hard, Soft };
 
 /// A picture or a line of text, ready to be painted.
 struct Texture {
+    /// Writes pixels into rows that it is handed; false when it has written nothing worth showing.
+    using Draw = std::function<bool(const RgbaRows&)>;
+
     /// Trims the transparent margins off a bitmap that covers `covered`.
     Texture(const Bitmap& bitmap, const Rect& covered, Edges edges);
+    /// The same for pixels of that size that `draw` writes straight into the texture's memory, which is all that they
+    /// ever take.
+    Texture(int width, int height, const Rect& covered, Edges edges, const Draw& draw);
 
     bool isEmpty() const { return texels.isEmpty(); }
 

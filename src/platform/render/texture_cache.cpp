@@ -48,8 +48,15 @@ void TextureCache::beginFrame(float density) {
 Texture& TextureCache::of(const Picture& picture, const Affine& transform) {
     const float scale = density_ * resolutionFor(transform, picture.size);
     const Edges edges = transform.b == 0 && transform.c == 0 ? Edges::Hard : Edges::Soft;
-    assignBytes(key_, &picture, scale, edges);
-    return findOrAdd([&] { return Texture(art_.render(picture, scale), {{}, picture.size}, edges); });
+    // An image file has one size, whatever the scale.
+    const PixelSize pixels = art_.pixelsOf(picture, scale);
+    assignBytes(key_, &picture, pixels.width, pixels.height, edges);
+    Texture& texture = findOrAdd([&] {
+        return Texture(pixels.width, pixels.height, {{}, picture.size}, edges,
+                       [&](const RgbaRows& rows) { return art_.render(picture, scale, rows); });
+    });
+    // Its pixels may just have failed, and then its row stands in at a size of its own.
+    return texture.isEmpty() && art_.pixelsOf(picture, scale) != pixels ? of(picture, transform) : texture;
 }
 
 Texture& TextureCache::of(const TextLine& line, const Affine& transform) {
