@@ -67,6 +67,13 @@ std::string samplerChunk(std::uint32_t loops) {
     return chunk("smpl", std::string(28, '\0') + littleEndian(loops, 4) + littleEndian(0, 4));
 }
 
+/// A wave file of one data chunk, as `waveFile` makes it, whose header claims that many bytes.
+std::string waveFileClaiming(WaveFormat format, std::uint32_t frames, std::uint32_t claimedBytes) {
+    // Past the RIFF header, the format chunk and the data chunk's name.
+    constexpr std::size_t kDataLength = 12 + 24 + 4;
+    return waveFile(format, {frames}).replace(kDataLength, 4, littleEndian(claimedBytes, 4));
+}
+
 /// A MIDI file of one note held for 2^28 ticks at the slowest tempo.
 std::string heldNote() {
     const char bytes[] = "MThd\0\0\0\6\0\0\0\1\0\x60"
@@ -346,9 +353,12 @@ std::vector<HostileSound> hostileSounds() {
             {"an MP3 whose ID3v2 frame is longer than its tag", mp3ToneBehindALongTagFrame(), nullptr}};
 }
 
-/// Those, and those that are too long only for an effect.
+/// Those, and those whose cost shows only as an effect: more sound than one may hold, and a claim whose memory is
+/// counted once the decoder gives it back.
 std::vector<HostileSound> hostileEffects() {
     std::vector<HostileSound> effects = hostileSounds();
+    effects.push_back(
+        {"a WAV whose data chunk claims 4 GB", waveFileClaiming({22050, 1, 16}, 2000, 0xFFFF'FFF0), nullptr});
     effects.push_back({"20 s at 22,050 Hz, then one sample", waveFile({22050}, {20 * 22050, 1}),
                        "it plays for longer than the 10 s that an effect may"});
     effects.push_back({"17 MB", std::string(17 << 20, '\0'), "it is larger than the"});

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 
 #include "engine/format.h"
 #include "platform/desktop/sound_file.h"
@@ -11,19 +13,64 @@ namespace {
 /// SDL decodes a wave file whole, so one of music is bounded too: to three minutes of CD sound, and a little more.
 constexpr std::uint64_t kLargestWave = 32 << 20;
 
-SoundFile& fileOf(SDL_RWops* bytes) {
-    return *static_cast<SoundFile*>(bytes->hidden.unknown.data1);
+/// A wave file as SDL is shown it: SDL allocates what a chunk claims before it reads the chunk, so it is shown no chunk
+/// longer than what the file holds after its header.
+class WaveBytes {
+public:
+    explicit WaveBytes(std::unique_ptr<FileStream> stream) : file_(std::move(stream), SIZE_MAX) { findOverlongChunk(); }
+
+    SoundFile& file() { return file_; }
+    std::size_t read(void* into, std::size_t count) {
+        const std::uint64_t from = file_.position();
+        const std::size_t done = file_.read(into, count);
+        for (std::size_t byte = 0; lengthAt_ && byte < shownLength_.size(); ++byte)
+            if (*lengthAt_ + byte >= from && *lengthAt_ + byte < from + done)
+                static_cast<char*>(into)[*lengthAt_ + byte - from] = shownLength_[byte];
+        return done;
+    }
+
+private:
+    void findOverlongChunk() {
+        // SDL reads no further than its 10,000th chunk.
+        constexpr int kMostChunks = 10'000;
+        constexpr std::uint64_t kFirstChunk = 12;
+        std::uint64_t at = kFirstChunk;
+        for (int chunk = 0; chunk < kMostChunks && at + 8 <= file_.size(); ++chunk) {
+            unsigned char header[8];
+            if (!file_.seek(at) || file_.read(header, sizeof header) != sizeof header)
+                break;
+            const std::uint64_t claimed = header[4] | header[5] << 8 | header[6] << 16 | std::uint64_t{header[7]} << 24;
+            const std::uint64_t held = file_.size() - at - 8;
+            if (claimed > held) {
+                lengthAt_ = at + 4;
+                for (std::size_t byte = 0; byte < shownLength_.size(); ++byte)
+                    shownLength_[byte] = static_cast<char>(held >> (8 * byte));
+                break;
+            }
+            at += 8 + claimed + claimed % 2;
+        }
+        file_.seek(0);
+    }
+
+    // SDL reads each chunk once, which makes the size of the file.
+    SoundFile file_;
+    std::optional<std::uint64_t> lengthAt_;
+    std::array<char, 4> shownLength_{};
+};
+
+WaveBytes& bytesOf(SDL_RWops* reader) {
+    return *static_cast<WaveBytes*>(reader->hidden.unknown.data1);
 }
 
-/// SDL's reader of wave files, reading through `file` for as long as it lives.
-SDL_RWops* readerOf(SoundFile& file) {
+/// SDL's reader of a wave file, reading through `bytes` for as long as it lives.
+SDL_RWops* readerOf(WaveBytes& bytes) {
     SDL_RWops* reader = SDL_AllocRW();
     if (!reader)
         return nullptr;
-    reader->hidden.unknown.data1 = &file;
-    reader->size = [](SDL_RWops* bytes) { return static_cast<Sint64>(fileOf(bytes).size()); };
-    reader->seek = [](SDL_RWops* bytes, Sint64 offset, int whence) -> Sint64 {
-        SoundFile& file = fileOf(bytes);
+    reader->hidden.unknown.data1 = &bytes;
+    reader->size = [](SDL_RWops* self) { return static_cast<Sint64>(bytesOf(self).file().size()); };
+    reader->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        SoundFile& file = bytesOf(self).file();
         const auto from = static_cast<Sint64>(whence == RW_SEEK_CUR   ? file.position()
                                               : whence == RW_SEEK_END ? file.size()
                                                                       : 0);
@@ -31,12 +78,12 @@ SDL_RWops* readerOf(SoundFile& file) {
             return SDL_SetError("a seek out of the file");
         return static_cast<Sint64>(file.position());
     };
-    reader->read = [](SDL_RWops* bytes, void* into, std::size_t size, std::size_t count) -> std::size_t {
-        return size == 0 ? 0 : fileOf(bytes).read(into, size * std::min(count, SIZE_MAX / size)) / size;
+    reader->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) -> std::size_t {
+        return size == 0 ? 0 : bytesOf(self).read(into, size * std::min(count, SIZE_MAX / size)) / size;
     };
     reader->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
-    reader->close = [](SDL_RWops* bytes) {
-        SDL_FreeRW(bytes);
+    reader->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
         return 0;
     };
     return reader;
@@ -73,8 +120,7 @@ private:
 OpenedSound openWave(std::unique_ptr<FileStream> stream) {
     if (stream->size() > kLargestWave)
         return {nullptr, format("it is a WAV of more than the %d MB that is decoded whole", int{kLargestWave >> 20})};
-    // SDL reads each chunk once, which makes the size of the file.
-    SoundFile file(std::move(stream), SIZE_MAX);
+    WaveBytes file(std::move(stream));
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
