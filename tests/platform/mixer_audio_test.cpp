@@ -62,6 +62,21 @@ std::string waveFile(WaveFormat format, std::initializer_list<std::uint32_t> dat
     return "RIFF" + littleEndian(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" + chunks;
 }
 
+/// Close to 16 MB of IMA ADPCM in blocks of 256 bytes, each of silence. It is made in place, so that making it takes
+/// no more memory than it holds.
+std::string adpcmWaveFile() {
+    constexpr std::uint32_t kBlockBytes = 256;
+    constexpr std::uint32_t kDataBytes = 65'000 * kBlockBytes;
+    constexpr std::uint32_t kSamplesInABlock = 505;
+    const std::string format = littleEndian(0x11, 2) + littleEndian(1, 2) + littleEndian(44100, 4) +
+                               littleEndian(44100 * kBlockBytes / kSamplesInABlock, 4) + littleEndian(kBlockBytes, 2) +
+                               littleEndian(4, 2) + littleEndian(2, 2) + littleEndian(kSamplesInABlock, 2);
+    std::string file = "RIFF" + littleEndian(static_cast<std::uint32_t>(4 + 8 + format.size() + 8 + kDataBytes), 4) +
+                       "WAVE" + chunk("fmt ", format) + "data" + littleEndian(kDataBytes, 4);
+    file.resize(file.size() + kDataBytes, '\0');
+    return file;
+}
+
 /// A sampler chunk of the usual 36 bytes, which claims to be followed by that many loops.
 std::string samplerChunk(std::uint32_t loops) {
     return chunk("smpl", std::string(28, '\0') + littleEndian(loops, 4) + littleEndian(0, 4));
@@ -321,7 +336,8 @@ TEST_F(MixerAudioTest, TheMusicIsHeardAtItsVolumeAndNotWhilePaused) {
 
 struct HostileSound {
     const char* what;
-    std::string bytes;
+    /// Made as the test runs, so that large ones take no memory from the tests that come before.
+    std::string (*bytes)();
     /// Why it is passed over; null where it is heard as it is.
     const char* fault;
 };
@@ -336,32 +352,52 @@ constexpr const char* kTooSlow = "its sample rate of 1 Hz is not from";
 /// Small files that crash, hang or cost far more than they play for a decoder that trusts them, as an effect or as
 /// music.
 std::vector<HostileSound> hostileSounds() {
-    return {{"a MIDI note held for 2^28 ticks at the slowest tempo", heldNote(), kUnknownFormat},
-            {"a MIDI file cut short", heldNote().substr(0, 30), kUnknownFormat},
-            {"2,000 samples at 1 Hz", waveFile({1}, {2000}), kTooSlow},
-            {"a long data chunk at 1 Hz, then a short one", waveFile({1}, {2048, 1}), kTooSlow},
+    return {{"a MIDI note held for 2^28 ticks at the slowest tempo", heldNote, kUnknownFormat},
+            {"a MIDI file cut short", [] { return heldNote().substr(0, 30); }, kUnknownFormat},
+            {"2,000 samples at 1 Hz", [] { return waveFile({1}, {2000}); }, kTooSlow},
+            {"a long data chunk at 1 Hz, then a short one",
+             [] {
+                 return waveFile({1}, {2048, 1});
+             },
+             kTooSlow},
             {"a WAV whose sampler chunk of 36 bytes claims 2^28 loops",
-             waveFile({22050, 1, 16}, {2000}, samplerChunk(1 << 28)), nullptr},
-            {"a WAV of no channels", waveFile({22050, 0, 16}, {}, chunk("data", std::string(4000, '\1'))),
-             "Invalid number of channels"},
-            {"a FLAC whose Vorbis comment has a length of 0", flacToneWith(kVorbisCommentBlock, vorbisComment({""})),
+             [] {
+                 return waveFile({22050, 1, 16}, {2000}, samplerChunk(1 << 28));
+             },
              nullptr},
-            {"a FLAC whose stream information claims more channels than its frames have",
-             flacToneOfThreeChannelsInName(), "it has 3 channels"},
+            {"a WAV of no channels",
+             [] {
+                 return waveFile({22050, 0, 16}, {}, chunk("data", std::string(4000, '\1')));
+             },
+             "Invalid number of channels"},
+            {"a FLAC whose Vorbis comment has a length of 0",
+             [] { return flacToneWith(kVorbisCommentBlock, vorbisComment({""})); }, nullptr},
+            {"a FLAC whose stream information claims more channels than its frames have", flacToneOfThreeChannelsInName,
+             "it has 3 channels"},
             {"a FLAC whose LOOPSTART and LOOPEND lie within one block",
-             flacToneWith(kVorbisCommentBlock, vorbisComment({"LOOPSTART=1000", "LOOPEND=2000"})), nullptr},
-            {"an MP3 whose ID3v2 frame is longer than its tag", mp3ToneBehindALongTagFrame(), nullptr}};
+             [] {
+                 return flacToneWith(kVorbisCommentBlock, vorbisComment({"LOOPSTART=1000", "LOOPEND=2000"}));
+             },
+             nullptr},
+            {"an MP3 whose ID3v2 frame is longer than its tag", mp3ToneBehindALongTagFrame, nullptr}};
 }
 
 /// Those, and those whose cost shows only as an effect: more sound than one may hold, and a claim whose memory is
 /// counted once the decoder gives it back.
 std::vector<HostileSound> hostileEffects() {
     std::vector<HostileSound> effects = hostileSounds();
-    effects.push_back(
-        {"a WAV whose data chunk claims 4 GB", waveFileClaiming({22050, 1, 16}, 2000, 0xFFFF'FFF0), nullptr});
-    effects.push_back({"20 s at 22,050 Hz, then one sample", waveFile({22050}, {20 * 22050, 1}),
+    effects.push_back({"a WAV whose data chunk claims 4 GB",
+                       [] {
+                           return waveFileClaiming({22050, 1, 16}, 2000, 0xFFFF'FFF0);
+                       },
+                       nullptr});
+    effects.push_back({"16 MB of ADPCM", adpcmWaveFile, "it is a WAV of ADPCM"});
+    effects.push_back({"20 s at 22,050 Hz, then one sample",
+                       [] {
+                           return waveFile({22050}, {20 * 22050, 1});
+                       },
                        "it plays for longer than the 10 s that an effect may"});
-    effects.push_back({"17 MB", std::string(17 << 20, '\0'), "it is larger than the"});
+    effects.push_back({"17 MB", [] { return std::string(17 << 20, '\0'); }, "it is larger than the"});
     return effects;
 }
 
@@ -377,7 +413,7 @@ void expectWarningFor(const HostileSound& sound, const std::string& errors) {
 }
 
 TEST_P(HostileEffectTest, IsPassedOverOrPlaysAtLittleCost) {
-    disk.held["beep.mp3"] = GetParam().bytes;
+    disk.held["beep.mp3"] = GetParam().bytes();
     MixerAudio& audio = open();
     const long before = peakMemory();
     testing::internal::CaptureStderr();
@@ -388,7 +424,7 @@ TEST_P(HostileEffectTest, IsPassedOverOrPlaysAtLittleCost) {
 }
 
 TEST_P(HostileMusicTest, IsPassedOverOrLoopsAtLittleCost) {
-    disk.held["beep.mp3"] = GetParam().bytes;
+    disk.held["beep.mp3"] = GetParam().bytes();
     MixerAudio& audio = open();
     const long before = peakMemory();
     testing::internal::CaptureStderr();

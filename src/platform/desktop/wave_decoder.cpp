@@ -13,11 +13,18 @@ namespace {
 /// SDL decodes a wave file whole, so one of music is bounded too: to three minutes of CD sound, and a little more.
 constexpr std::uint64_t kLargestWave = 32 << 20;
 
+std::uint64_t littleEndian(const unsigned char* bytes, int count) {
+    std::uint64_t value = 0;
+    for (int byte = count - 1; byte >= 0; --byte)
+        value = value << 8 | bytes[byte];
+    return value;
+}
+
 /// A wave file as SDL is shown it: SDL allocates what a chunk claims before it reads the chunk, so it is shown no chunk
 /// longer than what the file holds after its header.
 class WaveBytes {
 public:
-    explicit WaveBytes(std::unique_ptr<FileStream> stream) : file_(std::move(stream), SIZE_MAX) { findOverlongChunk(); }
+    explicit WaveBytes(std::unique_ptr<FileStream> stream) : file_(std::move(stream), SIZE_MAX) { lookOverChunks(); }
 
     SoundFile& file() { return file_; }
     std::size_t read(void* into, std::size_t count) {
@@ -28,9 +35,14 @@ public:
                 static_cast<char*>(into)[*lengthAt_ + byte - from] = shownLength_[byte];
         return done;
     }
+    /// Whether its samples are ADPCM, which SDL would make four times as large.
+    bool isAdpcm() const { return encoding_ == kMicrosoftAdpcm || encoding_ == kImaAdpcm; }
 
 private:
-    void findOverlongChunk() {
+    static constexpr std::uint64_t kMicrosoftAdpcm = 2;
+    static constexpr std::uint64_t kImaAdpcm = 0x11;
+
+    void lookOverChunks() {
         // SDL reads no further than its 10,000th chunk.
         constexpr int kMostChunks = 10'000;
         constexpr std::uint64_t kFirstChunk = 12;
@@ -39,23 +51,36 @@ private:
             unsigned char header[8];
             if (!file_.seek(at) || file_.read(header, sizeof header) != sizeof header)
                 break;
-            const std::uint64_t claimed = header[4] | header[5] << 8 | header[6] << 16 | std::uint64_t{header[7]} << 24;
+            const std::uint64_t claimed = littleEndian(header + 4, 4);
             const std::uint64_t held = file_.size() - at - 8;
             if (claimed > held) {
                 lengthAt_ = at + 4;
                 for (std::size_t byte = 0; byte < shownLength_.size(); ++byte)
                     shownLength_[byte] = static_cast<char>(held >> (8 * byte));
-                break;
             }
+            if (std::memcmp(header, "fmt ", 4) == 0 && !encoding_)
+                noteEncoding();
             at += 8 + claimed + claimed % 2;
         }
         file_.seek(0);
+    }
+
+    /// From the format chunk whose header has just been read; an extensible one names it in its subformat.
+    void noteEncoding() {
+        constexpr std::uint64_t kExtensible = 0xFFFE;
+        constexpr std::size_t kSubformat = 24;
+        unsigned char format[kSubformat + 2] = {};
+        file_.read(format, sizeof format);
+        encoding_ = littleEndian(format, 2);
+        if (encoding_ == kExtensible)
+            encoding_ = littleEndian(format + kSubformat, 2);
     }
 
     // SDL reads each chunk once, which makes the size of the file.
     SoundFile file_;
     std::optional<std::uint64_t> lengthAt_;
     std::array<char, 4> shownLength_{};
+    std::optional<std::uint64_t> encoding_;
 };
 
 WaveBytes& bytesOf(SDL_RWops* reader) {
@@ -121,6 +146,8 @@ OpenedSound openWave(std::unique_ptr<FileStream> stream) {
     if (stream->size() > kLargestWave)
         return {nullptr, format("it is a WAV of more than the %d MB that is decoded whole", int{kLargestWave >> 20})};
     WaveBytes file(std::move(stream));
+    if (file.isAdpcm())
+        return {nullptr, "it is a WAV of ADPCM, which would be decoded whole at four times its size"};
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
