@@ -1,5 +1,6 @@
 #include "platform/desktop/mixer_audio.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -107,15 +108,16 @@ std::string tone(std::string_view format) {
     return bytes.str();
 }
 
-/// Where the stream information of a FLAC file begins, after its signature and the block's header.
+/// Where the stream information of a FLAC file begins, after its signature and the block's header, and how long it is.
 constexpr std::size_t kStreamInformation = 8;
+constexpr std::size_t kStreamInformationBytes = 34;
 constexpr int kVorbisCommentBlock = 4;
 
 /// The tone as FLAC with one more metadata block after its stream information.
 std::string flacToneWith(int blockType, const std::string& block) {
-    return tone("flac").insert(kStreamInformation + 34, static_cast<char>(blockType) +
-                                                            bigEndian(static_cast<std::uint32_t>(block.size()), 3) +
-                                                            block);
+    return tone("flac").insert(kStreamInformation + kStreamInformationBytes,
+                               static_cast<char>(blockType) + bigEndian(static_cast<std::uint32_t>(block.size()), 3) +
+                                   block);
 }
 
 std::string vorbisComment(std::initializer_list<std::string_view> comments) {
