@@ -1,5 +1,7 @@
 #include "platform/desktop/mixer_audio.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "engine/files.h"
 #include "platform/art/art_assets.h"
 #include "support/peak_memory.h"
+#include "support/temporary_folder.h"
 
 namespace quillan {
 namespace {
@@ -26,27 +29,65 @@ std::string littleEndian(std::uint32_t value, int bytes) {
     return text;
 }
 
+std::string bigEndian(std::uint32_t value, int bytes) {
+    std::string text = littleEndian(value, bytes);
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+/// A chunk of a wave file.
+std::string chunk(std::string_view id, std::string body) {
+    if (body.size() % 2 != 0)
+        body += '\0';
+    return std::string(id) + littleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
+}
+
 struct WaveFormat {
     std::uint32_t rate;
     std::uint16_t channels = 1;
     std::uint16_t bits = 8;
 };
 
-/// A wave file with a data chunk of each of the lengths given, in frames.
-std::string waveFile(WaveFormat format, std::initializer_list<std::uint32_t> dataChunks) {
+/// A wave file with a data chunk of each of the lengths given, in frames, after any other chunks given.
+std::string waveFile(WaveFormat format, std::initializer_list<std::uint32_t> dataChunks, std::string chunks = {}) {
     const std::uint32_t frameBytes = format.channels * format.bits / 8;
-    std::string body = "WAVEfmt " + littleEndian(16, 4) + littleEndian(1, 2) + littleEndian(format.channels, 2) +
-                       littleEndian(format.rate, 4) + littleEndian(format.rate * frameBytes, 4) +
-                       littleEndian(frameBytes, 2) + littleEndian(format.bits, 2);
+    chunks.insert(0, chunk("fmt ", littleEndian(1, 2) + littleEndian(format.channels, 2) +
+                                       littleEndian(format.rate, 4) + littleEndian(format.rate * frameBytes, 4) +
+                                       littleEndian(frameBytes, 2) + littleEndian(format.bits, 2)));
     for (const std::uint32_t frames : dataChunks) {
-        const std::uint32_t bytes = frames * frameBytes;
-        body += "data" + littleEndian(bytes, 4);
-        for (std::uint32_t byte = 0; byte < bytes; ++byte)
-            body += static_cast<char>(byte * 37);
-        if (bytes % 2 != 0)
-            body += '\0';
+        std::string samples(frames * frameBytes, '\0');
+        for (std::size_t byte = 0; byte < samples.size(); ++byte)
+            samples[byte] = static_cast<char>(byte * 37);
+        chunks += chunk("data", std::move(samples));
     }
-    return "RIFF" + littleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
+    return "RIFF" + littleEndian(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" + chunks;
+}
+
+/// Close to 16 MB of IMA ADPCM in blocks of 256 bytes, each of silence. It is made in place, so that making it takes
+/// no more memory than it holds.
+std::string adpcmWaveFile() {
+    constexpr std::uint32_t kBlockBytes = 256;
+    constexpr std::uint32_t kDataBytes = 65'000 * kBlockBytes;
+    constexpr std::uint32_t kSamplesInABlock = 505;
+    const std::string format = littleEndian(0x11, 2) + littleEndian(1, 2) + littleEndian(44100, 4) +
+                               littleEndian(44100 * kBlockBytes / kSamplesInABlock, 4) + littleEndian(kBlockBytes, 2) +
+                               littleEndian(4, 2) + littleEndian(2, 2) + littleEndian(kSamplesInABlock, 2);
+    std::string file = "RIFF" + littleEndian(static_cast<std::uint32_t>(4 + 8 + format.size() + 8 + kDataBytes), 4) +
+                       "WAVE" + chunk("fmt ", format) + "data" + littleEndian(kDataBytes, 4);
+    file.resize(file.size() + kDataBytes, '\0');
+    return file;
+}
+
+/// A sampler chunk of the usual 36 bytes, which claims to be followed by that many loops.
+std::string samplerChunk(std::uint32_t loops) {
+    return chunk("smpl", std::string(28, '\0') + littleEndian(loops, 4) + littleEndian(0, 4));
+}
+
+/// A wave file of one data chunk, as `waveFile` makes it, whose header claims that many bytes.
+std::string waveFileClaiming(WaveFormat format, std::uint32_t frames, std::uint32_t claimedBytes) {
+    // Past the RIFF header, the format chunk and the data chunk's name.
+    constexpr std::size_t kDataLength = 12 + 24 + 4;
+    return waveFile(format, {frames}).replace(kDataLength, 4, littleEndian(claimedBytes, 4));
 }
 
 /// A MIDI file of one note held for 2^28 ticks at the slowest tempo.
@@ -60,11 +101,47 @@ std::string heldNote() {
     return {bytes, sizeof bytes - 1};
 }
 
-/// One second of a tone, as Ogg Vorbis.
-std::string oggTone() {
+/// One second of a tone, in stereo at 44.1 kHz, as the encoder of its format made it.
+std::string tone(std::string_view format) {
     std::ostringstream bytes;
-    bytes << std::ifstream(QUILLAN_TONE_FILE, std::ios::binary).rdbuf();
+    bytes << std::ifstream(std::string(QUILLAN_SOUNDS_FOLDER "/tone.") + std::string(format), std::ios::binary).rdbuf();
     return bytes.str();
+}
+
+/// Where the stream information of a FLAC file begins, after its signature and the block's header, and how long it is.
+constexpr std::size_t kStreamInformation = 8;
+constexpr std::size_t kStreamInformationBytes = 34;
+constexpr int kVorbisCommentBlock = 4;
+
+/// The tone as FLAC with one more metadata block after its stream information.
+std::string flacToneWith(int blockType, const std::string& block) {
+    return tone("flac").insert(kStreamInformation + kStreamInformationBytes,
+                               static_cast<char>(blockType) + bigEndian(static_cast<std::uint32_t>(block.size()), 3) +
+                                   block);
+}
+
+std::string vorbisComment(std::initializer_list<std::string_view> comments) {
+    std::string block = littleEndian(0, 4) + littleEndian(static_cast<std::uint32_t>(comments.size()), 4);
+    for (const std::string_view comment : comments)
+        block += littleEndian(static_cast<std::uint32_t>(comment.size()), 4) + std::string(comment);
+    return block;
+}
+
+/// The tone as FLAC, whose stream information says that it has three channels where its frames have two.
+std::string flacToneOfThreeChannelsInName() {
+    std::string flac = tone("flac");
+    // Past the minimum and most block and frame sizes and the rate's first 16 bits: the rate's last 4 bits, the
+    // channels less one, and the first bit of the sample's bits less one.
+    flac[kStreamInformation + 12] = static_cast<char>((flac[kStreamInformation + 12] & 0xF1) | 2 << 1);
+    return flac;
+}
+
+/// The tone as MP3 behind an ID3v2 tag of 11 bytes: a title frame's header and its text's encoding, where the frame
+/// claims 64 KB more.
+std::string mp3ToneBehindALongTagFrame() {
+    constexpr std::uint32_t kClaimedText = 1 + (64 << 10);
+    return "ID3\3" + std::string(2, '\0') + bigEndian(11, 4) + "TIT2" + bigEndian(kClaimedText, 4) +
+           std::string(3, '\0') + tone("mp3");
 }
 
 class MixerAudioTest : public testing::Test {
@@ -186,7 +263,9 @@ TEST_F(MixerAudioTest, ShortEffectsFromFilesPlayForTheirLength) {
         std::string bytes;
         Uint64 milliseconds;
     } effects[] = {{"chime.wav", waveFile({22050}, {11025}), 500},
-                   {"chime.ogg", oggTone(), 1000},
+                   {"chime.flac", tone("flac"), 1000},
+                   {"chime.opus", tone("opus"), 1000},
+                   {"chime.mp3", tone("mp3"), 1000},
                    {"fanfare.wav", waveFile({48000, 2, 16}, {9 * 48000}), 9000}};
     MixerAudio& audio = open();
     for (const auto& effect : effects) {
@@ -200,10 +279,12 @@ TEST_F(MixerAudioTest, ShortEffectsFromFilesPlayForTheirLength) {
     }
 }
 
-TEST_F(MixerAudioTest, AnOggTrackStreamsOnceOrOverAndOver) {
-    disk.held["tune.ogg"] = oggTone();
+class MusicFileTest : public MixerAudioTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MusicFileTest, StreamsOnceOrOverAndOver) {
+    disk.held["tune.mp3"] = tone(GetParam());
     MixerAudio& audio = open();
-    audio.playMusic("tune.ogg", false);
+    audio.playMusic("tune.mp3", false);
     EXPECT_TRUE(audio.isMusicPlaying());
     audio.pauseMusic();
     EXPECT_FALSE(audio.isMusicPlaying());
@@ -212,60 +293,147 @@ TEST_F(MixerAudioTest, AnOggTrackStreamsOnceOrOverAndOver) {
     EXPECT_GE(heard, 900u);
     EXPECT_LT(heard, kLongestWaitMilliseconds);
 
-    audio.playMusic("tune.ogg", true);
-    SDL_Delay(1500);
+    audio.playMusic("tune.mp3", true);
+    SDL_Delay(2500);
     EXPECT_TRUE(audio.isMusicPlaying());
     audio.stopMusic();
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
+INSTANTIATE_TEST_SUITE_P(Formats, MusicFileTest, testing::Values("mp3", "flac", "opus", "wav"));
+
+/// The loudest of the samples that the disk driver wrote last, after a moment for what was asked to be heard.
+std::int16_t loudestLately(const TemporaryFolder& folder) {
+    constexpr std::size_t kSamples = 4096;
+    SDL_Delay(300);
+    const std::string heard = folder.read("heard");
+    const std::size_t samples = heard.size() / sizeof(std::int16_t);
+    int loudest = 0;
+    for (std::size_t at = samples - std::min(samples, kSamples); at < samples; ++at) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, heard.data() + at * sizeof sample, sizeof sample);
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    return static_cast<std::int16_t>(loudest);
+}
+
+TEST_F(MixerAudioTest, TheMusicIsHeardAtItsVolumeAndNotWhilePaused) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    disk.held["tune.mp3"] = tone("wav");
+    MixerAudio& audio = open("disk");
+    audio.setMusicVolume(1);
+    audio.playMusic("tune.mp3", true);
+    const std::int16_t full = loudestLately(folder);
+    EXPECT_GT(full, 1000);
+    audio.setMusicVolume(0.5f);
+    EXPECT_NEAR(loudestLately(folder), full / 2, full / 10);
+    audio.pauseMusic();
+    EXPECT_EQ(loudestLately(folder), 0);
+    audio.resumeMusic();
+    EXPECT_NEAR(loudestLately(folder), full / 2, full / 10);
+    audio.setMusicVolume(0);
+    EXPECT_EQ(loudestLately(folder), 0);
+}
+
 struct HostileSound {
     const char* what;
-    std::string bytes;
-    const char* whyNotAnEffect;
+    /// Made as the test runs, so that large ones take no memory from the tests that come before.
+    std::string (*bytes)();
+    /// Why it is passed over; null where it is heard as it is.
+    const char* fault;
 };
 
 void PrintTo(const HostileSound& sound, std::ostream* out) {
     *out << sound.what;
 }
 
-/// Small files that cost far more than they play for, as an effect or as music.
+constexpr const char* kUnknownFormat = "it is not MP3, FLAC, Opus or WAV";
+constexpr const char* kTooSlow = "its sample rate of 1 Hz is not from";
+
+/// Small files that crash, hang or cost far more than they play for a decoder that trusts them, as an effect or as
+/// music.
 std::vector<HostileSound> hostileSounds() {
-    return {{"a MIDI note held for 2^28 ticks at the slowest tempo", heldNote(), "its length cannot be told"},
-            {"2,000 samples at 1 Hz", waveFile({1}, {2000}), "it plays for 2000 s"},
-            {"a long data chunk at 1 Hz, then a short one that the length is read from", waveFile({1}, {2048, 1}),
-             "it holds more sound than its header says"}};
+    return {{"a MIDI note held for 2^28 ticks at the slowest tempo", heldNote, kUnknownFormat},
+            {"a MIDI file cut short", [] { return heldNote().substr(0, 30); }, kUnknownFormat},
+            {"2,000 samples at 1 Hz", [] { return waveFile({1}, {2000}); }, kTooSlow},
+            {"a long data chunk at 1 Hz, then a short one",
+             [] {
+                 return waveFile({1}, {2048, 1});
+             },
+             kTooSlow},
+            {"a WAV whose sampler chunk of 36 bytes claims 2^28 loops",
+             [] {
+                 return waveFile({22050, 1, 16}, {2000}, samplerChunk(1 << 28));
+             },
+             nullptr},
+            {"a WAV of no channels",
+             [] {
+                 return waveFile({22050, 0, 16}, {}, chunk("data", std::string(4000, '\1')));
+             },
+             "Invalid number of channels"},
+            {"a FLAC whose Vorbis comment has a length of 0",
+             [] { return flacToneWith(kVorbisCommentBlock, vorbisComment({""})); }, nullptr},
+            {"a FLAC whose stream information claims more channels than its frames have", flacToneOfThreeChannelsInName,
+             "it has 3 channels"},
+            {"a FLAC whose LOOPSTART and LOOPEND lie within one block",
+             [] {
+                 return flacToneWith(kVorbisCommentBlock, vorbisComment({"LOOPSTART=1000", "LOOPEND=2000"}));
+             },
+             nullptr},
+            {"an MP3 whose ID3v2 frame is longer than its tag", mp3ToneBehindALongTagFrame, nullptr}};
 }
 
-/// Those, and one that is too long only for an effect.
+/// Those, and those whose cost shows only as an effect: more sound than one may hold, and a claim whose memory is
+/// counted once the decoder gives it back.
 std::vector<HostileSound> hostileEffects() {
     std::vector<HostileSound> effects = hostileSounds();
-    effects.push_back({"20 s at 22,050 Hz, then one sample that the length is read from",
-                       waveFile({22050}, {20 * 22050, 1}), "it holds more sound than its header says"});
+    effects.push_back({"a WAV whose data chunk claims 4 GB",
+                       [] {
+                           return waveFileClaiming({22050, 1, 16}, 2000, 0xFFFF'FFF0);
+                       },
+                       nullptr});
+    effects.push_back({"16 MB of ADPCM", adpcmWaveFile, "it is a WAV of ADPCM"});
+    effects.push_back({"20 s at 22,050 Hz, then one sample",
+                       [] {
+                           return waveFile({22050}, {20 * 22050, 1});
+                       },
+                       "it plays for longer than the 10 s that an effect may"});
+    effects.push_back({"17 MB", [] { return std::string(17 << 20, '\0'); }, "it is larger than the"});
     return effects;
 }
 
 class HostileEffectTest : public MixerAudioTest, public testing::WithParamInterface<HostileSound> {};
 class HostileMusicTest : public MixerAudioTest, public testing::WithParamInterface<HostileSound> {};
 
-TEST_P(HostileEffectTest, IsPassedOverBeforeItIsDecoded) {
-    disk.held["beep.mp3"] = GetParam().bytes;
+/// Whether that sound file was passed over for its fault, or heard without a warning where it has none.
+void expectWarningFor(const HostileSound& sound, const std::string& errors) {
+    if (sound.fault)
+        EXPECT_THAT(errors, HasSubstr("the sound file beep.mp3 is passed over: " + std::string(sound.fault)));
+    else
+        EXPECT_EQ(errors, "");
+}
+
+TEST_P(HostileEffectTest, IsPassedOverOrPlaysAtLittleCost) {
+    disk.held["beep.mp3"] = GetParam().bytes();
     MixerAudio& audio = open();
     const long before = peakMemory();
     testing::internal::CaptureStderr();
     const SoundId beep = audio.playEffect("beep.mp3");
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr("the sound file beep.mp3 is passed over: " + std::string(GetParam().whyNotAnEffect)));
+    expectWarningFor(GetParam(), testing::internal::GetCapturedStderr());
     EXPECT_NE(beep, 0u);
     EXPECT_LT(peakMemory() - before, kMostMemoryForASound);
 }
 
-TEST_P(HostileMusicTest, CostsLittle) {
-    disk.held["tune.mp3"] = GetParam().bytes;
+TEST_P(HostileMusicTest, IsPassedOverOrLoopsAtLittleCost) {
+    disk.held["beep.mp3"] = GetParam().bytes();
     MixerAudio& audio = open();
     const long before = peakMemory();
-    audio.playMusic("tune.mp3", true);
-    SDL_Delay(1000);
+    testing::internal::CaptureStderr();
+    audio.playMusic("beep.mp3", true);
+    SDL_Delay(1500);
+    expectWarningFor(GetParam(), testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(audio.isMusicPlaying());
     EXPECT_LT(peakMemory() - before, kMostMemoryForASound);
 }
 

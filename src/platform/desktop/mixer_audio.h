@@ -5,15 +5,17 @@
 
 #include "engine/audio.h"
 #include "engine/string_map.h"
+#include "platform/desktop/music_channel.h"
 #include "platform/desktop/sdl_handles.h"
 
 namespace quillan {
 
 class ArtAssets;
+class DeviceSound;
 
 /// Plays the sound files that `files()` finds, or else the generated sounds. Without a sound device it is silent.
-/// Music streams, generated or not; an effect is decoded whole, and one from a file only once its decoder has said
-/// that it lasts no longer than `kLongestEffectSeconds`.
+/// Music streams, generated or not; an effect is decoded whole, and one from a file that plays for longer than
+/// `kLongestEffectSeconds` is passed over as soon as its decoder has given that much.
 class MixerAudio : public Audio {
 public:
     static constexpr int kEffectChannels = 32;
@@ -41,7 +43,6 @@ public:
 
 private:
     class Clip;
-    class Music;
 
     SoundId startEffect(std::string_view name, bool loop) override;
     Clip& effect(std::string_view name);
@@ -60,8 +61,9 @@ private:
     /// The effect last started on each channel.
     std::array<SoundId, kEffectChannels> ids_{};
     SoundId lastId_ = 0;
+    std::optional<MusicChannel> musicChannel_;
     /// Only the latest piece is kept.
-    std::unique_ptr<Music> music_;
+    std::unique_ptr<DeviceSound> music_;
     std::string musicName_;
 };
 

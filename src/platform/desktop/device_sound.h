@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/desktop/sound_decoder.h"
+
+namespace quillan {
+
+/// The device plays 16-bit samples in stereo at the rate of the generated sounds.
+inline constexpr SoundFormat kDeviceFormat = {AUDIO_S16SYS, 2, kSampleRate};
+
+/// A decoder's sound in the device's format, converted a block at a time: so a sound costs a block of memory more
+/// than what is taken of it, whatever its rate or length.
+class DeviceSound {
+public:
+    explicit DeviceSound(std::unique_ptr<SoundDecoder> decoder);
+    DeviceSound(const DeviceSound&) = delete;
+    ~DeviceSound();
+
+    /// Decodes and converts another block; false at the end of the sound, or where it cannot be converted.
+    bool convertBlock();
+    /// Makes all that the decoder gave ready, once it has ended.
+    void finish();
+    /// In bytes.
+    std::size_t ready() const;
+    /// Hands out what is ready, up to the size of `into`, and says how many bytes.
+    std::size_t take(std::span<Uint8> into);
+    /// Fills `into` with what follows, going back to the top at the end of a piece that loops, and says how many bytes
+    /// it filled: fewer only where the sound ends, or where a piece is too short to fill it in one pass.
+    std::size_t stream(std::span<Uint8> into, bool loop);
+    /// Starts again from the top, dropping what is ready; false where the file no longer opens.
+    bool restart();
+
+    /// Decoded since the top.
+    double seconds() const;
+    const std::string& fault() const;
+
+private:
+    bool rewind();
+
+    std::unique_ptr<SoundDecoder> decoder_;
+    SDL_AudioStream* conversion_;
+    std::vector<Uint8> block_;
+    std::uint64_t frames_ = 0;
+    /// Since the decoder could not go back to the top.
+    bool lost_ = false;
+    std::string fault_;
+};
+
+} // namespace quillan
