@@ -266,7 +266,8 @@ TEST_F(MixerAudioTest, ShortEffectsFromFilesPlayForTheirLength) {
                    {"chime.flac", tone("flac"), 1000},
                    {"chime.opus", tone("opus"), 1000},
                    {"chime.mp3", tone("mp3"), 1000},
-                   {"fanfare.wav", waveFile({48000, 2, 16}, {9 * 48000}), 9000}};
+                   {"fanfare.wav", waveFile({48000, 2, 16}, {9 * 48000}), 9000},
+                   {"surround.wav", waveFile({44100, 6, 16}, {22050}), 500}};
     MixerAudio& audio = open();
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect.name);
@@ -375,7 +376,7 @@ std::vector<HostileSound> hostileSounds() {
             {"a FLAC whose Vorbis comment has a length of 0",
              [] { return flacToneWith(kVorbisCommentBlock, vorbisComment({""})); }, nullptr},
             {"a FLAC whose stream information claims more channels than its frames have", flacToneOfThreeChannelsInName,
-             "it has 3 channels"},
+             "its frames disagree with its stream information"},
             {"a FLAC whose LOOPSTART and LOOPEND lie within one block",
              [] {
                  return flacToneWith(kVorbisCommentBlock, vorbisComment({"LOOPSTART=1000", "LOOPEND=2000"}));

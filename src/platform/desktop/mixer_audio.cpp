@@ -21,10 +21,9 @@ constexpr std::size_t kMostEffectsKept = 64;
 constexpr float kFullVolume = 0.6f * MIX_MAX_VOLUME;
 /// Copies of a sound that begin closer than this are heard as one, only too loud.
 constexpr Uint64 kMillisecondsApart = 40;
-/// Room for the longest effect in the widest format that is read, and for its headers and tags.
+/// Room for the longest effect in stereo in the widest samples that are read, and for its headers and tags.
 constexpr std::size_t kLargestEffectFile = 16 << 20;
-static_assert(kLargestEffectFile >
-              std::size_t{MixerAudio::kLongestEffectSeconds} * kHighestRate * kMostChannels * sizeof(Sint32));
+static_assert(kLargestEffectFile > std::size_t{MixerAudio::kLongestEffectSeconds} * kHighestRate * 2 * sizeof(Sint32));
 // An effect is decoded whole within what its decoder may read for one buffer.
 static_assert(kLargestEffectFile < SoundFile::kMostBytesForABuffer);
 constexpr const char* kNoSound = "it holds no sound";

@@ -53,7 +53,7 @@ OpenedSound openByFormat(std::unique_ptr<FileStream> file) {
 /// Empty where the game plays that format.
 std::string formatProblem(const SoundFormat& format) {
     if (format.channels < 1 || format.channels > kMostChannels)
-        return quillan::format("it has %d channels, where the game plays 1 or %d", format.channels, kMostChannels);
+        return quillan::format("it has %d channels, where the game plays 1 to %d", format.channels, kMostChannels);
     if (format.rate < kLowestRate || format.rate > kHighestRate)
         return quillan::format("its sample rate of %d Hz is not from %d to %d Hz", format.rate, kLowestRate,
                                kHighestRate);

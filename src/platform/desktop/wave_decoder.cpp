@@ -35,7 +35,7 @@ public:
                 static_cast<char*>(into)[*lengthAt_ + byte - from] = shownLength_[byte];
         return done;
     }
-    /// Whether its samples are ADPCM, which SDL would make four times as large.
+    /// Whether its samples are ADPCM, which SDL makes four times as large.
     bool isAdpcm() const { return encoding_ == kMicrosoftAdpcm || encoding_ == kImaAdpcm; }
 
 private:
@@ -146,8 +146,11 @@ OpenedSound openWave(std::unique_ptr<FileStream> stream) {
     if (stream->size() > kLargestWave)
         return {nullptr, format("it is a WAV of more than the %d MB that is decoded whole", int{kLargestWave >> 20})};
     WaveBytes file(std::move(stream));
-    if (file.isAdpcm())
-        return {nullptr, "it is a WAV of ADPCM, which would be decoded whole at four times its size"};
+    if (file.isAdpcm() && file.file().size() > kLargestWave / 4)
+        return {nullptr,
+                format("it is a WAV of ADPCM of more than %d MB, which would be decoded whole at four times its "
+                       "size",
+                       int{kLargestWave >> 22})};
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
