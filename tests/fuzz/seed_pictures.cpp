@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/jpeg_encoder.h"
+
 namespace quillan::fuzz {
 namespace {
 
@@ -133,44 +135,28 @@ void setExtras(jpeg_compress_struct& encoder) {
 }
 
 std::string jpegOf(const JpegKind& kind) {
-    jpeg_compress_struct encoder{};
-    jpeg_error_mgr errors{};
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    unsigned char* output = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&encoder, &output, &size);
-    encoder.image_width = kJpegWidth;
-    encoder.image_height = kJpegHeight;
-    encoder.input_components = kind.colours == JCS_GRAYSCALE ? 1 : kind.colours == JCS_RGB ? 3 : 4;
-    encoder.in_color_space = kind.colours;
-    jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, 80, TRUE);
-    if (kind.progressive)
-        jpeg_simple_progression(&encoder);
-    encoder.arith_code = kind.arithmetic ? TRUE : FALSE;
-    if (kind.extras)
-        setExtras(encoder);
-    jpeg_start_compress(&encoder, TRUE);
-    if (kind.extras) {
+    const int components = kind.colours == JCS_GRAYSCALE ? 1 : kind.colours == JCS_RGB ? 3 : 4;
+    std::vector<std::uint8_t> samples;
+    for (int y = 0; y < kJpegHeight; ++y)
+        for (int x = 0; x < kJpegWidth; ++x)
+            for (int component = 0; component < components; ++component)
+                samples.push_back(sampleAt(x, y, component));
+    const auto setUp = [&kind](jpeg_compress_struct& encoder) {
+        jpeg_set_quality(&encoder, 80, TRUE);
+        if (kind.progressive)
+            jpeg_simple_progression(&encoder);
+        encoder.arith_code = kind.arithmetic ? TRUE : FALSE;
+        if (kind.extras)
+            setExtras(encoder);
+    };
+    const auto markers = [](jpeg_compress_struct& encoder) {
         const std::string comment = "A seed of the fuzzer", application = std::string("Exif\0\0", 6) + "MM\0*";
         jpeg_write_marker(&encoder, JPEG_COM, reinterpret_cast<const JOCTET*>(comment.data()), comment.size());
         jpeg_write_marker(&encoder, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(application.data()),
                           application.size());
-    }
-    std::vector<JSAMPLE> row(std::size_t{kJpegWidth} * encoder.input_components);
-    while (encoder.next_scanline < encoder.image_height) {
-        for (std::size_t at = 0; at < row.size(); ++at)
-            row[at] = sampleAt(static_cast<int>(at / encoder.input_components), static_cast<int>(encoder.next_scanline),
-                               static_cast<int>(at % encoder.input_components));
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&encoder, rows, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-    std::string bytes(reinterpret_cast<char*>(output), size);
-    std::free(output);
-    return bytes;
+    };
+    return encodedJpeg(kJpegWidth, kJpegHeight, kind.colours, samples, setUp,
+                       kind.extras ? std::function<void(jpeg_compress_struct&)>(markers) : nullptr);
 }
 
 void write(const std::filesystem::path& path, const std::string& bytes) {

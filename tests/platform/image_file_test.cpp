@@ -12,6 +12,7 @@
 #include "platform/art/image_file.h"
 #include "platform/art/mipmap.h"
 #include "platform/render/texture_cache.h"
+#include "support/jpeg_encoder.h"
 #include "support/peak_memory.h"
 
 /// What zlib has inflated in this program, the decoders' streams included: zlib's own function, counted.
@@ -174,35 +175,16 @@ std::vector<std::uint8_t> rainbow(int width, int height, int components) {
 /// one colour.
 std::string testJpeg(int width, int height, bool colour, bool progressive, const std::uint8_t* inks = nullptr,
                      bool arithmetic = false) {
-    jpeg_compress_struct encoder{};
-    jpeg_error_mgr errors{};
-    encoder.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&encoder);
-    unsigned char* output = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&encoder, &output, &size);
-    encoder.image_width = width;
-    encoder.image_height = height;
-    encoder.input_components = inks ? 4 : colour ? 3 : 1;
-    encoder.in_color_space = inks ? JCS_CMYK : colour ? JCS_RGB : JCS_GRAYSCALE;
-    jpeg_set_defaults(&encoder);
-    jpeg_set_quality(&encoder, 85, TRUE);
-    if (progressive)
-        jpeg_simple_progression(&encoder);
-    encoder.arith_code = arithmetic;
-    jpeg_start_compress(&encoder, TRUE);
-    std::vector<std::uint8_t> samples = rainbow(width, height, encoder.input_components);
+    const J_COLOR_SPACE colours = inks ? JCS_CMYK : colour ? JCS_RGB : JCS_GRAYSCALE;
+    std::vector<std::uint8_t> samples = rainbow(width, height, inks ? 4 : colour ? 3 : 1);
     for (std::size_t at = 0; inks && at < samples.size(); ++at)
         samples[at] = inks[at % 4];
-    while (encoder.next_scanline < encoder.image_height) {
-        JSAMPROW row = &samples[std::size_t{encoder.next_scanline} * width * encoder.input_components];
-        jpeg_write_scanlines(&encoder, &row, 1);
-    }
-    jpeg_finish_compress(&encoder);
-    jpeg_destroy_compress(&encoder);
-    std::string bytes(reinterpret_cast<char*>(output), size);
-    std::free(output);
-    return bytes;
+    return encodedJpeg(width, height, colours, samples, [&](jpeg_compress_struct& encoder) {
+        jpeg_set_quality(&encoder, 85, TRUE);
+        if (progressive)
+            jpeg_simple_progression(&encoder);
+        encoder.arith_code = arithmetic;
+    });
 }
 
 /// The frame header's sides set to those.

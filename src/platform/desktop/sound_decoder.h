@@ -10,7 +10,8 @@
 
 namespace quillan {
 
-/// What the game plays of a sound file: others are passed over. SDL mixes up to eight channels down to the device's two.
+/// What the game plays of a sound file: others are passed over. SDL mixes up to eight channels down to the device's
+/// two.
 inline constexpr int kMostChannels = 8;
 inline constexpr int kLowestRate = 8000;
 inline constexpr int kHighestRate = 192000;
