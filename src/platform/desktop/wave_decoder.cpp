@@ -116,8 +116,8 @@ SDL_RWops* readerOf(WaveBytes& bytes) {
 
 class WaveDecoder final : public SoundDecoder {
 public:
-    WaveDecoder(const SDL_AudioSpec& spec, Uint8* samples, Uint32 bytes)
-        : SoundDecoder({spec.format, spec.channels, spec.freq}), samples_(samples, SDL_FreeWAV), bytes_(bytes) {}
+    WaveDecoder(const SDL_AudioSpec& shape, Uint8* samples, Uint32 bytes)
+        : SoundDecoder({shape.format, shape.channels, shape.freq}), samples_(samples, SDL_FreeWAV), bytes_(bytes) {}
 
     std::size_t read(std::span<Uint8> into) override {
         const std::size_t frameBytes = format_.frameBytes();
@@ -151,12 +151,12 @@ OpenedSound openWave(std::unique_ptr<FileStream> stream) {
                 format("it is a WAV of ADPCM of more than %d MB, which would be decoded whole at four times its "
                        "size",
                        int{kLargestWave >> 22})};
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec shape{};
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV_RW(readerOf(file), /*close it*/ 1, &spec, &samples, &bytes))
+    if (!SDL_LoadWAV_RW(readerOf(file), /*close it*/ 1, &shape, &samples, &bytes))
         return {nullptr, SDL_GetError()};
-    return {std::make_unique<WaveDecoder>(spec, samples, bytes)};
+    return {std::make_unique<WaveDecoder>(shape, samples, bytes)};
 }
 
 } // namespace quillan
