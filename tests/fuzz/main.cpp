@@ -32,9 +32,10 @@ quillan-fuzz KIND --replay FILE...
     Takes each file as it is, and lets the game and its libraries speak.
 quillan-fuzz pictures FOLDER
     Writes seed pictures into FOLDER/png and FOLDER/jpeg.
-A run that crashes, trips a sanitizer or takes longer than 10 s is named on standard error after the report or the
-stack of where it is, whatever the game does with standard error meanwhile, and the process ends. KIND fault takes
-files that name faults of the fuzzer's own (shift, heap-overflow, late-division, abort or hang), to test that.
+A run that crashes, trips a sanitizer or takes longer than 10 s is named on standard error beside what the sanitizer
+reports, or the stack of where the run is, whatever the game does with standard error meanwhile; then the process
+ends. KIND fault takes files that name faults of the fuzzer's own (shift, heap-overflow, late-division, abort or
+hang), to test that.
 )";
 
 struct Seed {

@@ -4,8 +4,8 @@
 
 namespace quillan::fuzz {
 
-/// Names the run that crashes, trips a sanitizer or hangs, on standard error as it was when the watch began, after
-/// what the sanitizer reports there, or the stack of where a run hangs, whatever the game does with standard error
+/// Names the run that crashes, trips a sanitizer or hangs, on standard error as it was when the watch began, beside
+/// what the sanitizer reports or the stack of where the run hangs, whatever the game does with standard error
 /// meanwhile; then the process ends. A quiet watch sends what the game and its libraries say to /dev/null.
 class Watch {
 public:
