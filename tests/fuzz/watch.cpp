@@ -36,6 +36,10 @@ Clock::rep now() {
     return Clock::now().time_since_epoch().count();
 }
 
+Clock::rep ticks(std::chrono::seconds span) {
+    return std::chrono::duration_cast<Clock::duration>(span).count();
+}
+
 void tell(const char* text, std::size_t left) {
     while (left > 0) {
         const ssize_t written = write(reports, text, left);
@@ -71,15 +75,21 @@ void tellFailure() {
     std::raise(signal);
 }
 
+/// A sanitizer that is printing, maybe a report, is given a little longer, though not for ever: it may be warning
+/// of each allocation that it refuses to a decoder that hangs.
+bool isOverdue() {
+    const Clock::rep began = startedAt;
+    const Clock::rep late = now() - began - ticks(std::chrono::seconds(Watch::kLongestRunSeconds));
+    const Clock::rep grace = ticks(std::chrono::seconds(2));
+    return began != 0 && late > 0 && (now() - spokeAt > grace || late > 2 * grace);
+}
+
 /// Aborts the thread of the runs, whose handler of the signal shows where it is; if that does not end the process,
 /// as where it is holds a lock that reporting needs, the process ends without it.
 void watchForHangs() {
-    const auto longest = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(Watch::kLongestRunSeconds));
-    const auto reporting = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(2));
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const Clock::rep began = startedAt;
-        if (began == 0 || now() - began <= longest.count() || now() - spokeAt <= reporting.count())
+        if (!isOverdue())
             continue;
         overdue = true;
         pthread_kill(runner, SIGABRT);
