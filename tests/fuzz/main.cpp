@@ -32,7 +32,10 @@ quillan-fuzz KIND --replay FILE...
     Takes each file as it is, and lets the game and its libraries speak.
 quillan-fuzz pictures FOLDER
     Writes seed pictures into FOLDER/png and FOLDER/jpeg.
-A run that crashes, trips a sanitizer or takes longer than 10 s is named on standard error, and the process ends.
+A run that crashes, trips a sanitizer or takes longer than 10 s is named on standard error beside what the sanitizer
+reports, or the stack of where the run is, whatever the game does with standard error meanwhile; then the process
+ends. KIND fault takes files that name faults of the fuzzer's own (shift, heap-overflow, late-division, abort or
+hang), to test that.
 )";
 
 struct Seed {
@@ -117,11 +120,19 @@ void take(Target& target, Watch& watch, const std::string& run, const std::strin
     watch.end();
 }
 
+/// What the last run left to the mixing thread is still that run's as the target closes.
+void closeTarget(std::unique_ptr<Target> target, Watch& watch) {
+    watch.resume();
+    target.reset();
+    watch.end();
+}
+
 int replay(const Options& options) {
     Watch watch(/*quiet=*/false);
-    const std::unique_ptr<Target> target = targetFor(options);
+    std::unique_ptr<Target> target = targetFor(options);
     for (const std::string& path : options.paths)
         take(*target, watch, options.kind + " of " + path + ",", contentsOf(path));
+    closeTarget(std::move(target), watch);
     watch.say(format("quillan-fuzz: %zu files as %s: no failure", options.paths.size(), options.kind.c_str()));
     return 0;
 }
@@ -129,7 +140,7 @@ int replay(const Options& options) {
 int fuzz(const Options& options) {
     const std::vector<Seed> seeds = seedsIn(options.paths.front());
     Watch watch(/*quiet=*/true);
-    const std::unique_ptr<Target> target = targetFor(options);
+    std::unique_ptr<Target> target = targetFor(options);
     const auto start = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -156,6 +167,7 @@ int fuzz(const Options& options) {
              format("%s run %llu, a mutation of %s,", kind, static_cast<unsigned long long>(run), seed.name.c_str()),
              bytes);
     }
+    closeTarget(std::move(target), watch);
     watch.say(format("quillan-fuzz: %s runs %llu to %llu, %llu runs of %zu seeds in %.1f s: no failure", kind,
                      static_cast<unsigned long long>(options.from), static_cast<unsigned long long>(run - 1),
                      static_cast<unsigned long long>(run - options.from), seeds.size(), elapsed()));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/files.h"
 #include "platform/art/art_assets.h"
@@ -63,6 +64,9 @@ protected:
         if (!Mix_RegisterEffect(MIX_CHANNEL_POST, countBuffer, nullptr, nullptr))
             throw std::runtime_error(std::string("no sound device: ") + Mix_GetError());
     }
+    /// What the last file left to the mixing thread is mixed before the device closes, so that it fails as that
+    /// file's run.
+    ~Sounds() override { mix(2); }
 
     /// Waits for the mixer to mix that many more buffers.
     static void mix(int buffers) {
@@ -119,6 +123,38 @@ public:
     }
 };
 
+volatile int zero = 0;
+volatile int sink = 0;
+
+void divideByZero(int /*channel*/, void* /*stream*/, int /*bytes*/, void* /*unused*/) {
+    sink = 1 / zero;
+}
+
+/// Faults of the fuzzer's own, each named by the whole of a file, so that a test sees each kind of report reach the
+/// output with its run while the game's sound device is open: in the thread of the runs, or left to the mixing thread.
+class Faults : public Sounds {
+public:
+    void take(const std::string& bytes) override {
+        static const std::unordered_map<std::string_view, void (*)()> kFaults = {
+            {"shift", [] { sink = 1 << (zero + 40); }},
+            {"heap-overflow",
+             [] {
+                 const std::unique_ptr<volatile char[]> bytes(new char[4]);
+                 sink = bytes[zero + 4];
+             }},
+            {"late-division", [] { Mix_RegisterEffect(MIX_CHANNEL_POST, divideByZero, nullptr, nullptr); }},
+            {"abort", [] { std::abort(); }},
+            {"hang",
+             [] {
+                 for (;;)
+                     std::this_thread::sleep_for(std::chrono::seconds(1));
+             }},
+        };
+        if (const auto fault = kFaults.find(bytes); fault != kFaults.end())
+            fault->second();
+    }
+};
+
 /// Assets made anew for each file, as a game started with it would make them. A picture that fails is painted as
 /// its row of the tables.
 class Art : public Target {
@@ -172,6 +208,8 @@ std::unique_ptr<Target> targetOf(std::string_view kind) {
         return std::make_unique<PictureFile>();
     if (kind == "font")
         return std::make_unique<FontFile>();
+    if (kind == "fault")
+        return std::make_unique<Faults>();
     return nullptr;
 }
 

@@ -15,7 +15,8 @@ public:
 
 /// "music": streamed, looped past its end, paused, resumed and played again; "effect": checked, decoded, played
 /// once and looped; "picture": its size read and then drawn at two scales; "font": a line in three scripts measured
-/// and drawn. Null for another kind.
+/// and drawn; "fault": a fault of the fuzzer's own that a file names, for testing how each is reported. Null for
+/// another kind.
 std::unique_ptr<Target> targetOf(std::string_view kind);
 
 } // namespace quillan::fuzz
