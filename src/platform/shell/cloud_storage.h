@@ -37,7 +37,8 @@ public:
 };
 
 /// One text file per document, in a folder that several copies of the game may share. A document may be a link to a
-/// file elsewhere, which is then the one that a write replaces.
+/// file elsewhere, which is then the one that a write replaces, if the player or the owner of the link's folder made
+/// it: each link on the way is judged so.
 class CloudFolder final : public CloudStorage {
 public:
     /// A file that holds more is no document of the game, and is not read. The largest that the game writes, a
@@ -51,8 +52,8 @@ public:
     bool write(const std::string& name, const CloudDocument& document) override;
 
 private:
-    /// Empty for a name that could lead out of the folder.
-    std::optional<std::string> pathOf(const std::string& name) const;
+    /// The document's file in the folder; empty for a name that could lead out of it.
+    static std::optional<std::string> fileOf(const std::string& name);
 
     std::string folder_;
 };
