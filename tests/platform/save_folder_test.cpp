@@ -441,6 +441,13 @@ TEST_F(SaveFolderTest, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysMakesNothing
     EXPECT_TRUE(fs::is_empty(home.path()));
 }
 
+TEST_F(SaveFolderTest, KeepsASaveOnWhichSQLiteGatheredItsStatistics) {
+    open()->save({{"coins", 5}});
+    runOnSave("ANALYZE; PRAGMA optimize");
+    EXPECT_EQ(open()->load(), (StoredValues{{"coins", 5}}));
+    EXPECT_THAT(reports, ElementsAre());
+}
+
 TEST_F(SaveFolderTest, StampsItsFormatAndLeavesASaveOfANewerOneAsItIs) {
     open()->save({{"coins", 5}});
     EXPECT_EQ(folder.read("save.db").substr(60, 4), std::string("\0\0\0\1", 4)); // the user version

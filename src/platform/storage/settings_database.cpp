@@ -25,8 +25,11 @@ constexpr std::uintmax_t kLogHeaderSize = 32;
 constexpr int kFormat = 1;
 constexpr const char* kSchema =
     "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID";
-/// Each object in a file, as SQLite keeps the statement that made it.
-constexpr const char* kObjects = "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name";
+/// Each object in a file, as SQLite keeps the statement that made it. The statistics that SQLite itself gathers for its
+/// planner, as ANALYZE and PRAGMA optimize do, are its own and change nothing of what is written or read.
+constexpr const char* kObjects = "SELECT type, name, tbl_name, sql FROM sqlite_schema "
+                                 "WHERE NOT (type = 'table' AND name IN ('sqlite_stat1', 'sqlite_stat4')) "
+                                 "ORDER BY type, name";
 constexpr int kObjectColumns = 4;
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)";
 enum Column { kKeyColumn, kKindColumn, kValueColumn };
