@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -270,6 +271,18 @@ TEST_F(SharedCloudFolder, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysReachesNo
     EXPECT_TRUE(swapper.kill());
     EXPECT_GT(found, 0);
     EXPECT_EQ(folder.read("home/profile"), kProfile);
+    EXPECT_EQ(namesIn(folder / "home"), (std::set<std::string>{"config", "profile"}));
+}
+
+TEST_F(SharedCloudFolder, DocumentsKeptInASharedSaveFolderAreNotWhereAnotherUsersLinkLeads) {
+    other_user::share(folder / "shared");
+    other_user::makeLink(folder / "home", folder / "shared/cloud");
+    const DesktopShell desktop(folder / "shared", "");
+    testing::internal::CaptureStderr();
+    demoClass::signIn();
+    runFrames();
+    DataSave::SaveGlobalData();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cloud is a link that another user made"));
     EXPECT_EQ(namesIn(folder / "home"), (std::set<std::string>{"config", "profile"}));
 }
 

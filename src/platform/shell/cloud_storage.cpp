@@ -232,14 +232,12 @@ bool keepAccess(int draft, const LinkEnd& document) {
 
 /// Writes beside the file that NAME in FOLDER leads to and renames over it, so that a reader or a crash meets the old
 /// file or the new one, and a link stays a link. Returns why it could not, or nothing.
-std::string replaceFile(const std::string& folder, const std::string& name, const std::string& text) {
+std::string replaceFile(const Descriptor& folder, const std::string& name, const std::string& text) {
     LinkEnd document;
     try {
-        document = followLinks(openFolder(folder), name);
+        document = followLinks(folder, name);
     } catch (const LinkFault& fault) {
         return fault.what();
-    } catch (const std::system_error& error) {
-        return error.code().message();
     }
     // Only a regular file is replaced: never a device or a FIFO that a link leads to.
     const bool replacing = static_cast<bool>(document.file);
@@ -282,7 +280,7 @@ CloudRead CloudFolder::read(const std::string& name) {
         return {Outcome::Failed};
     FileText read;
     try {
-        const LinkEnd end = followLinks(openFolder(folder_), *file);
+        const LinkEnd end = followLinks(documents(), *file);
         if (!end.file && !end.linked)
             return {Outcome::Missing};
         read = readDocumentFile(end);
@@ -297,20 +295,50 @@ CloudRead CloudFolder::read(const std::string& name) {
         if (auto document = parse(read.text))
             return {Outcome::Found, std::move(*document)};
     }
-    logWarning(format("cannot read the cloud document %s/%s%s%s, so it is neither loaded nor replaced", folder_.c_str(),
-                      file->c_str(), read.fault.empty() ? "" : ": ", read.fault.c_str()));
+    logWarning(format("cannot read the cloud document %s/%s%s%s, so it is neither loaded nor replaced",
+                      shownFolder().c_str(), file->c_str(), read.fault.empty() ? "" : ": ", read.fault.c_str()));
     return {Outcome::Failed};
 }
 
 bool CloudFolder::write(const std::string& name, const CloudDocument& document) {
     const auto file = fileOf(name);
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    const std::string fault = file ? replaceFile(folder_, *file, toText(document)) : "it is not a document's name";
+    std::string fault = "it is not a document's name";
+    try {
+        if (file)
+            fault = replaceFile(documents(true), *file, toText(document));
+    } catch (const LinkFault& error) {
+        fault = error.what();
+    } catch (const std::system_error& error) {
+        fault = error.code().message();
+    }
     if (fault.empty())
         return true;
-    logWarning(format("cannot write the cloud document %s to %s: %s", name.c_str(), folder_.c_str(), fault.c_str()));
+    logWarning(
+        format("cannot write the cloud document %s to %s: %s", name.c_str(), shownFolder().c_str(), fault.c_str()));
     return false;
+}
+
+Descriptor CloudFolder::documents(bool make) const {
+    if (make) {
+        std::error_code ignored;
+        fs::create_directories(folder_, ignored);
+    }
+    Descriptor folder = openFolder(folder_);
+    if (inside_.empty())
+        return folder;
+    // Made as it would be by name, but never where a link of that name leads.
+    if (make)
+        mkdirat(folder.get(), inside_.c_str(), 0777);
+    LinkEnd found = followLinks(folder, inside_);
+    if (!found.file && !found.linked)
+        throw std::system_error(ENOENT, std::system_category());
+    if (!found.file || !S_ISDIR(found.status.st_mode))
+        throw LinkFault(std::strerror(found.file ? ENOTDIR : ENOENT));
+    return std::move(found.file);
+}
+
+std::string CloudFolder::shownFolder() const {
+    return inside_.empty() ? folder_ : folder_ + '/' + inside_;
 }
 
 std::optional<std::string> CloudFolder::fileOf(const std::string& name) {
