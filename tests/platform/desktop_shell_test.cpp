@@ -1,8 +1,12 @@
 #include "platform/shell/desktop_shell.h"
 
+#include <acl/libacl.h>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -18,6 +22,7 @@
 #include "engine/director.h"
 #include "platform/shell/system_opener.h"
 #include "support/child_process.h"
+#include "support/other_user.h"
 #include "support/temporary_folder.h"
 
 namespace quillan {
@@ -110,6 +115,175 @@ TEST(CloudFolder, AReplacedDocumentKeepsWhoMayReadItAndANewOneIsMadeAsTheUmaskSa
             EXPECT_TRUE(status.st_uid == owner && status.st_gid == group) << name;
         }
     }
+}
+
+/// An access list in the short form that getfacl prints, with numeric ids.
+std::string accessListOf(const std::string& path) {
+    const acl_t list = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    char* text = acl_to_any_text(list, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    const std::string shown = text ? text : "none";
+    acl_free(text);
+    acl_free(list);
+    return shown;
+}
+
+void setAccessList(const std::string& path, acl_type_t type, const char* text) {
+    const acl_t list = acl_from_text(text);
+    ASSERT_TRUE(list) << text;
+    EXPECT_EQ(acl_set_file(path.c_str(), type, list), 0) << path << ": " << text;
+    acl_free(list);
+}
+
+TEST(CloudFolder, AReplacedDocumentKeepsItsAccessListAndANewOneTakesTheFoldersDefault) {
+    const TemporaryFolder folder;
+    constexpr const char* kListed = "u::rw,u:4321:rw,g::r,m::rw,o::-";
+    constexpr const char* kPlain = "u::rw,g::r,o::-";
+    const struct {
+        const char* name;
+        /// For the files made in its folder, or none.
+        const char* folderDefault;
+        /// None for a new document.
+        const char* before;
+        const char* after;
+    } rows[] = {
+        {"Listed", nullptr, kListed, kListed},
+        // What the folder gives new files reaches neither the draft nor the document.
+        {"Plain", kListed, kPlain, kPlain},
+        {"New", kListed, nullptr, kListed},
+    };
+    for (const auto& [name, folderDefault, before, after] : rows) {
+        const std::string place = folder / name;
+        fs::create_directory(place);
+        if (folderDefault)
+            setAccessList(place, ACL_TYPE_DEFAULT, folderDefault);
+        CloudFolder cloud(place);
+        const std::string document = place + "/Doc.txt";
+        if (before) {
+            ASSERT_TRUE(cloud.write("Doc", {{"Old", 1}}));
+            setAccessList(document, ACL_TYPE_ACCESS, before);
+        }
+        ASSERT_TRUE(cloud.write("Doc", kDocument));
+        EXPECT_EQ(cloud.read("Doc").document, kDocument);
+        const TemporaryFolder expected;
+        expected.write("file", "");
+        setAccessList(expected / "file", ACL_TYPE_ACCESS, after);
+        EXPECT_EQ(accessListOf(document), accessListOf(expected / "file")) << name;
+    }
+}
+
+/// A shared cloud folder beside the player's own files, which only the player's links may lead a document to.
+class SharedCloudFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!other_user::canStandIn())
+            GTEST_SKIP() << "only root can stand in for another user";
+        fs::permissions(folder.path(), fs::perms(0755));
+        for (const char* inside : {"cloud", "shared", "home/config"})
+            fs::create_directories(folder / inside);
+        other_user::share(folder / "cloud");
+        folder.write("home/profile", kProfile);
+    }
+
+    static constexpr const char* kProfile = "the player's own\n";
+    TemporaryFolder folder;
+};
+
+TEST_F(SharedCloudFolder, OnlyTheLinksOfThePlayerOrOfTheOwnerOfTheirFolderAreFollowed) {
+    const auto own = [](const std::string& target, const std::string& link) { fs::create_symlink(target, link); };
+    const auto others = other_user::makeLink;
+    const struct {
+        const char* chain;
+        std::function<void(const TemporaryFolder&)> make;
+        bool followed;
+    } rows[] = {
+        {"another user's link to the player's file",
+         [&](const TemporaryFolder& at) { others(at / "home/profile", at / "cloud/Doc.txt"); }, false},
+        {"another user's link to a missing file",
+         [&](const TemporaryFolder& at) { others(at / "home/config/x", at / "cloud/Doc.txt"); }, false},
+        {"the player's link to another user's",
+         [&](const TemporaryFolder& at) {
+             own("../shared/Doc.txt", at / "cloud/Doc.txt");
+             others(at / "home/profile", at / "shared/Doc.txt");
+         },
+         false},
+        {"another user's link as a folder on the way",
+         [&](const TemporaryFolder& at) {
+             own("sub/profile", at / "cloud/Doc.txt");
+             others("../home", at / "cloud/sub");
+         },
+         false},
+        {"the player's link as a folder on the way",
+         [&](const TemporaryFolder& at) {
+             own("sub/profile", at / "cloud/Doc.txt");
+             own("../home", at / "cloud/sub");
+         },
+         true},
+        {"a link of the owner of its folder",
+         [&](const TemporaryFolder& at) {
+             own("../shared/Doc.txt", at / "cloud/Doc.txt");
+             ASSERT_EQ(chown((at / "shared").c_str(), other_user::kId, other_user::kGroup), 0);
+             others(at / "home/profile", at / "shared/Doc.txt");
+         },
+         true},
+    };
+    for (const auto& [chain, make, followed] : rows) {
+        for (const char* made : {"cloud/Doc.txt", "cloud/sub", "shared/Doc.txt", "home/config/x"})
+            fs::remove(folder / made);
+        folder.write("home/profile", kProfile);
+        make(folder);
+        CloudFolder cloud(folder / "cloud");
+        testing::internal::CaptureStderr();
+        const bool written = cloud.write("Doc", kDocument);
+        const CloudRead read = cloud.read("Doc");
+        const std::string warned = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(written, followed) << chain;
+        EXPECT_EQ(read.outcome, followed ? Outcome::Found : Outcome::Failed) << chain;
+        EXPECT_EQ(folder.read("home/profile") == kProfile, !followed) << chain;
+        EXPECT_EQ(namesIn(folder / "home/config"), std::set<std::string>{}) << chain;
+        EXPECT_EQ(warned.find("is a link that another user made") != std::string::npos, !followed) << warned;
+    }
+}
+
+TEST_F(SharedCloudFolder, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysReachesNothingOfThePlayers) {
+    constexpr int kRounds = 300;
+    CloudFolder cloud(folder / "cloud");
+    ASSERT_TRUE(cloud.write("Doc", kDocument));
+    const std::string document = folder / "cloud/Doc.txt";
+    const std::string theirs = folder.read("cloud/Doc.txt");
+    // Back and forth between a document and a link, each put in place whole, as fast as they can.
+    ChildProcess swapper(other_user::acting([&] {
+        const std::string link = document + ".link", copy = document + ".copy";
+        for (;;) {
+            fs::create_symlink(folder / "home/profile", link);
+            fs::rename(link, document);
+            std::ofstream(copy) << theirs;
+            fs::rename(copy, document);
+        }
+    }));
+    testing::internal::CaptureStderr();
+    int found = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        cloud.write("Doc", {{"Round", round}});
+        const CloudRead read = cloud.read("Doc");
+        found += read.outcome == Outcome::Found;
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(swapper.kill());
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(folder.read("home/profile"), kProfile);
+    EXPECT_EQ(namesIn(folder / "home"), (std::set<std::string>{"config", "profile"}));
+}
+
+TEST_F(SharedCloudFolder, DocumentsKeptInASharedSaveFolderAreNotWhereAnotherUsersLinkLeads) {
+    other_user::share(folder / "shared");
+    other_user::makeLink(folder / "home", folder / "shared/cloud");
+    const DesktopShell desktop(folder / "shared", "");
+    testing::internal::CaptureStderr();
+    demoClass::signIn();
+    runFrames();
+    DataSave::SaveGlobalData();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cloud is a link that another user made"));
+    EXPECT_EQ(namesIn(folder / "home"), (std::set<std::string>{"config", "profile"}));
 }
 
 TEST(CloudFolder, AWriteRemovesTheDraftsThatKilledWritersLeftAndNoOthers) {

@@ -11,11 +11,14 @@
 #include <unistd.h>
 
 #include "engine/format.h"
+#include "support/child_process.h"
+#include "support/other_user.h"
 #include "support/temporary_folder.h"
 
 namespace quillan {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -354,6 +357,95 @@ TEST_F(SaveFolderTest, LeavesASaveThatItCannotWriteAsItIsAndSaysWhichFile) {
     EXPECT_THAT(reports, ElementsAre());
     if (asRoot)
         _exit(testing::Test::HasFailure() ? 1 : 0);
+}
+
+TEST_F(SaveFolderTest, LeavesASaveAmongWhoseFilesAnotherUserPutALinkAsItIs) {
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    const TemporaryFolder home;
+    fs::create_directory(folder / "sub");
+    const std::string save = folder / "save.db";
+    const struct {
+        const char* name;
+        std::string target;
+        /// Whether the save itself moves to the folder below, where the player's link leads.
+        bool below = false;
+    } rows[] = {
+        {"save.db", home / "made.db"},
+        {"save.db-wal", home / "log"},
+        {"save.db-journal", home / "journal"},
+        {"sub", home.path(), true},
+    };
+    for (const auto& [name, target, below] : rows) {
+        open()->save({{"coins", 5}});
+        if (below) {
+            fs::rename(save, folder / "sub/save.db");
+            fs::create_symlink("sub/save.db", save);
+            fs::rename(folder / "sub", folder / "moved");
+        }
+        // What the other user replaces stays in the folder, to be brought back.
+        const bool replaced = fs::exists(folder / name);
+        if (replaced)
+            fs::rename(folder / name, folder / "kept");
+        other_user::makeLink(target, folder / name);
+        const std::map<std::string, std::string> found = files();
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(
+                                         AllOf(HasSubstr("cannot write to the save file " + save),
+                                               HasSubstr(folder / name + " is a link that another user made"))))
+            << name;
+        EXPECT_TRUE(files() == found) << name;
+        EXPECT_TRUE(fs::is_empty(home.path())) << name;
+        fs::remove(folder / name);
+        if (replaced)
+            fs::rename(folder / "kept", folder / name);
+        if (below) {
+            fs::rename(folder / "moved", folder / "sub");
+            fs::remove(save);
+            fs::rename(folder / "sub/save.db", save);
+        }
+        EXPECT_EQ(open()->load(), (StoredValues{{"coins", 5}})) << name;
+    }
+    EXPECT_THAT(reports, ElementsAre());
+}
+
+TEST_F(SaveFolderTest, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysMakesNothingOfThePlayers) {
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    constexpr int kRounds = 400;
+    const TemporaryFolder home;
+    fs::permissions(folder.path(), fs::perms(0755));
+    other_user::share(folder.path());
+    // The player's save leads to a folder below, which the other user may take away and replace by a link.
+    const std::string below = folder / "sub", away = folder / "away", link = folder / "link";
+    fs::create_directory(below);
+    fs::create_symlink("sub/save.db", folder / "save.db");
+    other_user::share(below);
+    ChildProcess swapper(other_user::acting([&] {
+        for (;;) {
+            fs::create_symlink(home.path(), link);
+            fs::rename(below, away);
+            fs::rename(link, below);
+            fs::rename(below, link);
+            fs::rename(away, below);
+            fs::remove(link);
+        }
+    }));
+    for (int round = 0; round < kRounds && fs::is_empty(home.path()); ++round) {
+        try {
+            open()->save(frameOf(round));
+        } catch (const std::runtime_error&) {
+            // Refused for the other user's link, or for a folder that was not there at that moment.
+        }
+    }
+    EXPECT_TRUE(swapper.kill());
+    EXPECT_TRUE(fs::is_empty(home.path()));
+}
+
+TEST_F(SaveFolderTest, KeepsASaveOnWhichSQLiteGatheredItsStatistics) {
+    open()->save({{"coins", 5}});
+    runOnSave("ANALYZE; PRAGMA optimize");
+    EXPECT_EQ(open()->load(), (StoredValues{{"coins", 5}}));
+    EXPECT_THAT(reports, ElementsAre());
 }
 
 TEST_F(SaveFolderTest, StampsItsFormatAndLeavesASaveOfANewerOneAsItIs) {

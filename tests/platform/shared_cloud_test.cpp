@@ -1,6 +1,7 @@
 // Two devices, each a save folder, that share one cloud folder. Every launch is a process, as it is for a player.
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -10,6 +11,7 @@
 #include "records/progress.h"
 #include "records/wallet.h"
 #include "support/game.h"
+#include "support/other_user.h"
 #include "support/temporary_folder.h"
 
 namespace quillan {
@@ -34,8 +36,10 @@ void exitWithFailures() {
 
 class SharedCloud : public testing::Test {
 protected:
-    /// CLOUD is the folder of the device's cloud documents, beside those of the devices' saves.
-    void launch(const char* device, void (*play)(Game&), const char* cloud = "cloud") {
+    /// CLOUD is the folder of the device's cloud documents, beside those of the devices' saves. What the game says on
+    /// its standard error matches WARNED.
+    void launch(const char* device, const std::function<void(Game&)>& play, const char* cloud = "cloud",
+                const char* warned = "") {
         const auto run = [&] {
             Game game({.saveDir = folder_ / device, .cloudDir = folder_ / cloud});
             game.launch();
@@ -43,7 +47,7 @@ protected:
             game.wait(2);
             play(game);
         };
-        ASSERT_EXIT((run(), exitWithFailures()), testing::ExitedWithCode(0), "") << "on the " << device;
+        ASSERT_EXIT((run(), exitWithFailures()), testing::ExitedWithCode(0), warned) << "on the " << device;
     }
 
     TemporaryFolder folder_;
@@ -100,6 +104,38 @@ TEST_F(SharedCloud, ProgressReachesTheFileThatADocumentLinksTo) {
         toggleSignIn(game);
         EXPECT_EQ(getCoin(), 540);
     });
+}
+
+TEST_F(SharedCloud, AnotherUsersLinksLeadNoProgressOutOfAFolderThatTheyShare) {
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    constexpr const char* kProfile = "the player's own\n";
+    std::filesystem::create_directories(folder_ / "home/.config");
+    folder_.write("home/.profile", kProfile);
+    std::filesystem::create_directory(folder_ / "cloud");
+    other_user::share(folder_ / "cloud");
+    const auto play = [this](Game& game) {
+        toggleSignIn(game);
+        configureTruck(1);
+        INCCoin(450);
+        DataSave::SaveGlobalData();
+        DataSave::SaveTruckData(1, 1);
+        // Once the player has signed in, the other user puts links in place of both documents.
+        for (const auto& [document, target] : {std::pair{"cloud/GlobalData.txt", "home/.profile"},
+                                               std::pair{"cloud/TruckDoc_1_1.txt", "home/.config/x"}}) {
+            std::filesystem::remove(folder_ / document);
+            other_user::makeLink(folder_ / target, folder_ / document);
+        }
+        INCCoin(40);
+        setReachLevel(1, 1, 7);
+        DataSave::SaveGlobalData();
+        DataSave::SaveTruckData(1, 1);
+    };
+    launch("laptop", play, "cloud",
+           "GlobalData.txt is a link that another user made.*TruckDoc_1_1.txt is a link that another user made");
+    EXPECT_EQ(folder_.read("home/.profile"), kProfile);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "home/.config/x"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "cloud/GlobalData.txt"));
 }
 
 } // namespace

@@ -1,18 +1,22 @@
 #include "platform/shell/cloud_storage.h"
 
+#include <acl/libacl.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <sstream>
 #include <string_view>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <tuple>
 #include <unistd.h>
 
@@ -105,9 +109,15 @@ FileText readOpenDocument(int file) {
     return {std::move(*text), ""};
 }
 
-FileText readDocumentFile(const std::string& path) {
-    // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever if there is none.
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+/// The file where a chain of links ended, opened anew through what was found there: a link swapped in since is not
+/// followed.
+FileText readDocumentFile(const LinkEnd& end) {
+    if (!end.file)
+        return {"", std::strerror(ENOENT)};
+    // Opening a device may do anything, and a FIFO waits for a writer.
+    if (!S_ISREG(end.status.st_mode))
+        return {"", "it is not a regular file"};
+    const int file = open(end.file.path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return {"", std::strerror(errno)};
     FileText read = readOpenDocument(file);
@@ -143,27 +153,31 @@ bool isSameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-void removeIfDead(const std::string& draft) {
-    const int file = open(draft.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+void removeIfDead(const Descriptor& folder, const char* draft) {
+    const int file = openat(folder.get(), draft, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return;
     struct stat opened {};
     struct stat named {};
     // Under the lock, the name is looked at again: its writer may have renamed the draft to the document since.
     if (flock(file, LOCK_EX | LOCK_NB) == 0 && fstat(file, &opened) == 0 && S_ISREG(opened.st_mode) &&
-        lstat(draft.c_str(), &named) == 0 && isSameFile(opened, named))
-        unlink(draft.c_str());
+        fstatat(folder.get(), draft, &named, AT_SYMLINK_NOFOLLOW) == 0 && isSameFile(opened, named))
+        unlinkat(folder.get(), draft, 0);
     close(file);
 }
 
-void removeDeadDrafts(const fs::path& document) {
-    const fs::path folder = document.has_parent_path() ? document.parent_path() : ".";
-    std::error_code error;
-    for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
-         entry.increment(error)) {
-        if (isDraftOf(document.filename().string(), entry->path().filename().string()))
-            removeIfDead(entry->path().string());
+void removeDeadDrafts(const Descriptor& folder, const std::string& document) {
+    const int listed = openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed < 0 ? nullptr : fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
+        return;
     }
+    while (const dirent* entry = readdir(entries))
+        if (isDraftOf(document, entry->d_name))
+            removeIfDead(folder, entry->d_name);
+    closedir(entries);
 }
 
 bool isLinked(int file) {
@@ -171,17 +185,17 @@ bool isLinked(int file) {
     return fstat(file, &status) == 0 && status.st_nlink > 0;
 }
 
-/// A new draft beside DOCUMENT that this process holds locked, or -1. Its name goes into DRAFT.
-int openDraft(const std::string& document, mode_t mode, std::string& draft) {
+/// A new draft beside DOCUMENT in FOLDER that this process holds locked, or -1. Its name goes into DRAFT.
+int openDraft(const Descriptor& folder, const std::string& document, mode_t mode, std::string& draft) {
     for (int tries = 0; tries < kDraftTries; ++tries) {
         draft = document + kDraftMark + draftLetters();
-        const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int file = openat(folder.get(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (file < 0 && errno == EEXIST)
             continue;
         if (file < 0)
             return -1;
         if (flock(file, LOCK_EX) != 0) {
-            unlink(draft.c_str());
+            unlinkat(folder.get(), draft.c_str(), 0);
             close(file);
             return -1;
         }
@@ -193,45 +207,59 @@ int openDraft(const std::string& document, mode_t mode, std::string& draft) {
     return -1;
 }
 
-/// As far as the process may, the draft is given the document's owner, group and mode. Only root may give a file
-/// away, and anyone a group of their own; a folder without modes of its own refuses them all, and is still written.
-void keepAccess(int draft, const struct stat& document) {
-    if (fchown(draft, document.st_uid, document.st_gid) != 0)
-        std::ignore = fchown(draft, static_cast<uid_t>(-1), document.st_gid);
-    // After the owner, which may clear the set-id bits.
-    std::ignore = fchmod(draft, document.st_mode & 07777);
+/// The access list goes too, so that a write gives no one access and takes it from no one. Where the old file has
+/// none, the one that the folder gave the draft goes. A file system without lists has only the modes.
+bool keepAccessList(int draft, const Descriptor& old) {
+    const acl_t list = acl_get_file(old.path().c_str(), ACL_TYPE_ACCESS);
+    if (!list)
+        return errno == ENOTSUP;
+    const bool kept = acl_set_fd(draft, list) == 0 || errno == ENOTSUP;
+    acl_free(list);
+    return kept;
 }
 
-/// Writes beside the file that PATH leads to and renames over it, so that a reader or a crash meets the old file or the
-/// new one, and a link stays a link.
-bool replaceFile(const std::string& path, const std::string& text) {
-    std::string document;
+/// As far as the process may, the draft is given the document's owner, group, mode and access list. Only root may
+/// give a file away, and anyone a group of their own; a folder without modes of its own refuses them all, and is still
+/// written.
+bool keepAccess(int draft, const LinkEnd& document) {
+    const struct stat& old = document.status;
+    if (fchown(draft, old.st_uid, old.st_gid) != 0)
+        std::ignore = fchown(draft, static_cast<uid_t>(-1), old.st_gid);
+    // After the owner, which may clear the set-id bits.
+    std::ignore = fchmod(draft, old.st_mode & 07777);
+    return keepAccessList(draft, document.file);
+}
+
+/// Writes beside the file that NAME in FOLDER leads to and renames over it, so that a reader or a crash meets the old
+/// file or the new one, and a link stays a link. Returns why it could not, or nothing.
+std::string replaceFile(const Descriptor& folder, const std::string& name, const std::string& text) {
+    LinkEnd document;
     try {
-        document = endOfLinks(path).string();
-    } catch (const fs::filesystem_error&) {
-        return false;
+        document = followLinks(folder, name);
+    } catch (const LinkFault& fault) {
+        return fault.what();
     }
-    struct stat old {};
-    const bool replacing = lstat(document.c_str(), &old) == 0;
     // Only a regular file is replaced: never a device or a FIFO that a link leads to.
-    if (replacing ? !S_ISREG(old.st_mode) : errno != ENOENT)
-        return false;
-    removeDeadDrafts(document);
+    const bool replacing = static_cast<bool>(document.file);
+    if (replacing && !S_ISREG(document.status.st_mode))
+        return "it is not a regular file";
+    removeDeadDrafts(document.folder, document.name);
     std::string draft;
     // A new document is made as any new file of the user's is; a draft of an old one opens to no one else until it has
     // the old one's access.
-    const int file = openDraft(document, replacing ? 0600 : 0666, draft);
+    const int file = openDraft(document.folder, document.name, replacing ? 0600 : 0666, draft);
     if (file < 0)
-        return false;
-    if (replacing)
-        keepAccess(file, old);
-    const bool replaced = ::write(file, text.data(), text.size()) == std::ssize(text) && fsync(file) == 0 &&
-                          std::rename(draft.c_str(), document.c_str()) == 0;
+        return std::strerror(errno);
+    const int into = document.folder.get();
+    const bool replaced = (!replacing || keepAccess(file, document)) &&
+                          ::write(file, text.data(), text.size()) == std::ssize(text) && fsync(file) == 0 &&
+                          renameat(into, draft.c_str(), into, document.name.c_str()) == 0;
+    const std::string fault = replaced ? "" : std::strerror(errno);
     if (!replaced)
-        unlink(draft.c_str());
+        unlinkat(into, draft.c_str(), 0);
     // Only now does the lock go, once the draft is the document or is gone.
     close(file);
-    return replaced;
+    return fault;
 }
 
 } // namespace
@@ -247,37 +275,77 @@ bool MemoryCloud::write(const std::string& name, const CloudDocument& document) 
 }
 
 CloudRead CloudFolder::read(const std::string& name) {
-    const auto path = pathOf(name);
-    if (!path)
+    const auto file = fileOf(name);
+    if (!file)
         return {Outcome::Failed};
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(*path, error)) && error == std::errc::no_such_file_or_directory)
-        return {Outcome::Missing};
-    const FileText file = readDocumentFile(*path);
-    if (file.fault.empty()) {
-        if (auto document = parse(file.text))
+    FileText read;
+    try {
+        const LinkEnd end = followLinks(documents(), *file);
+        if (!end.file && !end.linked)
+            return {Outcome::Missing};
+        read = readDocumentFile(end);
+    } catch (const LinkFault& fault) {
+        read.fault = fault.what();
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory)
+            return {Outcome::Missing};
+        read.fault = error.code().message();
+    }
+    if (read.fault.empty()) {
+        if (auto document = parse(read.text))
             return {Outcome::Found, std::move(*document)};
     }
-    logWarning(format("cannot read the cloud document %s%s%s, so it is neither loaded nor replaced", path->c_str(),
-                      file.fault.empty() ? "" : ": ", file.fault.c_str()));
+    logWarning(format("cannot read the cloud document %s/%s%s%s, so it is neither loaded nor replaced",
+                      shownFolder().c_str(), file->c_str(), read.fault.empty() ? "" : ": ", read.fault.c_str()));
     return {Outcome::Failed};
 }
 
 bool CloudFolder::write(const std::string& name, const CloudDocument& document) {
-    const auto path = pathOf(name);
-    std::error_code error;
-    fs::create_directories(folder_, error);
-    if (path && replaceFile(*path, toText(document)))
+    const auto file = fileOf(name);
+    std::string fault = "it is not a document's name";
+    try {
+        if (file)
+            fault = replaceFile(documents(true), *file, toText(document));
+    } catch (const LinkFault& error) {
+        fault = error.what();
+    } catch (const std::system_error& error) {
+        fault = error.code().message();
+    }
+    if (fault.empty())
         return true;
-    logWarning(format("cannot write the cloud document %s to %s", name.c_str(), folder_.c_str()));
+    logWarning(
+        format("cannot write the cloud document %s to %s: %s", name.c_str(), shownFolder().c_str(), fault.c_str()));
     return false;
 }
 
-std::optional<std::string> CloudFolder::pathOf(const std::string& name) const {
+Descriptor CloudFolder::documents(bool make) const {
+    if (make) {
+        std::error_code ignored;
+        fs::create_directories(folder_, ignored);
+    }
+    Descriptor folder = openFolder(folder_);
+    if (inside_.empty())
+        return folder;
+    // Made as it would be by name, but never where a link of that name leads.
+    if (make)
+        mkdirat(folder.get(), inside_.c_str(), 0777);
+    LinkEnd found = followLinks(folder, inside_);
+    if (!found.file && !found.linked)
+        throw std::system_error(ENOENT, std::system_category());
+    if (!found.file || !S_ISDIR(found.status.st_mode))
+        throw LinkFault(std::strerror(found.file ? ENOTDIR : ENOENT));
+    return std::move(found.file);
+}
+
+std::string CloudFolder::shownFolder() const {
+    return inside_.empty() ? folder_ : folder_ + '/' + inside_;
+}
+
+std::optional<std::string> CloudFolder::fileOf(const std::string& name) {
     const auto plain = [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; };
     if (name.empty() || !std::ranges::all_of(name, plain))
         return std::nullopt;
-    return folder_ + '/' + name + ".txt";
+    return name + ".txt";
 }
 
 } // namespace quillan

@@ -13,7 +13,7 @@ std::unique_ptr<CloudStorage> openCloud(const std::string& saveFolder, const std
     if (!cloudFolder.empty())
         return std::make_unique<CloudFolder>(cloudFolder);
     if (!saveFolder.empty())
-        return std::make_unique<CloudFolder>(saveFolder + "/cloud");
+        return std::make_unique<CloudFolder>(saveFolder, "cloud");
     return std::make_unique<MemoryCloud>();
 }
 

@@ -40,29 +40,35 @@ bool isThere(const std::string& file) {
 /// file outside the folder, and no pipe or device, which could block; a nonblocking open of one returns at once.
 class FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder) {
+    explicit FolderLock(const fs::path& folder) : folder_(made(folder)) {
+        const fs::path lock = folder / kLockName;
+        file_ =
+            Descriptor(openat(folder_.get(), kLockName, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
+        if (!file_)
+            throw refusal(folder, lock, errno);
+        struct stat found {};
+        if (fstat(file_.get(), &found) != 0 || !S_ISREG(found.st_mode))
+            throw unwritableFile(lock, "not a regular file");
+        if (flock(file_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            throw std::runtime_error(format("another copy of the game is using the save folder %s", folder.c_str()));
+    }
+
+    /// The save folder, as it was when it was locked.
+    const Descriptor& folder() const { return folder_; }
+
+private:
+    static Descriptor made(const fs::path& folder) {
         std::error_code error;
         fs::create_directories(folder, error);
         if (error)
             throw unwritable(folder, error.message());
-        const fs::path lock = folder / kLockName;
-        file_ = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-        if (file_ < 0)
-            throw refusal(folder, lock, errno);
-        struct stat found {};
-        if (fstat(file_, &found) != 0 || !S_ISREG(found.st_mode)) {
-            close(file_);
-            throw unwritableFile(lock, "not a regular file");
-        }
-        if (flock(file_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            close(file_);
-            throw std::runtime_error(format("another copy of the game is using the save folder %s", folder.c_str()));
+        try {
+            return openFolder(folder);
+        } catch (const std::system_error& refused) {
+            throw unwritable(folder, refused.code().message());
         }
     }
-    FolderLock(const FolderLock&) = delete;
-    ~FolderLock() { close(file_); }
 
-private:
     /// A lock that is there is at fault itself; one that cannot be made, its folder.
     static std::runtime_error refusal(const fs::path& folder, const fs::path& lock, int error) {
         if (!isThere(lock))
@@ -71,7 +77,8 @@ private:
         return unwritableFile(lock, error == ELOOP || error == EISDIR ? "not a regular file" : std::strerror(error));
     }
 
-    int file_;
+    Descriptor folder_;
+    Descriptor file_;
 };
 
 constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
@@ -109,42 +116,61 @@ fs::path setAside(const fs::path& save) {
     return moved.empty() ? target : fs::path(moved.front());
 }
 
-/// Where the links from `save` end, as SQLite follows them to keep the log beside the file they end at, which need
-/// not be there yet.
-fs::path destination(const fs::path& save) {
+/// SQLite keeps these beside a save, by its name, and opens them without following a link.
+constexpr const char* kLogs[] = {"-wal", "-shm", "-journal"};
+
+std::runtime_error unwritableFolderOf(const fs::path& folder, const fs::path& save, const std::string& reason) {
+    return std::runtime_error(format("cannot write to the folder %s, where the save file %s leads: %s", folder.c_str(),
+                                     save.c_str(), reason.c_str()));
+}
+
+/// Where the links from the save lead, as SQLite would follow them to keep the log beside the file they end at, which
+/// need not be there yet. Another user's link is the save's fault.
+LinkEnd saveFile(const Descriptor& folder, const fs::path& save) {
     try {
-        const fs::path file = endOfLinks(save);
-        return file == save ? save : fs::weakly_canonical(file);
-    } catch (const fs::filesystem_error& error) {
-        throw unwritableFile(save, error.code().message());
+        return followLinks(folder, kSaveName);
+    } catch (const LinkFault& fault) {
+        if (fault.folder().empty())
+            throw unwritableFile(save, fault.what());
+        throw unwritableFolderOf(fault.folder(), save, fault.what());
     }
 }
 
+/// A file that is there must be a regular one that takes writes.
+void requireWritableFile(const LinkEnd& file, const std::string& named) {
+    if (!file.file)
+        return;
+    if (!S_ISREG(file.status.st_mode))
+        throw unwritableFile(named, "not a regular file");
+    if (access(file.file.path().c_str(), W_OK) != 0)
+        throw unwritableFile(named, std::strerror(errno));
+}
+
 /// Permission is no damage: a save that cannot be written is left as it is, and the game does not start; nor is a file
-/// of the save that is no regular file, such as a device or a pipe, which could block or swallow what is written, or a
-/// link to nothing. A save that is a link is judged where it leads, as SQLite opens that file and keeps its log beside
-/// it. Returns the file to open.
-fs::path requireWritable(const fs::path& folder, const fs::path& save) {
-    if (access(folder.c_str(), W_OK | X_OK) != 0)
-        throw unwritable(folder, std::strerror(errno));
-    const fs::path file = destination(save);
-    const std::string named =
-        file == save ? save.string() : format("%s, which leads to %s", save.c_str(), file.c_str());
-    for (const char* suffix : kCompanions) {
-        const std::string companion = file.string() + suffix;
-        const std::string& name = *suffix ? companion : named;
-        std::error_code error;
-        const fs::file_status status = fs::status(companion, error);
-        if (isThere(companion) && !fs::exists(status))
-            throw unwritableFile(name, error.message());
-        if (fs::exists(status) && !fs::is_regular_file(status))
-            throw unwritableFile(name, "not a regular file");
-        if (access(companion.c_str(), W_OK) != 0 && errno != ENOENT)
-            throw unwritableFile(name, std::strerror(errno));
+/// of the save that is no regular file, such as a device or a pipe, which could block or swallow what is written, a
+/// link to nothing, or another user's link. A save that is a link is judged where it leads, as SQLite opens that file
+/// and keeps its log beside it. Returns the file to open.
+LinkEnd requireWritable(const Descriptor& folder, const fs::path& shownFolder, const fs::path& save) {
+    if (faccessat(folder.get(), ".", W_OK | X_OK, 0) != 0)
+        throw unwritable(shownFolder, std::strerror(errno));
+    LinkEnd file = saveFile(folder, save);
+    const fs::path shown = file.linked ? file.shownPath() : save;
+    requireWritableFile(file,
+                        file.linked ? format("%s, which leads to %s", save.c_str(), shown.c_str()) : save.string());
+    for (const char* suffix : kLogs) {
+        const std::string log = shown.string() + suffix;
+        LinkEnd found;
+        try {
+            found = followLinks(file.folder, file.name + suffix);
+        } catch (const LinkFault& fault) {
+            throw unwritableFile(log, fault.what());
+        }
+        if (found.linked && !found.file)
+            throw unwritableFile(log, std::strerror(ENOENT));
+        requireWritableFile(found, log);
     }
-    if (file != save && access(file.parent_path().c_str(), W_OK | X_OK) != 0)
-        throw std::runtime_error(format("cannot write to the folder %s, where the save file %s leads: %s",
-                                        file.parent_path().c_str(), save.c_str(), std::strerror(errno)));
+    if (file.linked && faccessat(file.folder.get(), ".", W_OK | X_OK, 0) != 0)
+        throw unwritableFolderOf(shown.parent_path(), save, std::strerror(errno));
     return file;
 }
 
@@ -153,7 +179,8 @@ public:
     SaveFolder(const fs::path& folder, SaveReporter report)
         : lock_(folder), path_(folder / kSaveName), report_(std::move(report)) {
         try {
-            openDatabase(requireWritable(folder, path_));
+            LinkEnd save = requireWritable(lock_.folder(), folder, path_);
+            openDatabase(std::move(save.folder), save.name);
         } catch (const NewerFormatError&) {
             report_(format("the saved game %s was written by a newer version of the game. It is left as it is, and "
                            "nothing is saved this time",
@@ -163,7 +190,7 @@ public:
                 throw;
             report_(format("the saved game is damaged (%s), so a new one starts. The old one is kept as %s",
                            error.what(), setAside(path_).c_str()));
-            openDatabase(path_);
+            openDatabase(lock_.folder().duplicate(), kSaveName);
         }
     }
 
@@ -184,8 +211,11 @@ public:
     }
 
 private:
-    void openDatabase(const fs::path& file) {
-        auto database = std::make_unique<SettingsDatabase>(file.string());
+    /// SQLite opens the save, and later its log and journal, through the folder that was checked: whatever takes the
+    /// folder's name meanwhile, it writes where the check looked.
+    void openDatabase(Descriptor folder, const std::string& name) {
+        saveFolder_ = std::move(folder);
+        auto database = std::make_unique<SettingsDatabase>(saveFolder_.path() + '/' + name);
         loaded_ = database->readAll();
         database_ = std::move(database);
     }
@@ -193,6 +223,8 @@ private:
     FolderLock lock_;
     fs::path path_;
     SaveReporter report_;
+    /// Outlives the database, which opens files through it.
+    Descriptor saveFolder_;
     std::unique_ptr<SettingsDatabase> database_;
     StoredValues loaded_;
     bool failing_ = false;

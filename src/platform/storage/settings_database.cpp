@@ -1,6 +1,7 @@
 #include "platform/storage/settings_database.h"
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <sqlite3.h>
@@ -24,8 +25,11 @@ constexpr std::uintmax_t kLogHeaderSize = 32;
 constexpr int kFormat = 1;
 constexpr const char* kSchema =
     "CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID";
-/// Each object in a file, as SQLite keeps the statement that made it.
-constexpr const char* kObjects = "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name";
+/// Each object in a file, as SQLite keeps the statement that made it. The statistics that SQLite itself gathers for its
+/// planner, as ANALYZE and PRAGMA optimize do, are its own and change nothing of what is written or read.
+constexpr const char* kObjects = "SELECT type, name, tbl_name, sql FROM sqlite_schema "
+                                 "WHERE NOT (type = 'table' AND name IN ('sqlite_stat1', 'sqlite_stat4')) "
+                                 "ORDER BY type, name";
 constexpr int kObjectColumns = 4;
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?, ?, ?)";
 enum Column { kKeyColumn, kKindColumn, kValueColumn };
@@ -86,6 +90,33 @@ int checked(sqlite3* connection, int result) {
     return result;
 }
 
+/// Ours is never the default.
+sqlite3_vfs* systemFiles() {
+    return sqlite3_vfs_find(nullptr);
+}
+
+int fullNameAsGiven(sqlite3_vfs*, const char* name, int size, char* full) {
+    if (name[0] != '/')
+        return systemFiles()->xFullPathname(systemFiles(), name, size, full);
+    sqlite3_snprintf(size, full, "%s", name);
+    return std::strlen(name) < static_cast<std::size_t>(size) ? SQLITE_OK : SQLITE_CANTOPEN;
+}
+
+/// The system's own, but for the full names of files. SQLite resolves every link in the name of a file that it opens,
+/// and names the log and journal from what it found. A save is opened by a name that leads through the folder that was
+/// checked, held open, so that its log and journal are where the check looked, and not where the folder's path leads
+/// by then.
+const char* namesAsGiven() {
+    static sqlite3_vfs own = [] {
+        sqlite3_vfs copy = *systemFiles();
+        copy.zName = "quillan-names-as-given";
+        copy.xFullPathname = fullNameAsGiven;
+        return copy;
+    }();
+    static const int registered = sqlite3_vfs_register(&own, 0);
+    return registered == SQLITE_OK ? own.zName : nullptr;
+}
+
 } // namespace
 
 bool DatabaseError::meansDamage() const {
@@ -144,8 +175,9 @@ SettingsDatabase::SettingsDatabase(const std::string& path) {
 
 void SettingsDatabase::open(const std::string& path) {
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &connection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+    const int opened = sqlite3_open_v2(
+        path.c_str(), &connection,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW, namesAsGiven());
     connection_.reset(connection);
     check(opened);
     if (sqlite3_db_readonly(connection, "main") == 1)
