@@ -11,6 +11,7 @@
 #include "platform/art/art_assets.h"
 #include "platform/art/image_file.h"
 #include "platform/art/mipmap.h"
+#include "platform/art/png_image_data.h"
 #include "platform/render/texture_cache.h"
 #include "support/jpeg_encoder.h"
 #include "support/peak_memory.h"
@@ -153,37 +154,38 @@ void emptyBlock(DeflateBits& bits) {
     bits.code(0, 1);    // the end of this block
 }
 
-/// A zlib stream of the rows, stored, with that many empty blocks before them and after them.
-std::string amidEmptyBlocks(const std::string& rows, int before, int after = 0) {
-    DeflateBits opening, closing;
-    for (int block = 0; block < before; ++block)
-        emptyBlock(opening);
-    opening.field(0, 3);
-    for (int block = 0; block < after; ++block)
-        emptyBlock(closing);
-    closing.field(1, 1); // the last block: empty, in the fixed codes
-    closing.field(1, 2);
-    closing.code(0, 7);
-    const auto size = static_cast<std::uint32_t>(rows.size());
-    return "\x78\x01" + opening.bytes() + littleEndian(size, 2) + littleEndian(~size, 2) + rows + closing.bytes() +
-           bigEndian(adler(rows));
-}
-
-/// Deflated by zlib, which is flushed after each row: each flush ends a block, and may add empty ones.
-std::string flushedEachRow(const std::string& rows, std::size_t rowBytes, int flush) {
+/// Deflated by zlib, with a flush after each row: a flush ends a block, and may add empty ones. A stream of raw deflate
+/// blocks without a last one, of the window's bits negated, is flushed once at its end.
+std::string deflatedByZlib(const std::string& rows, std::size_t rowBytes, int flush, int windowBits = 15) {
     z_stream stream{};
-    deflateInit(&stream, Z_DEFAULT_COMPRESSION);
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
     std::string deflated(compressBound(rows.size()) + rows.size() / rowBytes * 16, '\0');
     stream.next_out = reinterpret_cast<Bytef*>(deflated.data());
     stream.avail_out = static_cast<uInt>(deflated.size());
     for (std::size_t row = 0; row < rows.size(); row += rowBytes) {
         stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(rows.data() + row));
-        stream.avail_in = static_cast<uInt>(rowBytes);
-        deflate(&stream, row + rowBytes < rows.size() ? flush : Z_FINISH);
+        stream.avail_in = static_cast<uInt>(std::min(rowBytes, rows.size() - row));
+        const bool last = row + rowBytes >= rows.size();
+        deflate(&stream, !last ? flush : windowBits < 0 ? Z_SYNC_FLUSH : Z_FINISH);
     }
     deflated.resize(stream.total_out);
     deflateEnd(&stream);
     return deflated;
+}
+
+/// A zlib stream of the rows, deflated, with that many empty blocks before them and after them.
+std::string amidEmptyBlocks(const std::string& rows, int before, int after = 0) {
+    DeflateBits opening, closing;
+    for (int block = 0; block < before; ++block)
+        emptyBlock(opening);
+    opening.field(0, 3); // an empty stored block, from the next whole byte
+    for (int block = 0; block < after; ++block)
+        emptyBlock(closing);
+    closing.field(1, 1); // the last block: empty, in the fixed codes
+    closing.field(1, 2);
+    closing.code(0, 7);
+    return "\x78\x01" + opening.bytes() + std::string("\0\0\xFF\xFF", 4) +
+           deflatedByZlib(rows, rows.size(), Z_NO_FLUSH, -15) + closing.bytes() + bigEndian(adler(rows));
 }
 
 /// Each piece of the data in an IDAT chunk of its own.
@@ -409,7 +411,7 @@ TEST(ImageFile, EveryKindOfPngAndJpegDecodesAsBefore) {
     for (const auto& [flush, name] : {std::pair(Z_SYNC_FLUSH, "sync"), std::pair(Z_PARTIAL_FLUSH, "partial")})
         controls.push_back({std::string("PNG of a ") + name + " flush after each row",
                             pngHeader(1, 400, 8, 0) +
-                                chunk("IDAT", flushedEachRow(testRows(0, 8, false, 1, 400), 2, flush)) +
+                                chunk("IDAT", deflatedByZlib(testRows(0, 8, false, 1, 400), 2, flush)) +
                                 chunk("IEND", "")});
     controls.push_back({"PNG whose data is in chunks of one byte",
                         pngHeader(13, 7) + inPieces(stored(testRows(6, 8, false, 13, 7)), 1) + chunk("IEND", "")});
@@ -493,6 +495,8 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
                                 decoy + resized(grey, 12'000, 12'000).substr(2);
     const std::string blank = blankPng(4, 4), withoutEnd = blank.substr(0, blank.size() - 12);
     const std::string cutRows = blank.substr(0, blank.find("IDAT") + 8);
+    std::string wrongSum = blank;
+    wrongSum[wrongSum.find("IEND") - 5] ^= 1;
     // Four rows of four clear pixels, then about 64 MB more.
     const std::string surplus = pngHeader(4, 4) + chunk("IDAT", deflatedRun('\0', 250'000)) + chunk("IEND", "");
     // Clear rows of 64 by 48, and dark rows of 1024 by 16 in grey: 88 blocks are as many as an encoder makes for those.
@@ -558,6 +562,7 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
         {"PNG whose stream ends after two of its four rows",
          pngHeader(4, 4) + chunk("IDAT", stored(std::string(2 * 17, '\0'))) + chunk("IEND", ""), true, 0},
         {"PNG without its end chunk", withoutEnd, true, 0},
+        {"PNG whose image data's checksum is wrong", wrongSum, true, 0},
     };
     for (const auto& [name, bytes, headerPasses, width] : files) {
         const long peak = peakMemory();
@@ -636,17 +641,14 @@ TEST(ImageFile, OneWhosePixelsFailIsDrawnAsItsRowFromTheFirstTime) {
 }
 
 TEST(ImageFile, AskedToEndWhileItInflatesADecodeGivesUpWithinASliceOfTheFile) {
-    // Megabytes of stored rows, which inflate at once and take long only in the whole.
-    const std::string rows(std::size_t{1024} * (1 + 1024 * 4), '\0');
-    uLongf size = compressBound(rows.size());
-    std::string deflated(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
-              rows.size(), 0);
-    deflated.resize(size);
-    const std::string png = pngHeader(1024, 1024) + chunk("IDAT", deflated) + chunk("IEND", "");
-    stopOnceInflated = 1 << 20;
+    // Nearly as many empty blocks as an encoder may make for the rows, 138 KB of them, before the rows: while they
+    // inflate, no row comes.
+    const std::string rows(std::size_t{1024} * (1 + 2048 * 4), '\0');
+    const std::string png = pngHeader(2048, 1024) + chunk("IDAT", amidEmptyBlocks(rows, 12'000)) + chunk("IEND", "");
+    const std::size_t before = bytesInflated;
+    stopOnceInflated = before + (16 << 10);
     EXPECT_TRUE(decoded(png).isEmpty());
-    EXPECT_LT(bytesInflated, stopOnceInflated + (128 << 10));
+    EXPECT_LT(bytesInflated - before, (16 << 10) + kPngSlice);
 }
 
 TEST(ImageFile, AskedToEndADecodeGivesUpWithoutAWordAndLeavesThePictureAsItWas) {

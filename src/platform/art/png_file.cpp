@@ -25,8 +25,9 @@ std::pair<int, png_uint_32> lastRowOf(png_uint_32 width, png_uint_32 height, boo
 }
 
 /// One read of a file by libpng's progressive reader, which is handed the bytes and goes only as far as they do: a
-/// chunk that claims more than the file holds leaves the image unfinished, never read from beyond the bytes. It stops
-/// once at the header, so that the caller can make room for the rows, which it then writes there.
+/// chunk that claims more than the file holds leaves the image unfinished, never read from beyond the bytes. It is
+/// handed the chunks before the image data first, so that the caller can make room for the rows, which it then writes
+/// there.
 class PngRead final : public ImageRead {
 public:
     explicit PngRead(std::string_view bytes) : bytes_(bytes) {
@@ -38,16 +39,20 @@ public:
         png_set_chunk_cache_max(png_, kMostChunksStored);
         png_set_chunk_malloc_max(png_, kLargestChunk);
         png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, kAllButThePixelChunks);
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_set_progressive_read_fn(png_, this, readHeader, readRow, readEnd);
     }
     ~PngRead() { png_destroy_read_struct(&png_, &info_, nullptr); }
     PngRead(const PngRead&) = delete;
     PngRead& operator=(const PngRead&) = delete;
 
-    /// Empty when the file ends, or is damaged, before its first row, or when its image data is longer than any
-    /// encoder makes it for its rows. Not stopped: up to the rows, libpng only skips chunks.
+    /// Empty when the file ends, or is damaged, before its image data, or when that is longer than any encoder makes
+    /// it for its rows. Not stopped: up to the rows, libpng only skips chunks. In place of the file's first image data
+    /// chunk, libpng reads the header of the first of the stream that is made for it, and calls back with the header.
     std::optional<PixelSize> header() override {
-        if (!info_ || !feed(0, false) || size_.width == 0 || !withinCompressedBound(bytes_, raw_))
+        const std::size_t imageData = imageDataStart(bytes_);
+        if (!info_ || !feed(bytes_.substr(0, imageData), false) || imageData == bytes_.size() ||
+            !feed(kStoredDataHeader, false) || size_.width == 0 || !withinCompressedBound(bytes_, raw_))
             return std::nullopt;
         return size_;
     }
@@ -56,28 +61,31 @@ public:
     /// followed here. libpng checks each row's indices against the palette, but only notes the largest.
     bool pixels(const RgbaRows& into) override {
         rows_ = into;
-        paused_ = false;
-        return !decodingStopped() && inflatesInTime(bytes_, raw_) && feed(resumeAt_, true) && rowsCame_ && finished_ &&
-               indicesWithinPalette();
+        if (decodingStopped())
+            return false;
+        StoredImageData data(bytes_, raw_);
+        for (std::optional<std::string_view> piece = data.next(); piece; piece = data.next())
+            if (!feed(*piece, true))
+                return false;
+        return !data.failed() && feed(data.rest(), true) && rowsCame_ && finished_ && indicesWithinPalette();
     }
 
 private:
     bool indicesWithinPalette() const { return !palette_ || palette_->holdsEveryIndex(png_, info_); }
 
     /// An error jumps back here, past libpng's frames and the callbacks, which hold nothing with a destructor.
-    bool feed(std::size_t from, bool stoppable) {
+    bool feed(std::string_view bytes, bool stoppable) {
         if (setjmp(failure_))
             return false;
-        return feedSlices(from, stoppable);
+        return feedSlices(bytes, stoppable);
     }
 
     /// libpng reads only what it is handed, and is handed a slice at a time, so that a stop is seen between them too.
-    bool feedSlices(std::size_t from, bool stoppable) {
-        for (std::size_t at = from; at < bytes_.size() && !paused_; at += kPngSlice) {
+    bool feedSlices(std::string_view bytes, bool stoppable) {
+        for (std::size_t at = 0; at < bytes.size(); at += kPngSlice) {
             if (stoppable && decodingStopped())
                 return false;
-            const std::string_view slice = bytes_.substr(at, kPngSlice);
-            sliceEnd_ = at + slice.size();
+            const std::string_view slice = bytes.substr(at, kPngSlice);
             png_process_data(png_, info_, reinterpret_cast<png_bytep>(const_cast<char*>(slice.data())), slice.size());
         }
         return true;
@@ -116,8 +124,6 @@ private:
             png_error(png, "not RGBA");
         read.size_ = {width, static_cast<int>(height)};
         read.lastRow_ = lastRowOf(width, height, read.interlaced_);
-        read.resumeAt_ = read.sliceEnd_ - png_process_data_pause(png, 0);
-        read.paused_ = true;
     }
 
     /// Each pass of an interlaced image brings some rows, and leaves others null.
@@ -143,9 +149,6 @@ private:
     std::jmp_buf failure_;
     PixelSize size_;
     RawRows raw_;
-    std::size_t sliceEnd_ = 0;
-    std::size_t resumeAt_ = 0;
-    bool paused_ = false;
     bool interlaced_ = false;
     std::optional<PngPalette> palette_;
     RgbaRows rows_;

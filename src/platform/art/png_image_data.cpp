@@ -1,10 +1,7 @@
 #include "platform/art/png_image_data.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 #include <png.h>
-#include <zlib.h>
 
 #include "platform/art/image_file.h"
 
@@ -23,80 +20,62 @@ constexpr std::uint64_t kStreamBytes = 1024;
 /// rows that are few or short.
 constexpr std::uint64_t kBytesForEachBlock = 1024;
 constexpr std::uint64_t kFewBlocks = 8;
+constexpr std::size_t kSignature = 8, kFraming = 4 + 4, kChecksum = 4;
+/// The most that one stored block holds.
+constexpr std::size_t kMostStored = 0xFFFF;
+/// Before the bytes of a chunk of the stream made for libpng: its length and type, and the header of a stored block
+/// that is not the last.
+constexpr std::size_t kStoredHeader = kFraming + 5;
+
+std::uint32_t bigEndianAt(std::string_view bytes) {
+    return png_get_uint_32(reinterpret_cast<png_const_bytep>(bytes.data()));
+}
+
+std::uint32_t checksumOf(std::string_view bytes) {
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
 
 struct Chunk {
     std::string_view type;
     /// As much of it as the file holds.
     std::string_view data;
+    std::size_t end = 0;
+    /// The type and the data, and the checksum of both; none when the file ends before it.
+    std::string_view summed;
+    std::string_view checksum;
+
+    bool whole() const { return checksum.size() == kChecksum && bigEndianAt(checksum) == checksumOf(summed); }
 };
 
-/// The chunks of a file up to its end chunk, as their lengths lay them out; the checksums are libpng's to check.
-class Chunks {
-public:
-    explicit Chunks(std::string_view png) : rest_(png.substr(std::min<std::size_t>(png.size(), 8))) {}
+/// The chunk at that place, as its length lays it out; empty where the file has no room for its length and type.
+std::optional<Chunk> chunkAt(std::string_view png, std::size_t at) {
+    if (at > png.size() || png.size() - at < kFraming)
+        return std::nullopt;
+    const std::string_view rest = png.substr(at);
+    const std::uint64_t length = bigEndianAt(rest);
+    Chunk chunk{rest.substr(4, 4), rest.substr(kFraming, length)};
+    chunk.summed = rest.substr(4, 4 + chunk.data.size());
+    chunk.checksum = rest.substr(kFraming + chunk.data.size()).substr(0, kChecksum);
+    chunk.end = at + kFraming + chunk.data.size() + chunk.checksum.size();
+    if (chunk.data.size() < length)
+        chunk.checksum = {};
+    return chunk;
+}
 
-    std::optional<Chunk> next() {
-        constexpr std::size_t kFraming = 4 + 4, kChecksum = 4;
-        if (rest_.size() < kFraming || ended_)
-            return std::nullopt;
-        const auto* bytes = reinterpret_cast<png_const_bytep>(rest_.data());
-        const std::size_t length = png_get_uint_32(bytes);
-        const Chunk chunk{rest_.substr(4, 4), rest_.substr(kFraming, length)};
-        ended_ = chunk.type == "IEND";
-        rest_.remove_prefix(std::min(rest_.size(), kFraming + chunk.data.size() + kChecksum));
-        return chunk;
-    }
-
-private:
-    std::string_view rest_;
-    bool ended_ = false;
-};
+/// Where the first chunk after the signature that `stop` takes is, or the end chunk, or the end of the file.
+template <typename Stop>
+std::size_t firstChunk(std::string_view png, Stop stop) {
+    std::size_t at = kSignature;
+    for (std::optional<Chunk> chunk = chunkAt(png, at); chunk && !stop(*chunk) && chunk->type != "IEND";
+         chunk = chunkAt(png, at))
+        at = chunk->end;
+    return at;
+}
 
 std::uint64_t mostBlocksFor(RawRows rows) {
     return rows.rows * kBlocksForEachRow + rows.bytes / kBytesForEachBlock + kFewBlocks;
 }
-
-/// One stream of image data, inflated into a scratch buffer, its blocks counted as they end.
-class Inflater {
-public:
-    explicit Inflater(RawRows rows) : rows_(rows), mostBlocks_(mostBlocksFor(rows)) {
-        ready_ = inflateInit(&stream_) == Z_OK;
-    }
-    ~Inflater() { inflateEnd(&stream_); }
-    Inflater(const Inflater&) = delete;
-    Inflater& operator=(const Inflater&) = delete;
-
-    enum class Verdict { More, Done, Refused };
-
-    Verdict take(std::string_view slice) {
-        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(slice.data()));
-        stream_.avail_in = static_cast<uInt>(slice.size());
-        while (stream_.avail_in > 0) {
-            stream_.next_out = scratch_.data();
-            stream_.avail_out = static_cast<uInt>(scratch_.size());
-            const int result = inflate(&stream_, Z_BLOCK);
-            if (result == Z_STREAM_END || stream_.total_out > rows_.bytes)
-                return Verdict::Done;
-            if (result != Z_OK)
-                return Verdict::Refused;
-            // Also set once after the stream's header.
-            blocks_ += (stream_.data_type & 128) != 0;
-            if (blocks_ > mostBlocks_)
-                return Verdict::Refused;
-        }
-        return Verdict::More;
-    }
-
-    bool ready() const { return ready_; }
-
-private:
-    RawRows rows_;
-    std::uint64_t mostBlocks_;
-    std::uint64_t blocks_ = 0;
-    z_stream stream_{};
-    bool ready_ = false;
-    std::array<Bytef, 32 << 10> scratch_{};
-};
 
 } // namespace
 
@@ -116,27 +95,107 @@ RawRows rawRowsOf(const PngLayout& layout) {
 bool withinCompressedBound(std::string_view png, RawRows rows) {
     const std::uint64_t most = rows.bytes + rows.bytes / kFixedCodesShare + rows.rows * kFlushBytes + kStreamBytes;
     std::uint64_t compressed = 0;
-    Chunks chunks(png);
-    for (std::optional<Chunk> chunk = chunks.next(); chunk && compressed <= most; chunk = chunks.next())
-        compressed += chunk->type == "IDAT" ? chunk->data.size() : 0;
+    firstChunk(png, [&](const Chunk& chunk) {
+        compressed += chunk.type == "IDAT" ? chunk.data.size() : 0;
+        return compressed > most;
+    });
     return compressed <= most;
 }
 
-bool inflatesInTime(std::string_view png, RawRows rows) {
-    Inflater inflater(rows);
-    if (!inflater.ready())
-        return false;
-    Chunks chunks(png);
-    for (std::optional<Chunk> chunk = chunks.next(); chunk; chunk = chunks.next()) {
-        for (std::size_t at = 0; chunk->type == "IDAT" && at < chunk->data.size(); at += kPngSlice) {
-            if (decodingStopped())
-                return false;
-            const Inflater::Verdict verdict = inflater.take(chunk->data.substr(at, kPngSlice));
-            if (verdict != Inflater::Verdict::More)
-                return verdict == Inflater::Verdict::Done;
-        }
+std::size_t imageDataStart(std::string_view png) {
+    const std::size_t at = firstChunk(png, [](const Chunk& chunk) { return chunk.type == "IDAT"; });
+    const std::optional<Chunk> chunk = chunkAt(png, at);
+    return chunk && chunk->type == "IDAT" ? at : png.size();
+}
+
+StoredImageData::StoredImageData(std::string_view png, RawRows rows)
+    : png_(png), rows_(rows), mostBlocks_(mostBlocksFor(rows)), nextChunk_(imageDataStart(png)), restStart_(png.size()),
+      frame_(kStoredHeader + kMostStored + kChecksum) {
+    failed_ = inflateInit(&stream_) != Z_OK;
+}
+
+StoredImageData::~StoredImageData() {
+    inflateEnd(&stream_);
+}
+
+std::optional<std::string_view> StoredImageData::next() {
+    if (!opened_) {
+        opened_ = true;
+        // The two bytes of the chunk whose header libpng has read: a zlib header, of a stream stored with no window.
+        return chunkOf("\x78\x01").substr(kFraming);
     }
-    return true;
+    while (!failed_ && !closed_) {
+        if (input_.empty() && !advance())
+            return failed_ ? std::nullopt : std::optional(closing());
+        if (const std::size_t made = inflatePiece())
+            return framed(made);
+    }
+    return std::nullopt;
+}
+
+/// To the next image data chunk, whose checksum libpng will not see; false after the last of a run.
+bool StoredImageData::advance() {
+    const std::optional<Chunk> chunk = chunkAt(png_, nextChunk_);
+    if (!chunk || chunk->type != "IDAT") {
+        restStart_ = std::min(nextChunk_, png_.size());
+        return false;
+    }
+    failed_ = !chunk->whole();
+    input_ = inflated_ ? std::string_view() : chunk->data;
+    nextChunk_ = chunk->end;
+    return !failed_;
+}
+
+/// From a slice of the input into the frame: as far as the rows go, and through blocks that give nothing past them,
+/// as libpng would. What else follows the rows is not inflated.
+std::size_t StoredImageData::inflatePiece() {
+    if (decodingStopped()) {
+        failed_ = true;
+        return 0;
+    }
+    const std::string_view slice = input_.substr(0, kPngSlice);
+    stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(slice.data()));
+    stream_.avail_in = static_cast<uInt>(slice.size());
+    stream_.next_out = frame_.data() + kStoredHeader;
+    const auto room = static_cast<uInt>(std::min<std::uint64_t>(kMostStored, rows_.bytes - stream_.total_out));
+    stream_.avail_out = room;
+    const int result = inflate(&stream_, Z_BLOCK);
+    input_.remove_prefix(slice.size() - stream_.avail_in);
+    blocks_ += (stream_.data_type & 128) != 0; // also once after the stream's header
+    inflated_ = result == Z_STREAM_END || (result == Z_BUF_ERROR && room == 0);
+    failed_ = (result != Z_OK && !inflated_) || blocks_ > mostBlocks_;
+    if (inflated_)
+        input_ = {};
+    return failed_ ? 0 : room - stream_.avail_out;
+}
+
+/// The piece just inflated, as the data of a stored block that is not the last.
+std::string_view StoredImageData::framed(std::size_t made) {
+    const auto length = static_cast<std::uint16_t>(made);
+    const std::uint8_t block[] = {0, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+                                  static_cast<std::uint8_t>(~length), static_cast<std::uint8_t>(~length >> 8)};
+    std::copy_n(block, sizeof block, frame_.data() + kFraming);
+    return chunkOf(frame_.data(), sizeof block + made);
+}
+
+/// The last block, empty, and a checksum that libpng does not check.
+std::string_view StoredImageData::closing() {
+    closed_ = true;
+    return chunkOf(std::string_view("\x01\0\0\xFF\xFF\0\0\0\0", 9));
+}
+
+std::string_view StoredImageData::chunkOf(std::string_view data) {
+    std::copy(data.begin(), data.end(), edge_.begin() + kFraming);
+    return chunkOf(edge_.data(), data.size());
+}
+
+/// The chunk whose data is already in place in the frame, after its length and type.
+std::string_view StoredImageData::chunkOf(std::uint8_t* frame, std::size_t size) {
+    png_save_uint_32(frame, static_cast<std::uint32_t>(size));
+    std::copy_n("IDAT", 4, frame + 4);
+    const std::string_view chunk(reinterpret_cast<const char*>(frame), kFraming + size + kChecksum);
+    png_save_uint_32(frame + kFraming + size, checksumOf(chunk.substr(4, 4 + size)));
+    return chunk;
 }
 
 } // namespace quillan::art
