@@ -499,7 +499,7 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
     wrongSum[wrongSum.find("IEND") - 5] ^= 1;
     // Four rows of four clear pixels, then about 64 MB more.
     const std::string surplus = pngHeader(4, 4) + chunk("IDAT", deflatedRun('\0', 250'000)) + chunk("IEND", "");
-    // Clear rows of 64 by 48, and dark rows of 1024 by 16 in grey: 88 blocks are as many as an encoder makes for those.
+    // Clear rows of 64 by 48, and dark rows of 1024 by 16 in grey: 60 blocks are as many as an encoder makes for those.
     const std::string clear(48 * (1 + 64 * 4), '\0'), dark(16 * (1 + 1024), '\0');
     std::string texts;
     for (int copy = 0; copy < 200; ++copy)
@@ -641,14 +641,15 @@ TEST(ImageFile, OneWhosePixelsFailIsDrawnAsItsRowFromTheFirstTime) {
 }
 
 TEST(ImageFile, AskedToEndWhileItInflatesADecodeGivesUpWithinASliceOfTheFile) {
-    // Nearly as many empty blocks as an encoder may make for the rows, 138 KB of them, before the rows: while they
-    // inflate, no row comes.
-    const std::string rows(std::size_t{1024} * (1 + 2048 * 4), '\0');
-    const std::string png = pngHeader(2048, 1024) + chunk("IDAT", amidEmptyBlocks(rows, 12'000)) + chunk("IEND", "");
+    // Nearly as many empty blocks as an encoder may make for rows at the bound, 80 KB of them, before the rows: while
+    // they inflate, no row comes.
+    const std::string rows(std::size_t{kMostRows} * (1 + kLargestImageSide * 4), '\0');
+    const std::string png =
+        pngHeader(kLargestImageSide, kMostRows) + chunk("IDAT", amidEmptyBlocks(rows, 7000)) + chunk("IEND", "");
     const std::size_t before = bytesInflated;
-    stopOnceInflated = before + (16 << 10);
+    stopOnceInflated = before + (4 << 10);
     EXPECT_TRUE(decoded(png).isEmpty());
-    EXPECT_LT(bytesInflated - before, (16 << 10) + kPngSlice);
+    EXPECT_LT(bytesInflated - before, (4 << 10) + kPngSlice);
 }
 
 TEST(ImageFile, AskedToEndADecodeGivesUpWithoutAWordAndLeavesThePictureAsItWas) {

@@ -10,15 +10,16 @@ namespace {
 
 /// Fixed codes, which some encoders write whatever the bytes, spend nine bits on some bytes.
 constexpr std::uint64_t kFixedCodesShare = 8;
-/// An encoder that flushes each row ends a block there and marks the flush with an empty one of five bytes.
+/// An encoder that flushes each row ends a block there and marks the flush with an empty one of five bytes, or of ten
+/// bits.
 constexpr std::uint64_t kFlushBytes = 16;
-constexpr std::uint64_t kBlocksForEachRow = 4;
+constexpr std::uint64_t kBlocksForEachRow = 3;
 /// The stream's header and checksum, and a block's tables, which take at most 320 bytes.
 constexpr std::uint64_t kStreamBytes = 1024;
-/// zlib ends a block every 16,384 codes at its default memory level, and every 1,024 at level 4, and each code gives a
-/// byte at least. The lower levels, whose many small blocks inflate slower than any plain picture, are refused but for
-/// rows that are few or short.
-constexpr std::uint64_t kBytesForEachBlock = 1024;
+/// zlib ends a block every 16,384 codes at its default memory level, and every 4,096 at level 6, and each code gives a
+/// byte at least; other encoders make larger blocks. The lower levels, whose many small blocks with tables of their
+/// own inflate slower than any plain picture, are refused but for rows that are few or short.
+constexpr std::uint64_t kBytesForEachBlock = 4096;
 constexpr std::uint64_t kFewBlocks = 8;
 constexpr std::size_t kSignature = 8, kFraming = 4 + 4, kChecksum = 4;
 /// The most that one stored block holds.
