@@ -11,19 +11,25 @@
 #include "platform/art/art_assets.h"
 #include "platform/art/image_file.h"
 #include "platform/art/mipmap.h"
+#include "platform/art/png_image_data.h"
 #include "platform/render/texture_cache.h"
 #include "support/jpeg_encoder.h"
 #include "support/peak_memory.h"
 
-/// What zlib has inflated in this program, the decoders' streams included: zlib's own function, counted.
-std::size_t inflatedBytes = 0;
+/// What zlib has inflated in this program, and from how many bytes, the decoders' streams included: zlib's own
+/// function, counted. Decoding is stopped once it has taken the bytes set here.
+std::size_t inflatedBytes = 0, bytesInflated = 0;
+std::size_t stopOnceInflated = SIZE_MAX;
 
 extern "C" [[gnu::visibility("default")]] int inflate(z_streamp stream, int flush) {
     using Inflate = int (*)(z_streamp, int);
     static const auto real = reinterpret_cast<Inflate>(dlsym(RTLD_NEXT, "inflate"));
-    const uLong before = stream->total_out;
+    const uLong before = stream->total_out, taken = stream->total_in;
     const int result = real(stream, flush);
     inflatedBytes += stream->total_out - before;
+    bytesInflated += stream->total_in - taken;
+    if (bytesInflated >= stopOnceInflated)
+        quillan::art::stopDecoding();
     return result;
 }
 
@@ -68,29 +74,126 @@ std::string stored(const std::string& raw) {
     return "\x78\x01\x01" + littleEndian(size, 2) + littleEndian(~size, 2) + raw + bigEndian(adler(raw));
 }
 
+/// Bits as deflate packs them, from the lowest of each byte: the fields of a block from their lowest bit, and Huffman
+/// codes from their highest.
+class DeflateBits {
+public:
+    void field(std::uint32_t value, int count) {
+        for (int bit = 0; bit < count; ++bit)
+            put(value >> bit & 1);
+    }
+    void code(std::uint32_t code, int length) {
+        for (int bit = length - 1; bit >= 0; --bit)
+            put(code >> bit & 1);
+    }
+    /// The bytes, up to a whole byte.
+    std::string bytes() {
+        while (count_ != 0)
+            put(0);
+        return bytes_;
+    }
+
+private:
+    void put(std::uint32_t bit) {
+        pending_ |= bit << count_;
+        if (++count_ == 8) {
+            bytes_ += static_cast<char>(pending_);
+            pending_ = count_ = 0;
+        }
+    }
+
+    std::string bytes_;
+    std::uint32_t pending_ = 0;
+    int count_ = 0;
+};
+
 /// A zlib stream of one letter and then copies of 258 bytes of it, in deflate's fixed codes: 13 bits for each copy.
 std::string deflatedRun(char letter, int copies) {
-    std::string bytes = "\x78\x01";
-    std::uint32_t pending = 0;
-    int bits = 0;
-    const auto put = [&](std::uint32_t code, int length) {
-        for (int bit = length - 1; bit >= 0; --bit) {
-            pending |= (code >> bit & 1) << bits;
-            if (++bits == 8) {
-                bytes += static_cast<char>(pending);
-                pending = bits = 0;
-            }
-        }
-    };
-    put(0b110, 3); // the last block, in the fixed codes
-    put(0x30 + static_cast<std::uint8_t>(letter), 8);
+    DeflateBits bits;
+    bits.field(1, 1); // the last block,
+    bits.field(1, 2); // in the fixed codes
+    bits.code(0x30 + static_cast<std::uint8_t>(letter), 8);
     for (int copy = 0; copy < copies; ++copy) {
-        put(0xC5, 8);
-        put(0, 5);
+        bits.code(0xC5, 8);
+        bits.code(0, 5);
     }
-    put(0, 7); // the end of the block
-    put(0, (8 - bits) % 8);
-    return bytes + bigEndian(adler({&letter, 1}, letter, std::uint64_t{258} * copies));
+    bits.code(0, 7); // the end of the block
+    return "\x78\x01" + bits.bytes() + bigEndian(adler({&letter, 1}, letter, std::uint64_t{258} * copies));
+}
+
+/// The bytes in deflate's fixed codes alone, as some encoders write them whatever they hold: nine bits for a byte
+/// past 143.
+std::string inFixedCodes(const std::string& raw) {
+    DeflateBits bits;
+    bits.field(1, 1);
+    bits.field(1, 2);
+    for (const char letter : raw) {
+        const auto byte = static_cast<std::uint8_t>(letter);
+        byte < 144 ? bits.code(0x30 + byte, 8) : bits.code(0x190 + byte - 144, 9);
+    }
+    bits.code(0, 7);
+    return "\x78\x01" + bits.bytes() + bigEndian(adler(raw));
+}
+
+/// An empty block of dynamic codes, as short as one with tables of its own can be: 92 bits, whose code has the end of
+/// the block alone.
+void emptyBlock(DeflateBits& bits) {
+    bits.field(0, 1);
+    bits.field(2, 2);
+    bits.field(0, 5);  // 257 lengths of literals and lengths,
+    bits.field(0, 5);  // one of distances,
+    bits.field(14, 4); // and 18 of the code for lengths, in its order 16 17 18 0 8 7 9 6 10 5 11 4 12 3 13 2 14 1
+    for (const int length : {0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2})
+        bits.field(length, 3);
+    bits.code(0, 1); // 138 zeros
+    bits.field(127, 7);
+    bits.code(0, 1); // and 118 more, up to the end of the block,
+    bits.field(107, 7);
+    bits.code(0b11, 2); // which has one bit,
+    bits.code(0b10, 2); // and no distance
+    bits.code(0, 1);    // the end of this block
+}
+
+/// Deflated by zlib, with a flush after each row: a flush ends a block, and may add empty ones. A stream of raw deflate
+/// blocks without a last one, of the window's bits negated, is flushed once at its end.
+std::string deflatedByZlib(const std::string& rows, std::size_t rowBytes, int flush, int windowBits = 15) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string deflated(compressBound(rows.size()) + rows.size() / rowBytes * 16, '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(deflated.data());
+    stream.avail_out = static_cast<uInt>(deflated.size());
+    for (std::size_t row = 0; row < rows.size(); row += rowBytes) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(rows.data() + row));
+        stream.avail_in = static_cast<uInt>(std::min(rowBytes, rows.size() - row));
+        const bool last = row + rowBytes >= rows.size();
+        deflate(&stream, !last ? flush : windowBits < 0 ? Z_SYNC_FLUSH : Z_FINISH);
+    }
+    deflated.resize(stream.total_out);
+    deflateEnd(&stream);
+    return deflated;
+}
+
+/// A zlib stream of the rows, deflated, with that many empty blocks before them and after them.
+std::string amidEmptyBlocks(const std::string& rows, int before, int after = 0) {
+    DeflateBits opening, closing;
+    for (int block = 0; block < before; ++block)
+        emptyBlock(opening);
+    opening.field(0, 3); // an empty stored block, from the next whole byte
+    for (int block = 0; block < after; ++block)
+        emptyBlock(closing);
+    closing.field(1, 1); // the last block: empty, in the fixed codes
+    closing.field(1, 2);
+    closing.code(0, 7);
+    return "\x78\x01" + opening.bytes() + std::string("\0\0\xFF\xFF", 4) +
+           deflatedByZlib(rows, rows.size(), Z_NO_FLUSH, -15) + closing.bytes() + bigEndian(adler(rows));
+}
+
+/// Each piece of the data in an IDAT chunk of its own.
+std::string inPieces(const std::string& data, std::size_t piece) {
+    std::string chunks;
+    for (std::size_t at = 0; at < data.size(); at += piece)
+        chunks += chunk("IDAT", data.substr(at, piece));
+    return chunks;
 }
 
 constexpr const char* kPngSignature = "\x89PNG\r\n\x1A\n";
@@ -124,10 +227,14 @@ std::string oneColourPng(std::uint32_t width, std::uint32_t height) {
            chunk("IDAT", deflated) + chunk("IEND", "");
 }
 
-/// A PNG of that colour type and depth, whose samples run through every value of its depth.
-std::string testPng(int colourType, int depth, bool interlaced = false, const std::string& extras = "", int width = 13,
-                    int height = 7) {
-    const int channels = colourType == 0 || colourType == 3 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
+int channelsOf(int colourType) {
+    return colourType == 0 || colourType == 3 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
+}
+
+/// The rows of a PNG of that colour type and depth, each with its filter byte, whose samples run through every value
+/// of its depth.
+std::string testRows(int colourType, int depth, bool interlaced, int width, int height) {
+    const int channels = channelsOf(colourType);
     const std::uint32_t top = (1u << depth) - 1;
     const auto sample = [&](int x, int y, int channel) { return (x * 97 + y * 61 + channel * 41) * 2017u % (top + 1); };
     // Adam7: the first column and row of each pass, and the steps between them.
@@ -153,11 +260,25 @@ std::string testPng(int colourType, int depth, bool interlaced = false, const st
             rows += row;
         }
     }
+    return rows;
+}
+
+/// A PNG of that colour type and depth, whose samples run through every value of its depth.
+std::string testPng(int colourType, int depth, bool interlaced = false, const std::string& extras = "", int width = 13,
+                    int height = 7) {
+    const std::uint32_t top = (1u << depth) - 1;
     std::string palette;
     for (std::uint32_t entry = 0; colourType == 3 && entry <= top; ++entry)
         palette += {static_cast<char>(entry * 40), static_cast<char>(255 - entry * 7), static_cast<char>(entry * 3)};
     return pngHeader(width, height, depth, colourType, interlaced) + (palette.empty() ? "" : chunk("PLTE", palette)) +
-           extras + chunk("IDAT", stored(rows)) + chunk("IEND", "");
+           extras + chunk("IDAT", stored(testRows(colourType, depth, interlaced, width, height))) + chunk("IEND", "");
+}
+
+/// The file with only the first colours of its palette.
+std::string withPaletteOf(std::string png, int colours) {
+    const std::size_t type = png.find("PLTE");
+    const std::size_t length = static_cast<std::uint8_t>(png[type - 2]) << 8 | static_cast<std::uint8_t>(png[type - 1]);
+    return png.replace(type - 4, 4 + 4 + length + 4, chunk("PLTE", png.substr(type + 4, 3 * colours)));
 }
 
 /// A picture with detail in every colour, so that each way of decoding a JPEG shows.
@@ -278,6 +399,22 @@ TEST(ImageFile, EveryKindOfPngAndJpegDecodesAsBefore) {
     controls.push_back({"PNG grey with tRNS", testPng(0, 8, false, chunk("tRNS", bigEndian(0, 2))), keyed});
     controls.push_back({"PNG RGB with tRNS", testPng(2, 8, false, chunk("tRNS", std::string("\0\0\0\x09\0\x12", 6)))});
     controls.push_back({"PNG RGB with a gamma of 0.1", testPng(2, 8, false, chunk("gAMA", bigEndian(10'000)))});
+    // What encoders write at the most: nine bits a byte, and zlib flushed after each row.
+    const std::string bright = [] {
+        std::string rows;
+        for (int row = 0; row < 64; ++row)
+            rows += '\0' + std::string(512 * 4, '\xF0');
+        return rows;
+    }();
+    controls.push_back(
+        {"PNG in fixed codes alone", pngHeader(512, 64) + chunk("IDAT", inFixedCodes(bright)) + chunk("IEND", "")});
+    for (const auto& [flush, name] : {std::pair(Z_SYNC_FLUSH, "sync"), std::pair(Z_PARTIAL_FLUSH, "partial")})
+        controls.push_back({std::string("PNG of a ") + name + " flush after each row",
+                            pngHeader(1, 400, 8, 0) +
+                                chunk("IDAT", deflatedByZlib(testRows(0, 8, false, 1, 400), 2, flush)) +
+                                chunk("IEND", "")});
+    controls.push_back({"PNG whose data is in chunks of one byte",
+                        pngHeader(13, 7) + inPieces(stored(testRows(6, 8, false, 13, 7)), 1) + chunk("IEND", "")});
     for (const auto& [width, height] : {std::pair(1, 1), std::pair(2, 1), std::pair(1, 5), std::pair(5, 3)})
         controls.push_back({"PNG interlaced, " + std::to_string(width) + " by " + std::to_string(height),
                             testPng(6, 8, true, "", width, height)});
@@ -358,8 +495,12 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
                                 decoy + resized(grey, 12'000, 12'000).substr(2);
     const std::string blank = blankPng(4, 4), withoutEnd = blank.substr(0, blank.size() - 12);
     const std::string cutRows = blank.substr(0, blank.find("IDAT") + 8);
+    std::string wrongSum = blank;
+    wrongSum[wrongSum.find("IEND") - 5] ^= 1;
     // Four rows of four clear pixels, then about 64 MB more.
     const std::string surplus = pngHeader(4, 4) + chunk("IDAT", deflatedRun('\0', 250'000)) + chunk("IEND", "");
+    // Clear rows of 64 by 48, and dark rows of 1024 by 16 in grey: 60 blocks are as many as an encoder makes for those.
+    const std::string clear(48 * (1 + 64 * 4), '\0'), dark(16 * (1 + 1024), '\0');
     std::string texts;
     for (int copy = 0; copy < 200; ++copy)
         texts += chunk("zTXt", std::string("Comment\0\0", 9) + deflatedRun('a', 3875));
@@ -398,7 +539,17 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
         {"PPM whose comment ends at a carriage return", std::string("P6\n#\r15000 15000\n1 1\n255\n\0\0\0", 28), false,
          0},
         {"PNG of 4 by 4", blank, true, 4},
-        {"PNG of 4 by 4 whose rows inflate to 64 MB", surplus, true, 4},
+        {"PNG of 4 by 4 whose rows inflate to 64 MB", surplus, false, 0},
+        {"PNG of 64 by 48 whose stream opens with empty blocks, each with its own tables",
+         pngHeader(64, 48) + chunk("IDAT", amidEmptyBlocks(clear, 2000)) + chunk("IEND", ""), false, 0},
+        {"PNG of 64 by 48 whose stream of empty blocks is in many chunks",
+         pngHeader(64, 48) + inPieces(amidEmptyBlocks(clear, 2000), 1000) + chunk("IEND", ""), false, 0},
+        {"PNG whose stream opens with more empty blocks than an encoder makes for its rows, in many chunks",
+         pngHeader(1024, 16, 8, 0) + inPieces(amidEmptyBlocks(dark, 100), 100) + chunk("IEND", ""), true, 0},
+        {"PNG whose rows are followed by more empty blocks than an encoder makes for them",
+         pngHeader(1024, 16, 8, 0) + chunk("IDAT", amidEmptyBlocks(dark, 0, 100)) + chunk("IEND", ""), true, 0},
+        {"PNG whose rows index past its palette", withPaletteOf(testPng(3, 4), 2), true, 0},
+        {"Interlaced PNG whose rows index past its palette", withPaletteOf(testPng(3, 4, true), 2), true, 0},
         {"PNG of 20000 by 20000", pngClaiming(20'000, 20'000), false, 0},
         {"PNG of a million by a million", pngClaiming(1'000'000, 1'000'000), false, 0},
         {"PNG of 4 by 4, 200 texts that inflate to a megabyte each", afterHeader(blank, texts), true, 4},
@@ -411,6 +562,7 @@ TEST(ImageFile, AHostileFileCostsNoMoreThanThePictureItHolds) {
         {"PNG whose stream ends after two of its four rows",
          pngHeader(4, 4) + chunk("IDAT", stored(std::string(2 * 17, '\0'))) + chunk("IEND", ""), true, 0},
         {"PNG without its end chunk", withoutEnd, true, 0},
+        {"PNG whose image data's checksum is wrong", wrongSum, true, 0},
     };
     for (const auto& [name, bytes, headerPasses, width] : files) {
         const long peak = peakMemory();
@@ -486,6 +638,18 @@ TEST(ImageFile, OneWhosePixelsFailIsDrawnAsItsRowFromTheFirstTime) {
     textures.beginFrame(1);
     for (const char* name : {"Fits.png", "Smaller.png"})
         EXPECT_FALSE(textures.of(*art.picture(name), {}).isEmpty()) << name;
+}
+
+TEST(ImageFile, AskedToEndWhileItInflatesADecodeGivesUpWithinASliceOfTheFile) {
+    // Nearly as many empty blocks as an encoder may make for rows at the bound, 80 KB of them, before the rows: while
+    // they inflate, no row comes.
+    const std::string rows(std::size_t{kMostRows} * (1 + kLargestImageSide * 4), '\0');
+    const std::string png =
+        pngHeader(kLargestImageSide, kMostRows) + chunk("IDAT", amidEmptyBlocks(rows, 7000)) + chunk("IEND", "");
+    const std::size_t before = bytesInflated;
+    stopOnceInflated = before + (4 << 10);
+    EXPECT_TRUE(decoded(png).isEmpty());
+    EXPECT_LT(bytesInflated - before, (4 << 10) + kPngSlice);
 }
 
 TEST(ImageFile, AskedToEndADecodeGivesUpWithoutAWordAndLeavesThePictureAsItWas) {

@@ -2,6 +2,8 @@
 #include <png.h>
 
 #include "platform/art/image_file.h"
+#include "platform/art/png_image_data.h"
+#include "platform/art/png_palette.h"
 
 namespace quillan::art {
 namespace {
@@ -23,8 +25,9 @@ std::pair<int, png_uint_32> lastRowOf(png_uint_32 width, png_uint_32 height, boo
 }
 
 /// One read of a file by libpng's progressive reader, which is handed the bytes and goes only as far as they do: a
-/// chunk that claims more than the file holds leaves the image unfinished, never read from beyond the bytes. It stops
-/// once at the header, so that the caller can make room for the rows, which it then writes there.
+/// chunk that claims more than the file holds leaves the image unfinished, never read from beyond the bytes. It is
+/// handed the chunks before the image data first, so that the caller can make room for the rows, which it then writes
+/// there.
 class PngRead final : public ImageRead {
 public:
     explicit PngRead(std::string_view bytes) : bytes_(bytes) {
@@ -36,34 +39,55 @@ public:
         png_set_chunk_cache_max(png_, kMostChunksStored);
         png_set_chunk_malloc_max(png_, kLargestChunk);
         png_set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, kAllButThePixelChunks);
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_set_progressive_read_fn(png_, this, readHeader, readRow, readEnd);
     }
     ~PngRead() { png_destroy_read_struct(&png_, &info_, nullptr); }
     PngRead(const PngRead&) = delete;
     PngRead& operator=(const PngRead&) = delete;
 
-    /// Empty when the file ends, or is damaged, before its first row.
+    /// Empty when the file ends, or is damaged, before its image data, or when that is longer than any encoder makes
+    /// it for its rows. Not stopped: up to the rows, libpng only skips chunks. In place of the file's first image data
+    /// chunk, libpng reads the header of the first of the stream that is made for it, and calls back with the header.
     std::optional<PixelSize> header() override {
-        if (!info_ || !feed(bytes_) || size_.width == 0)
+        const std::size_t imageData = imageDataStart(bytes_);
+        if (!info_ || !feed(bytes_.substr(0, imageData), false) || imageData == bytes_.size() ||
+            !feed(kStoredDataHeader, false) || size_.width == 0 || !withinCompressedBound(bytes_, raw_))
             return std::nullopt;
         return size_;
     }
 
     /// Also false unless the file's end came. A stream that ends early ends the rows without an error, so they are
-    /// followed here.
+    /// followed here. libpng checks each row's indices against the palette, but only notes the largest.
     bool pixels(const RgbaRows& into) override {
         rows_ = into;
-        return feed(bytes_.substr(bytes_.size() - unread_)) && rowsCame_ && finished_;
+        if (decodingStopped())
+            return false;
+        StoredImageData data(bytes_, raw_);
+        for (std::optional<std::string_view> piece = data.next(); piece; piece = data.next())
+            if (!feed(*piece, true))
+                return false;
+        return !data.failed() && feed(data.rest(), true) && rowsCame_ && finished_ && indicesWithinPalette();
     }
 
 private:
+    bool indicesWithinPalette() const { return !palette_ || palette_->holdsEveryIndex(png_, info_); }
+
     /// An error jumps back here, past libpng's frames and the callbacks, which hold nothing with a destructor.
-    bool feed(std::string_view bytes) {
+    bool feed(std::string_view bytes, bool stoppable) {
         if (setjmp(failure_))
             return false;
-        // libpng only reads what it is handed.
-        auto* data = reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data()));
-        png_process_data(png_, info_, data, bytes.size());
+        return feedSlices(bytes, stoppable);
+    }
+
+    /// libpng reads only what it is handed, and is handed a slice at a time, so that a stop is seen between them too.
+    bool feedSlices(std::string_view bytes, bool stoppable) {
+        for (std::size_t at = 0; at < bytes.size(); at += kPngSlice) {
+            if (stoppable && decodingStopped())
+                return false;
+            const std::string_view slice = bytes.substr(at, kPngSlice);
+            png_process_data(png_, info_, reinterpret_cast<png_bytep>(const_cast<char*>(slice.data())), slice.size());
+        }
         return true;
     }
 
@@ -74,24 +98,32 @@ private:
     }
     static void ignore(png_structp, png_const_charp) {}
 
-    /// Every colour type and depth becomes 8-bit RGBA; gamma is ignored, as the game draws every picture as it is.
+    /// Every colour type and depth becomes 8-bit RGBA; gamma is ignored, as the game draws every picture as it is. A
+    /// palette image's indices come one a byte, and are painted here: libpng checks them only where it leaves them be.
     static void readHeader(png_structp png, png_infop info) {
-        png_set_expand(png);
-        png_set_strip_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        PngRead& read = of(png);
+        read.interlaced_ = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
+        read.raw_ = rawRowsOf({png_get_image_width(png, info), png_get_image_height(png, info),
+                               png_get_channels(png, info) * png_get_bit_depth(png, info), read.interlaced_});
+        if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
+            read.palette_.emplace(png, info);
+            png_set_packing(png);
+        } else {
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        }
         png_set_interlace_handling(png);
         png_read_update_info(png, info);
         const auto width = static_cast<int>(png_get_image_width(png, info));
         const png_uint_32 height = png_get_image_height(png, info);
         if (!withinBounds(width, height))
             png_error(png, "too large");
-        if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * 4)
+        if (png_get_rowbytes(png, info) != static_cast<std::size_t>(width) * (read.palette_ ? 1 : 4))
             png_error(png, "not RGBA");
-        PngRead& read = of(png);
         read.size_ = {width, static_cast<int>(height)};
-        read.lastRow_ = lastRowOf(width, height, png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7);
-        read.unread_ = png_process_data_pause(png, 0);
+        read.lastRow_ = lastRowOf(width, height, read.interlaced_);
     }
 
     /// Each pass of an interlaced image brings some rows, and leaves others null.
@@ -101,7 +133,11 @@ private:
         PngRead& read = of(png);
         if (!row || number >= static_cast<png_uint_32>(read.size_.height))
             return;
-        png_progressive_combine_row(png, read.rows_.row(static_cast<int>(number)), row);
+        std::uint8_t* into = read.rows_.row(static_cast<int>(number));
+        if (read.palette_)
+            read.palette_->paint(row, read.size_.width, number, pass, read.interlaced_, into);
+        else
+            png_progressive_combine_row(png, into, row);
         read.rowsCame_ = read.rowsCame_ || std::pair(pass, number) == read.lastRow_;
     }
 
@@ -112,7 +148,9 @@ private:
     png_infop info_ = nullptr;
     std::jmp_buf failure_;
     PixelSize size_;
-    std::size_t unread_ = 0;
+    RawRows raw_;
+    bool interlaced_ = false;
+    std::optional<PngPalette> palette_;
     RgbaRows rows_;
     std::pair<int, png_uint_32> lastRow_;
     bool rowsCame_ = false;
