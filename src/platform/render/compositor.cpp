@@ -82,7 +82,7 @@ void Compositor::paint(const Frame& frame, const PixelRows& into) {
         paintRow_ = coverageRow_ = maskRow_ = Image(frame.width, 1);
     into_ = into;
     // The rows' whole stride, so that a texture that is wider than the frame is black beyond it too.
-    std::fill(into.row(0), into.row(into.height), kOpaqueBlack);
+    runs::fill(into.row(0), kOpaqueBlack, into.row(into.height) - into.row(0));
     for (const Batch& batch : frame.batches)
         for (const Stamp& stamp : batch.stamps)
             paint(stamp, batch.masks);
