@@ -8,10 +8,10 @@ namespace quillan {
 /// 0xAARRGGBB, with the colours already multiplied by the alpha.
 using Pixel = std::uint32_t;
 
-/// What the compositor's loops may touch beyond the end of a row, which they leave as it was.
+/// Pixels after the end of a row, for the compositor's loops: they touch up to three more, and leave them as they were.
 inline constexpr int kRoomAfterRow = 4;
 
-/// Rows of pixels, top row first, `stride` pixels apart, in memory that someone else holds. Each has room after it.
+/// Rows of pixels, top row first, `stride` pixels apart, in memory that someone else holds, with that room after each.
 struct PixelRows {
     Pixel* top = nullptr;
     std::ptrdiff_t stride = 0;
