@@ -18,19 +18,30 @@ public:
         return {std::round(output.width / shrink), std::round(output.height / shrink)};
     }
 
+    /// Straight into the texture's memory. A copy from memory of our own would cost a pass over every frame, which is
+    /// slow where the two blocks start at about the same place in their pages, as large blocks of fresh memory do.
     void paint(const Frame& frame) override {
-        const Image& image = compositor_.image();
-        if (image.width() != frame.width || image.height() != frame.height)
-            screen_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                            frame.height));
-        compositor_.paint(frame);
-        SDL_UpdateTexture(screen_.get(), nullptr, image.row(0), image.bytesPerRow());
-        SDL_RenderCopy(renderer_, screen_.get(), nullptr, nullptr);
+        if (frame.width != size_.width || frame.height != size_.height) {
+            // Wider than the frame, for the room after each row.
+            screen_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                            frame.width + kRoomAfterRow, frame.height));
+            size_ = {frame.width, frame.height};
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(screen_.get(), nullptr, &pixels, &pitch) != 0)
+            return;
+        compositor_.paint(
+            frame, {static_cast<Pixel*>(pixels), pitch / std::ptrdiff_t{sizeof(Pixel)}, frame.width, frame.height});
+        SDL_UnlockTexture(screen_.get());
+        const SDL_Rect painted{0, 0, frame.width, frame.height};
+        SDL_RenderCopy(renderer_, screen_.get(), &painted, nullptr);
     }
 
 private:
     SDL_Renderer* renderer_;
     SdlPointer<SDL_Texture> screen_;
+    PixelSize size_;
     Compositor compositor_;
 };
 

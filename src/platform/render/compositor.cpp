@@ -25,11 +25,11 @@ bool isWholePixelShift(const Affine& map) {
 /// Finds the pixels whose middles lie in a convex outline, row by row.
 class Compositor::RowScanner {
 public:
-    RowScanner(const Polygon& outline, const Image& output) : width_(output.width()), top_(output.height()) {
+    RowScanner(const Polygon& outline, const PixelRows& output) : width_(output.width), top_(output.height) {
         Vec2 from = outline.corners().back();
         for (const Vec2 to : outline.corners()) {
-            const Edge edge{.top = pixelFrom(std::min(from.y, to.y), output.height()),
-                            .bottom = pixelFrom(std::max(from.y, to.y), output.height()),
+            const Edge edge{.top = pixelFrom(std::min(from.y, to.y), output.height),
+                            .bottom = pixelFrom(std::max(from.y, to.y), output.height),
                             .through = from,
                             .slope = from.y == to.y ? 0 : (to.x - from.x) / (to.y - from.y)};
             if (edge.top < edge.bottom) {
@@ -72,11 +72,17 @@ private:
 };
 
 void Compositor::paint(const Frame& frame) {
-    if (image_.width() != frame.width || image_.height() != frame.height) {
+    if (image_.width() != frame.width || image_.height() != frame.height)
         image_ = Image(frame.width, frame.height);
+    paint(frame, image_.rows());
+}
+
+void Compositor::paint(const Frame& frame, const PixelRows& into) {
+    if (paintRow_.width() != frame.width)
         paintRow_ = coverageRow_ = maskRow_ = Image(frame.width, 1);
-    }
-    std::fill(image_.row(0), image_.row(frame.height), kOpaqueBlack);
+    into_ = into;
+    // The rows' whole stride, so that a texture that is wider than the frame is black beyond it too.
+    runs::fill(into.row(0), kOpaqueBlack, into.row(into.height) - into.row(0));
     for (const Batch& batch : frame.batches)
         for (const Stamp& stamp : batch.stamps)
             paint(stamp, batch.masks);
@@ -85,7 +91,7 @@ void Compositor::paint(const Frame& frame) {
 void Compositor::paint(const Stamp& stamp, std::span<const Mask> masks) {
     const Pixel tint = runs::premultiplied(stamp.tint);
     const bool covers = stamp.tint.a == 255 && masks.empty() && (!stamp.texture || stamp.texture->opaque);
-    const RowScanner rows(stamp.outline, image_);
+    const RowScanner rows(stamp.outline, into_);
     for (int y = rows.top(); y < rows.bottom(); ++y) {
         const Run run = rows.runAt(y);
         if (run.length() <= 0)
@@ -98,7 +104,7 @@ void Compositor::paint(const Stamp& stamp, std::span<const Mask> masks) {
         for (const Mask& mask : masks)
             paint = masked(paint, mask, run);
 
-        Pixel* onto = image_.row(y) + run.left;
+        Pixel* onto = into_.row(y) + run.left;
         if (stamp.additive)
             runs::add(paint, onto, run.length());
         else if (covers)
@@ -123,7 +129,7 @@ const Pixel* Compositor::paintOf(const Stamp& stamp, Run run, Pixel* buffer) {
 }
 
 const Pixel* Compositor::masked(const Pixel* paint, const Mask& mask, Run run) {
-    Run inside = RowScanner(mask.stamp.outline, image_).runAt(run.y);
+    Run inside = RowScanner(mask.stamp.outline, into_).runAt(run.y);
     inside.left = std::max(inside.left, run.left);
     inside.right = std::min(inside.right, run.right);
     if (inside.length() <= 0 && mask.inverted)

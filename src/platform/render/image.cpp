@@ -32,7 +32,7 @@ Image& Image::operator=(const Image& other) {
 }
 
 std::size_t Image::bytes() const {
-    return (static_cast<std::size_t>(width_) * (height_ + 1) + kSparePixels) * sizeof(Pixel);
+    return (static_cast<std::size_t>(width_) * (height_ + 1) + kRoomAfterRow) * sizeof(Pixel);
 }
 
 void Image::crop(int left, int top, int width, int height) {

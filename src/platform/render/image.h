@@ -8,6 +8,19 @@ namespace quillan {
 /// 0xAARRGGBB, with the colours already multiplied by the alpha.
 using Pixel = std::uint32_t;
 
+/// Pixels after the end of a row, for the compositor's loops: they touch up to three more, and leave them as they were.
+inline constexpr int kRoomAfterRow = 4;
+
+/// Rows of pixels, top row first, `stride` pixels apart, in memory that someone else holds, with that room after each.
+struct PixelRows {
+    Pixel* top = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0;
+    int height = 0;
+
+    Pixel* row(int y) const { return top + y * stride; }
+};
+
 /// Pixels, top row first, with no gaps between the rows.
 class Image {
 public:
@@ -24,6 +37,7 @@ public:
     Pixel* row(int y) { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_; }
     const Pixel* row(int y) const { return pixels_.get() + static_cast<std::ptrdiff_t>(y) * width_; }
     int bytesPerRow() const { return width_ * static_cast<int>(sizeof(Pixel)); }
+    PixelRows rows() { return {row(0), width_, width_, height_}; }
     /// Keeps only the part of that size whose top left pixel is at `left`, `top`. It moves to the start of the memory,
     /// which then shrinks where it lies: nothing is copied elsewhere.
     void crop(int left, int top, int width, int height);
@@ -32,8 +46,6 @@ private:
     struct Free {
         void operator()(Pixel* pixels) const { std::free(pixels); }
     };
-    static constexpr int kSparePixels = 4;
-
     std::size_t bytes() const;
 
     int width_ = 0;

@@ -145,6 +145,13 @@ void mask(const Pixel* in, const Pixel* mask, bool inverted, Pixel* out, int cou
     }
 }
 
+void fill(Pixel* out, Pixel value, std::ptrdiff_t count) {
+    // The compiler makes a pixel at a time of std::fill.
+    for (; count >= kLanes; count -= kLanes, out += kLanes)
+        store(out, Pixels{} + value);
+    std::fill_n(out, count, value);
+}
+
 void blend(const Pixel* in, Pixel* onto, int count) {
     combineRun(in, onto, count,
                [](Pixels source, Pixels below) { return source + scaled(below, 256 - alphaWeights(source)); });

@@ -16,7 +16,8 @@ void multiply(const Pixel* in, Pixel tint, Pixel* out, int count);
 /// Scales each pixel by the alpha of its counterpart in `mask`, or by what that alpha lacks. `out` may be `in`.
 void mask(const Pixel* in, const Pixel* mask, bool inverted, Pixel* out, int count);
 
-// These two leave the pixels beyond `count` as they are.
+// These three leave the pixels beyond `count` as they are.
+void fill(Pixel* out, Pixel value, std::ptrdiff_t count);
 void blend(const Pixel* in, Pixel* onto, int count);
 void add(const Pixel* in, Pixel* onto, int count);
 
