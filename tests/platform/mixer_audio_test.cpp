@@ -1,11 +1,14 @@
 #include "platform/desktop/mixer_audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 #include "engine/files.h"
@@ -48,8 +51,13 @@ struct WaveFormat {
     std::uint16_t bits = 8;
 };
 
-/// A wave file with a data chunk of each of the lengths given, in frames, after any other chunks given.
-std::string waveFile(WaveFormat format, std::initializer_list<std::uint32_t> dataChunks, std::string chunks = {}) {
+/// A 16-bit sample of each frame, the same in every channel.
+using Wave = std::function<std::int16_t(std::uint32_t frame)>;
+
+/// A wave file with a data chunk of each of the lengths given, in frames, after any other chunks given. The samples
+/// are those of `wave`, or else a pattern of bytes.
+std::string waveFile(WaveFormat format, std::initializer_list<std::uint32_t> dataChunks, std::string chunks = {},
+                     const Wave& wave = nullptr) {
     const std::uint32_t frameBytes = format.channels * format.bits / 8;
     chunks.insert(0, chunk("fmt ", littleEndian(1, 2) + littleEndian(format.channels, 2) +
                                        littleEndian(format.rate, 4) + littleEndian(format.rate * frameBytes, 4) +
@@ -58,9 +66,26 @@ std::string waveFile(WaveFormat format, std::initializer_list<std::uint32_t> dat
         std::string samples(frames * frameBytes, '\0');
         for (std::size_t byte = 0; byte < samples.size(); ++byte)
             samples[byte] = static_cast<char>(byte * 37);
+        for (std::uint32_t frame = 0; wave && frame < frames; ++frame)
+            for (int channel = 0; channel < format.channels; ++channel)
+                samples.replace((frame * format.channels + channel) * 2, 2,
+                                littleEndian(static_cast<std::uint16_t>(wave(frame)), 2));
         chunks += chunk("data", std::move(samples));
     }
     return "RIFF" + littleEndian(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" + chunks;
+}
+
+constexpr double kToneHertz = 440;
+constexpr double kToneLoudness = 16384;
+
+/// That many seconds of a 16-bit stereo tone at that rate, from silence; a square one for a piece whose turns are to be
+/// found.
+std::string toneAt(std::uint32_t rate, double seconds, double hertz = kToneHertz, bool square = false) {
+    const auto wave = [=](std::uint32_t frame) {
+        const double sine = std::sin(2 * std::numbers::pi * hertz * frame / rate);
+        return static_cast<std::int16_t>(std::lround(kToneLoudness * (square ? (sine < 0 ? -1 : 1) : sine)));
+    };
+    return waveFile({rate, 2, 16}, {static_cast<std::uint32_t>(std::lround(seconds * rate))}, {}, wave);
 }
 
 /// Close to 16 MB of IMA ADPCM in blocks of 256 bytes, each of silence. It is made in place, so that making it takes
@@ -335,6 +360,118 @@ TEST_F(MixerAudioTest, TheMusicIsHeardAtItsVolumeAndNotWhilePaused) {
     EXPECT_NEAR(loudestLately(folder), full / 2, full / 10);
     audio.setMusicVolume(0);
     EXPECT_EQ(loudestLately(folder), 0);
+}
+
+/// The left channel of all that the disk driver has written.
+std::vector<int> heardOnTheLeft(const TemporaryFolder& folder) {
+    const std::string heard = folder.read("heard");
+    std::vector<int> left;
+    for (std::size_t at = 0; at + 2 * sizeof(std::int16_t) <= heard.size(); at += 2 * sizeof(std::int16_t)) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, heard.data() + at, sizeof sample);
+        left.push_back(sample);
+    }
+    return left;
+}
+
+/// Each stretch of sound, from its first sample that is not silent to its last; 10 ms of silence part them.
+std::vector<std::span<const int>> stretchesOf(const std::vector<int>& heard) {
+    constexpr std::size_t kParting = kSampleRate / 100;
+    std::vector<std::span<const int>> stretches;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    for (std::size_t at = 0; at <= heard.size(); ++at) {
+        if (at < heard.size() && heard[at] == 0)
+            continue;
+        if (at == heard.size() || at - last > kParting) {
+            if (last > first || heard[first] != 0)
+                stretches.push_back(std::span(heard).subspan(first, last - first + 1));
+            first = at;
+        }
+        last = at;
+    }
+    return stretches;
+}
+
+/// The largest second difference of a wave, which a jump shows as a bend far sharper than its own.
+int sharpestBend(std::span<const int> wave) {
+    int sharpest = 0;
+    for (std::size_t at = 1; at + 1 < wave.size(); ++at)
+        sharpest = std::max(sharpest, std::abs(wave[at - 1] - 2 * wave[at] + wave[at + 1]));
+    return sharpest;
+}
+
+/// Within a millisecond.
+constexpr int kFramesOff = kSampleRate / 1000;
+
+TEST_F(MixerAudioTest, AnEffectIsHeardWholeAtEveryRate) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    std::vector<std::pair<std::string, int>> effects;
+    for (const std::uint32_t rate : {8000, 11025, 16000, 22050, 44100, 48000, 96000, 192000})
+        effects.emplace_back(toneAt(rate, 0.1), kSampleRate / 10);
+    effects.emplace_back(tone("opus"), kSampleRate);
+    MixerAudio& audio = open("disk");
+    for (std::size_t effect = 0; effect < effects.size(); ++effect) {
+        const std::string name = std::to_string(effect) + ".mp3";
+        disk.held[name] = effects[effect].first;
+        const SoundId id = audio.playEffect(name);
+        millisecondsHeard([&] { return audio.isEffectPlaying(id); });
+        SDL_Delay(50);
+    }
+    const std::vector<int> heard = heardOnTheLeft(folder);
+    const std::vector<std::span<const int>> stretches = stretchesOf(heard);
+    ASSERT_EQ(stretches.size(), effects.size());
+    for (std::size_t effect = 0; effect < effects.size(); ++effect)
+        EXPECT_NEAR(stretches[effect].size(), effects[effect].second, kFramesOff) << "effect " << effect;
+}
+
+TEST_F(MixerAudioTest, MusicAtEveryRateIsHeardWithoutAJump) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    MixerAudio& audio = open("disk");
+    // The bend of a tone of 440 Hz at the device's rate, for each step of its loudness.
+    const double ownBend = std::pow(2 * std::sin(std::numbers::pi * kToneHertz / kSampleRate), 2);
+    for (const std::uint32_t rate : {8000, 16000, 44100, 48000, 192000}) {
+        SCOPED_TRACE(rate);
+        const std::string name = std::to_string(rate) + ".mp3";
+        disk.held[name] = toneAt(rate, 2);
+        audio.playMusic(name, true);
+        SDL_Delay(500);
+        const std::vector<int> heard = heardOnTheLeft(folder);
+        // A few blocks of the decoder, all of this piece.
+        const std::span<const int> lately = std::span(heard).last(8192);
+        const int loudest = std::ranges::max(lately, {}, [](int sample) { return std::abs(sample); });
+        EXPECT_GT(std::abs(loudest), kToneLoudness / 2);
+        EXPECT_LT(sharpestBend(lately), 1.5 * ownBend * std::abs(loudest) + 2);
+    }
+}
+
+TEST_F(MixerAudioTest, MusicAtAnotherRateKeepsItsLengthToItsEndAndAsItLoops) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    // Rising at its top, and falling halfway.
+    disk.held["tune.mp3"] = toneAt(48000, 0.25, 4, /*square*/ true);
+    constexpr int kFrames = kSampleRate / 4;
+    MixerAudio& audio = open("disk");
+    audio.playMusic("tune.mp3", false);
+    millisecondsHeard([&] { return audio.isMusicPlaying(); });
+    SDL_Delay(50);
+    EXPECT_NEAR(stretchesOf(heardOnTheLeft(folder)).back().size(), kFrames, kFramesOff);
+
+    audio.playMusic("tune.mp3", true);
+    SDL_Delay(1500);
+    audio.stopMusic();
+    SDL_Delay(50);
+    const std::vector<int> heard = heardOnTheLeft(folder);
+    const std::span<const int> looped = stretchesOf(heard).back();
+    std::vector<std::size_t> tops;
+    for (std::size_t at = 1; at < looped.size(); ++at)
+        if (looped[at - 1] < 0 && looped[at] >= 0)
+            tops.push_back(at);
+    ASSERT_GE(tops.size(), 3u);
+    for (std::size_t top = 1; top < tops.size(); ++top)
+        EXPECT_NEAR(tops[top] - tops[top - 1], kFrames, 1) << "loop " << top;
 }
 
 struct HostileSound {
