@@ -13,6 +13,7 @@
 
 #include "engine/files.h"
 #include "platform/art/art_assets.h"
+#include "platform/art/image_file.h"
 #include "support/peak_memory.h"
 #include "support/temporary_folder.h"
 
@@ -167,6 +168,58 @@ std::string mp3ToneBehindALongTagFrame() {
     constexpr std::uint32_t kClaimedText = 1 + (64 << 10);
     return "ID3\3" + std::string(2, '\0') + bigEndian(11, 4) + "TIT2" + bigEndian(kClaimedText, 4) +
            std::string(3, '\0') + tone("mp3");
+}
+
+/// The check of a FLAC frame's header, which libFLAC trusts before it reads on.
+char flacHeaderCheck(std::string_view header) {
+    unsigned check = 0;
+    for (const char byte : header) {
+        check ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            check = (check & 0x80 ? check << 1 ^ 0x07 : check << 1) & 0xFF;
+    }
+    return static_cast<char>(check);
+}
+
+/// The tone as FLAC, where its frames stop before the one of that number.
+std::string flacToneUpToFrame(int frame) {
+    const std::string flac = tone("flac");
+    // Its frames are of 4,096 samples at 44.1 kHz, so a header holds the sync code, two bytes that say that, the
+    // frame's number in one byte, and the check.
+    for (std::size_t at = flac.find("\xFF\xF8"); at != std::string::npos; at = flac.find("\xFF\xF8", at + 1))
+        if (flac[at + 4] == frame && flacHeaderCheck(flac.substr(at, 5)) == flac[at + 5])
+            return flac.substr(0, at);
+    return flac;
+}
+
+/// After `start`, frames up to `size` bytes, each a header with a right check and a subframe of a reserved type.
+std::string withReservedFlacFrames(std::string start, std::size_t size) {
+    for (int frame = 0; start.size() < size; ++frame) {
+        std::string header = std::string("\xFF\xF8\xC0\x10", 4) + static_cast<char>(frame % 128);
+        start += header + flacHeaderCheck(header) + '\x04';
+    }
+    start.resize(size);
+    return start;
+}
+
+/// The tone's stream information alone, as the last block of metadata.
+std::string flacStreamInformation() {
+    std::string flac = tone("flac").substr(0, kStreamInformation + kStreamInformationBytes);
+    flac[4] = static_cast<char>(flac[4] | 0x80);
+    return flac;
+}
+
+/// An Ogg page of the tone's stream with no packet, whose number skips the one before it.
+std::string oggPageAfterAMissingOne(std::uint32_t number) {
+    std::string page = "OggS" + std::string(2, '\0') + std::string(8, '\xFF') + littleEndian(1, 4) +
+                       littleEndian(2 * number + 1000, 4) + std::string(5, '\0');
+    std::uint32_t check = 0;
+    for (const char byte : page) {
+        check ^= static_cast<std::uint32_t>(static_cast<unsigned char>(byte)) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            check = check & 0x8000'0000 ? check << 1 ^ 0x04C1'1DB7 : check << 1;
+    }
+    return page.replace(22, 4, littleEndian(check, 4));
 }
 
 class MixerAudioTest : public testing::Test {
@@ -474,6 +527,18 @@ TEST_F(MixerAudioTest, MusicAtAnotherRateKeepsItsLengthToItsEndAndAsItLoops) {
         EXPECT_NEAR(tops[top] - tops[top - 1], kFrames, 1) << "loop " << top;
 }
 
+TEST_F(MixerAudioTest, AskedToEndItDecodesNoMoreAndSaysNothing) {
+    disk.held["chime.flac"] = tone("flac");
+    disk.held["tune.flac"] = tone("flac");
+    MixerAudio& audio = open();
+    art::stopDecoding();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(audio.playEffect("chime.flac"), 0u);
+    audio.playMusic("tune.flac", true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 struct HostileSound {
     const char* what;
     /// Made as the test runs, so that large ones take no memory from the tests that come before.
@@ -519,13 +584,42 @@ std::vector<HostileSound> hostileSounds() {
                  return flacToneWith(kVorbisCommentBlock, vorbisComment({"LOOPSTART=1000", "LOOPEND=2000"}));
              },
              nullptr},
-            {"an MP3 whose ID3v2 frame is longer than its tag", mp3ToneBehindALongTagFrame, nullptr}};
+            {"an MP3 whose ID3v2 frame is longer than its tag", mp3ToneBehindALongTagFrame, nullptr},
+            {"a FLAC with an ID3v1 tag after its last frame",
+             [] { return tone("flac") + "TAG" + std::string(125, ' '); }, nullptr},
+            {"a FLAC of 8 MB with no whole frame",
+             [] {
+                 std::string flac = flacStreamInformation();
+                 return flac + std::string((8 << 20) - flac.size(), '\0');
+             },
+             "something other than a frame comes between its frames"},
+            {"a FLAC whose metadata is followed by frames with a right header and a reserved subframe",
+             [] { return withReservedFlacFrames(flacStreamInformation(), 16 << 20); },
+             "a frame of it holds what no encoder writes"}};
+}
+
+/// Files that sound for a while and are then damaged up to their end.
+std::vector<HostileSound> damagedMidway() {
+    return {{"a FLAC of 0.3 s, then frames with a right header and a reserved subframe",
+             [] { return withReservedFlacFrames(flacToneUpToFrame(3), 16 << 20); },
+             "a frame of it holds what no encoder writes"},
+            {"an Opus of a second, then pages that each follow a missing one",
+             [] {
+                 std::string opus = tone("opus");
+                 for (std::uint32_t page = 0; opus.size() < (4 << 20); ++page)
+                     opus += oggPageAfterAMissingOne(page);
+                 return opus;
+             },
+             "a page of it is missing or garbled"},
+            {"an Opus of a second, then 8 MB of nothing", [] { return tone("opus") + std::string(8 << 20, '\0'); },
+             "it reads more of its file than a valid one needs for its sound"}};
 }
 
 /// Those, and those whose cost shows only as an effect: more sound than one may hold, and a claim whose memory is
 /// counted once the decoder gives it back.
 std::vector<HostileSound> hostileEffects() {
     std::vector<HostileSound> effects = hostileSounds();
+    std::ranges::copy(damagedMidway(), std::back_inserter(effects));
     effects.push_back({"a WAV whose data chunk claims 4 GB",
                        [] {
                            return waveFileClaiming({22050, 1, 16}, 2000, 0xFFFF'FFF0);
@@ -575,12 +669,28 @@ TEST_P(HostileMusicTest, IsPassedOverOrLoopsAtLittleCost) {
     EXPECT_LT(peakMemory() - before, kMostMemoryForASound);
 }
 
+class DamagedMusicTest : public MixerAudioTest, public testing::WithParamInterface<HostileSound> {};
+
+TEST_P(DamagedMusicTest, EndsAtTheDamageWithAWarningAndLoopsWithoutReadingItAgain) {
+    disk.held["beep.mp3"] = GetParam().bytes();
+    MixerAudio& audio = open();
+    testing::internal::CaptureStderr();
+    audio.playMusic("beep.mp3", true);
+    SDL_Delay(2500);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string warning = "the sound file beep.mp3 ends after ";
+    EXPECT_THAT(errors, HasSubstr(" s of its sound: " + std::string(GetParam().fault)));
+    EXPECT_EQ(errors.find(warning), errors.rfind(warning)) << errors;
+    EXPECT_TRUE(audio.isMusicPlaying());
+}
+
 std::string rowNumber(const testing::TestParamInfo<HostileSound>& row) {
     return std::to_string(row.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outside, HostileEffectTest, testing::ValuesIn(hostileEffects()), rowNumber);
 INSTANTIATE_TEST_SUITE_P(Outside, HostileMusicTest, testing::ValuesIn(hostileSounds()), rowNumber);
+INSTANTIATE_TEST_SUITE_P(Outside, DamagedMusicTest, testing::ValuesIn(damagedMidway()), rowNumber);
 
 } // namespace
 } // namespace quillan

@@ -29,16 +29,26 @@ DeviceSound::~DeviceSound() {
 }
 
 bool DeviceSound::convertBlock() {
-    if (!fault_.empty() || lost_ || finished_)
+    const std::size_t frameBytes = decoder_->format().frameBytes();
+    if (!fault_.empty() || lost_ || finished_ || (damagedAt_ && frames_ >= *damagedAt_))
         return false;
-    const std::size_t bytes = decoder_->read(block_);
+    std::size_t bytes = decoder_->read(block_);
+    if (damagedAt_)
+        bytes = std::min<std::size_t>(bytes, (*damagedAt_ - frames_) * frameBytes);
+    if (bytes == 0 && !decoder_->fault().empty()) {
+        damagedAt_ = frames_;
+        if (noteDamage_ && frames_ > 0)
+            noteDamage_(decoder_->fault(), seconds());
+    }
     if (bytes == 0)
         return false;
     if (SDL_AudioStreamPut(toStereo_, block_.data(), static_cast<int>(bytes)) != 0) {
         fault_ = SDL_GetError();
         return false;
     }
-    frames_ += bytes / decoder_->format().frameBytes();
+    const std::size_t frames = bytes / frameBytes;
+    decoder_->gave(frames);
+    frames_ += frames;
     return keepConverted(false);
 }
 
@@ -86,7 +96,6 @@ std::size_t DeviceSound::take(std::span<Uint8> into) {
 }
 
 std::size_t DeviceSound::stream(std::span<Uint8> into, bool loop) {
-    decoder_->allowAnotherBuffer();
     // Starting over at most once for each buffer keeps a piece of a few samples from holding up the mixer.
     bool startedOver = false;
     while (ready() < into.size()) {
@@ -111,13 +120,14 @@ bool DeviceSound::restart() {
     ready_.clear();
     taken_ = 0;
     finished_ = false;
-    decoder_->allowAnotherBuffer();
     return rewind();
 }
 
 bool DeviceSound::rewind() {
     frames_ = 0;
+    decoder_->allowTheTop();
     lost_ = !decoder_->rewind();
+    decoder_->allowOnlyForSound();
     return !lost_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -39,6 +40,8 @@ public:
     /// Decoded since the top.
     double seconds() const;
     const std::string& fault() const;
+    /// Called once, where the sound turns out to be damaged after it has given some of itself, which ends there.
+    void onDamage(std::function<void(const std::string& fault, double seconds)> note) { noteDamage_ = std::move(note); }
 
 private:
     bool rewind();
@@ -56,6 +59,9 @@ private:
     std::vector<Sint16> ready_;
     std::size_t taken_ = 0;
     std::uint64_t frames_ = 0;
+    /// Where the sound was found damaged, at which it ends from then on, without reading the damage again.
+    std::optional<std::uint64_t> damagedAt_;
+    std::function<void(const std::string&, double)> noteDamage_;
     /// Since the decoder could not go back to the top.
     bool lost_ = false;
     /// Since all was made ready, until the sound starts again.
