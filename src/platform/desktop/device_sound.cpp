@@ -1,5 +1,7 @@
 #include "platform/desktop/device_sound.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace quillan {
@@ -7,6 +9,10 @@ namespace {
 
 /// Also at the lowest rate that a decoder gives, a block converts to a few buffers of the device.
 constexpr std::size_t kFramesInABlock = 1024;
+
+Sint16 toDevice(float sample) {
+    return static_cast<Sint16>(std::lrint(std::clamp(sample * 32768.0f, -32768.0f, 32767.0f)));
+}
 
 } // namespace
 
@@ -80,7 +86,7 @@ bool DeviceSound::keepConverted(bool last) {
     }
     const std::size_t had = ready_.size();
     ready_.resize(had + converted.size());
-    src_float_to_short_array(converted.data(), ready_.data() + had, static_cast<int>(converted.size()));
+    std::ranges::transform(converted, ready_.begin() + static_cast<std::ptrdiff_t>(had), toDevice);
     return true;
 }
 

@@ -93,14 +93,18 @@ void MusicChannel::decodeAhead() {
         const std::size_t decoded = piece.stream(block, loop);
         lock.lock();
         decoding_ = false;
-        if (taken_ > ahead_.size() / 2) {
-            ahead_.erase(ahead_.begin(), ahead_.begin() + static_cast<std::ptrdiff_t>(taken_));
-            taken_ = 0;
-        }
-        ahead_.insert(ahead_.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(decoded));
+        keepAhead(std::span(block).first(decoded));
         ended_ = decoded == 0 || (!loop && decoded < block.size());
         changed_.notify_all();
     }
+}
+
+void MusicChannel::keepAhead(std::span<const Uint8> decoded) {
+    if (taken_ > ahead_.size() / 2) {
+        ahead_.erase(ahead_.begin(), ahead_.begin() + static_cast<std::ptrdiff_t>(taken_));
+        taken_ = 0;
+    }
+    ahead_.insert(ahead_.end(), decoded.begin(), decoded.end());
 }
 
 void MusicChannel::mix(void* channel, Uint8* buffer, int bytes) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <condition_variable>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -36,6 +37,8 @@ private:
     void decodeAhead();
     /// Lets go of the piece once its decoding has paused, with the lock held.
     void letGo(std::unique_lock<std::mutex>& lock);
+    /// With the lock held.
+    void keepAhead(std::span<const Uint8> decoded);
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;

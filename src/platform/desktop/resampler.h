@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <samplerate.h>
+#include <soxr.h>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,7 +22,9 @@ public:
     const std::string& fault() const { return fault_; }
 
 private:
-    std::unique_ptr<SRC_STATE, decltype(&src_delete)> state_;
+    bool process(std::span<const float> in, std::vector<float>& out);
+
+    std::unique_ptr<soxr, decltype(&soxr_delete)> converter_;
     double ratio_;
     std::string fault_;
 };
