@@ -527,6 +527,22 @@ TEST_F(MixerAudioTest, MusicAtAnotherRateKeepsItsLengthToItsEndAndAsItLoops) {
         EXPECT_NEAR(tops[top] - tops[top - 1], kFrames, 1) << "loop " << top;
 }
 
+TEST_F(MixerAudioTest, MusicChangesAlsoWhereTheMixerTakesItFasterThanItDecodes) {
+    // Without a pause between buffers, the disk driver mixes as fast as it can.
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    disk.held["tune.mp3"] = tone("opus");
+    disk.held["other tune.mp3"] = tone("flac");
+    MixerAudio& audio = open("disk");
+    for (int change = 0; change < 20; ++change) {
+        audio.playMusic(change % 2 == 0 ? "tune.mp3" : "other tune.mp3", true);
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.stopMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+}
+
 TEST_F(MixerAudioTest, AskedToEndItDecodesNoMoreAndSaysNothing) {
     disk.held["chime.flac"] = tone("flac");
     disk.held["tune.flac"] = tone("flac");

@@ -96,6 +96,8 @@ std::size_t DeviceSound::ready() const {
 
 std::size_t DeviceSound::take(std::span<Uint8> into) {
     const std::size_t samples = std::min(into.size() / sizeof(Sint16), ready_.size() - taken_);
+    if (samples == 0)
+        return 0;
     std::memcpy(into.data(), ready_.data() + taken_, samples * sizeof(Sint16));
     taken_ += samples;
     return samples * sizeof(Sint16);

@@ -51,10 +51,11 @@ void MusicChannel::stop() {
 }
 
 void MusicChannel::letGo(std::unique_lock<std::mutex>& lock) {
-    changed_.wait(lock, [this] { return !decoding_; });
     piece_ = nullptr;
     ahead_.clear();
     taken_ = 0;
+    // The block that is decoding is dropped; the piece may go once it has been.
+    changed_.wait(lock, [this] { return !decoding_; });
 }
 
 void MusicChannel::pause() {
@@ -85,7 +86,7 @@ void MusicChannel::decodeAhead() {
                       [this] { return closing_ || (piece_ && !ended_ && ahead_.size() - taken_ < kMostHeldAhead); });
         if (closing_)
             return;
-        // Nothing lets go of the piece while it decodes.
+        // Whoever lets go of the piece waits until this block is decoded.
         DeviceSound& piece = *piece_;
         const bool loop = loop_;
         decoding_ = true;
@@ -93,8 +94,10 @@ void MusicChannel::decodeAhead() {
         const std::size_t decoded = piece.stream(block, loop);
         lock.lock();
         decoding_ = false;
-        keepAhead(std::span(block).first(decoded));
-        ended_ = decoded == 0 || (!loop && decoded < block.size());
+        if (piece_ == &piece) {
+            keepAhead(std::span(block).first(decoded));
+            ended_ = decoded == 0 || (!loop && decoded < block.size());
+        }
         changed_.notify_all();
     }
 }
