@@ -1,15 +1,19 @@
 #include "platform/desktop/mixer_audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 #include "engine/files.h"
 #include "platform/art/art_assets.h"
+#include "platform/art/image_file.h"
 #include "support/peak_memory.h"
 #include "support/temporary_folder.h"
 
@@ -48,8 +52,13 @@ struct WaveFormat {
     std::uint16_t bits = 8;
 };
 
-/// A wave file with a data chunk of each of the lengths given, in frames, after any other chunks given.
-std::string waveFile(WaveFormat format, std::initializer_list<std::uint32_t> dataChunks, std::string chunks = {}) {
+/// A 16-bit sample of each frame, the same in every channel.
+using Wave = std::function<std::int16_t(std::uint32_t frame)>;
+
+/// A wave file with a data chunk of each of the lengths given, in frames, after any other chunks given. The samples
+/// are those of `wave`, or else a pattern of bytes.
+std::string waveFile(WaveFormat format, std::initializer_list<std::uint32_t> dataChunks, std::string chunks = {},
+                     const Wave& wave = nullptr) {
     const std::uint32_t frameBytes = format.channels * format.bits / 8;
     chunks.insert(0, chunk("fmt ", littleEndian(1, 2) + littleEndian(format.channels, 2) +
                                        littleEndian(format.rate, 4) + littleEndian(format.rate * frameBytes, 4) +
@@ -58,9 +67,26 @@ std::string waveFile(WaveFormat format, std::initializer_list<std::uint32_t> dat
         std::string samples(frames * frameBytes, '\0');
         for (std::size_t byte = 0; byte < samples.size(); ++byte)
             samples[byte] = static_cast<char>(byte * 37);
+        for (std::uint32_t frame = 0; wave && frame < frames; ++frame)
+            for (int channel = 0; channel < format.channels; ++channel)
+                samples.replace((frame * format.channels + channel) * 2, 2,
+                                littleEndian(static_cast<std::uint16_t>(wave(frame)), 2));
         chunks += chunk("data", std::move(samples));
     }
     return "RIFF" + littleEndian(static_cast<std::uint32_t>(chunks.size() + 4), 4) + "WAVE" + chunks;
+}
+
+constexpr double kToneHertz = 440;
+constexpr double kToneLoudness = 16384;
+
+/// That many seconds of a 16-bit stereo tone at that rate, from silence; a square one for a piece whose turns are to be
+/// found.
+std::string toneAt(std::uint32_t rate, double seconds, double hertz = kToneHertz, bool square = false) {
+    const auto wave = [=](std::uint32_t frame) {
+        const double sine = std::sin(2 * std::numbers::pi * hertz * frame / rate);
+        return static_cast<std::int16_t>(std::lround(kToneLoudness * (square ? (sine < 0 ? -1 : 1) : sine)));
+    };
+    return waveFile({rate, 2, 16}, {static_cast<std::uint32_t>(std::lround(seconds * rate))}, {}, wave);
 }
 
 /// Close to 16 MB of IMA ADPCM in blocks of 256 bytes, each of silence. It is made in place, so that making it takes
@@ -142,6 +168,58 @@ std::string mp3ToneBehindALongTagFrame() {
     constexpr std::uint32_t kClaimedText = 1 + (64 << 10);
     return "ID3\3" + std::string(2, '\0') + bigEndian(11, 4) + "TIT2" + bigEndian(kClaimedText, 4) +
            std::string(3, '\0') + tone("mp3");
+}
+
+/// The check of a FLAC frame's header, which libFLAC trusts before it reads on.
+char flacHeaderCheck(std::string_view header) {
+    unsigned check = 0;
+    for (const char byte : header) {
+        check ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            check = (check & 0x80 ? check << 1 ^ 0x07 : check << 1) & 0xFF;
+    }
+    return static_cast<char>(check);
+}
+
+/// The tone as FLAC, where its frames stop before the one of that number.
+std::string flacToneUpToFrame(int frame) {
+    const std::string flac = tone("flac");
+    // Its frames are of 4,096 samples at 44.1 kHz, so a header holds the sync code, two bytes that say that, the
+    // frame's number in one byte, and the check.
+    for (std::size_t at = flac.find("\xFF\xF8"); at != std::string::npos; at = flac.find("\xFF\xF8", at + 1))
+        if (flac[at + 4] == frame && flacHeaderCheck(flac.substr(at, 5)) == flac[at + 5])
+            return flac.substr(0, at);
+    return flac;
+}
+
+/// After `start`, frames up to `size` bytes, each a header with a right check and a subframe of a reserved type.
+std::string withReservedFlacFrames(std::string start, std::size_t size) {
+    for (int frame = 0; start.size() < size; ++frame) {
+        std::string header = std::string("\xFF\xF8\xC0\x10", 4) + static_cast<char>(frame % 128);
+        start += header + flacHeaderCheck(header) + '\x04';
+    }
+    start.resize(size);
+    return start;
+}
+
+/// The tone's stream information alone, as the last block of metadata.
+std::string flacStreamInformation() {
+    std::string flac = tone("flac").substr(0, kStreamInformation + kStreamInformationBytes);
+    flac[4] = static_cast<char>(flac[4] | 0x80);
+    return flac;
+}
+
+/// An Ogg page of the tone's stream with no packet, whose number skips the one before it.
+std::string oggPageAfterAMissingOne(std::uint32_t number) {
+    std::string page = "OggS" + std::string(2, '\0') + std::string(8, '\xFF') + littleEndian(1, 4) +
+                       littleEndian(2 * number + 1000, 4) + std::string(5, '\0');
+    std::uint32_t check = 0;
+    for (const char byte : page) {
+        check ^= static_cast<std::uint32_t>(static_cast<unsigned char>(byte)) << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            check = check & 0x8000'0000 ? check << 1 ^ 0x04C1'1DB7 : check << 1;
+    }
+    return page.replace(22, 4, littleEndian(check, 4));
 }
 
 class MixerAudioTest : public testing::Test {
@@ -337,6 +415,146 @@ TEST_F(MixerAudioTest, TheMusicIsHeardAtItsVolumeAndNotWhilePaused) {
     EXPECT_EQ(loudestLately(folder), 0);
 }
 
+/// The left channel of all that the disk driver has written.
+std::vector<int> heardOnTheLeft(const TemporaryFolder& folder) {
+    const std::string heard = folder.read("heard");
+    std::vector<int> left;
+    for (std::size_t at = 0; at + 2 * sizeof(std::int16_t) <= heard.size(); at += 2 * sizeof(std::int16_t)) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, heard.data() + at, sizeof sample);
+        left.push_back(sample);
+    }
+    return left;
+}
+
+/// Each stretch of sound, from its first sample that is not silent to its last; 10 ms of silence part them.
+std::vector<std::span<const int>> stretchesOf(const std::vector<int>& heard) {
+    constexpr std::size_t kParting = kSampleRate / 100;
+    std::vector<std::span<const int>> stretches;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    for (std::size_t at = 0; at <= heard.size(); ++at) {
+        if (at < heard.size() && heard[at] == 0)
+            continue;
+        if (at == heard.size() || at - last > kParting) {
+            if (last > first || heard[first] != 0)
+                stretches.push_back(std::span(heard).subspan(first, last - first + 1));
+            first = at;
+        }
+        last = at;
+    }
+    return stretches;
+}
+
+/// The largest second difference of a wave, which a jump shows as a bend far sharper than its own.
+int sharpestBend(std::span<const int> wave) {
+    int sharpest = 0;
+    for (std::size_t at = 1; at + 1 < wave.size(); ++at)
+        sharpest = std::max(sharpest, std::abs(wave[at - 1] - 2 * wave[at] + wave[at + 1]));
+    return sharpest;
+}
+
+/// Within a millisecond.
+constexpr int kFramesOff = kSampleRate / 1000;
+
+TEST_F(MixerAudioTest, AnEffectIsHeardWholeAtEveryRate) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    std::vector<std::pair<std::string, int>> effects;
+    for (const std::uint32_t rate : {8000, 11025, 16000, 22050, 44100, 48000, 96000, 192000})
+        effects.emplace_back(toneAt(rate, 0.1), kSampleRate / 10);
+    effects.emplace_back(tone("opus"), kSampleRate);
+    MixerAudio& audio = open("disk");
+    for (std::size_t effect = 0; effect < effects.size(); ++effect) {
+        const std::string name = std::to_string(effect) + ".mp3";
+        disk.held[name] = effects[effect].first;
+        const SoundId id = audio.playEffect(name);
+        millisecondsHeard([&] { return audio.isEffectPlaying(id); });
+        SDL_Delay(50);
+    }
+    const std::vector<int> heard = heardOnTheLeft(folder);
+    const std::vector<std::span<const int>> stretches = stretchesOf(heard);
+    ASSERT_EQ(stretches.size(), effects.size());
+    for (std::size_t effect = 0; effect < effects.size(); ++effect)
+        EXPECT_NEAR(stretches[effect].size(), effects[effect].second, kFramesOff) << "effect " << effect;
+}
+
+TEST_F(MixerAudioTest, MusicAtEveryRateIsHeardWithoutAJump) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    MixerAudio& audio = open("disk");
+    // The bend of a tone of 440 Hz at the device's rate, for each step of its loudness.
+    const double ownBend = std::pow(2 * std::sin(std::numbers::pi * kToneHertz / kSampleRate), 2);
+    for (const std::uint32_t rate : {8000, 16000, 44100, 48000, 192000}) {
+        SCOPED_TRACE(rate);
+        const std::string name = std::to_string(rate) + ".mp3";
+        disk.held[name] = toneAt(rate, 2);
+        audio.playMusic(name, true);
+        SDL_Delay(500);
+        const std::vector<int> heard = heardOnTheLeft(folder);
+        // A few blocks of the decoder, all of this piece.
+        const std::span<const int> lately = std::span(heard).last(8192);
+        const int loudest = std::ranges::max(lately, {}, [](int sample) { return std::abs(sample); });
+        EXPECT_GT(std::abs(loudest), kToneLoudness / 2);
+        EXPECT_LT(sharpestBend(lately), 1.5 * ownBend * std::abs(loudest) + 2);
+    }
+}
+
+TEST_F(MixerAudioTest, MusicAtAnotherRateKeepsItsLengthToItsEndAndAsItLoops) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    // Rising at its top, and falling halfway.
+    disk.held["tune.mp3"] = toneAt(48000, 0.25, 4, /*square*/ true);
+    constexpr int kFrames = kSampleRate / 4;
+    MixerAudio& audio = open("disk");
+    audio.playMusic("tune.mp3", false);
+    millisecondsHeard([&] { return audio.isMusicPlaying(); });
+    SDL_Delay(50);
+    EXPECT_NEAR(stretchesOf(heardOnTheLeft(folder)).back().size(), kFrames, kFramesOff);
+
+    audio.playMusic("tune.mp3", true);
+    SDL_Delay(1500);
+    audio.stopMusic();
+    SDL_Delay(50);
+    const std::vector<int> heard = heardOnTheLeft(folder);
+    const std::span<const int> looped = stretchesOf(heard).back();
+    std::vector<std::size_t> tops;
+    for (std::size_t at = 1; at < looped.size(); ++at)
+        if (looped[at - 1] < 0 && looped[at] >= 0)
+            tops.push_back(at);
+    ASSERT_GE(tops.size(), 3u);
+    for (std::size_t top = 1; top < tops.size(); ++top)
+        EXPECT_NEAR(tops[top] - tops[top - 1], kFrames, 1) << "loop " << top;
+}
+
+TEST_F(MixerAudioTest, MusicChangesAlsoWhereTheMixerTakesItFasterThanItDecodes) {
+    // Without a pause between buffers, the disk driver mixes as fast as it can.
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    disk.held["tune.mp3"] = tone("opus");
+    disk.held["other tune.mp3"] = tone("flac");
+    MixerAudio& audio = open("disk");
+    for (int change = 0; change < 20; ++change) {
+        audio.playMusic(change % 2 == 0 ? "tune.mp3" : "other tune.mp3", true);
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.stopMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+TEST_F(MixerAudioTest, AskedToEndItDecodesNoMoreAndSaysNothing) {
+    disk.held["chime.flac"] = tone("flac");
+    disk.held["tune.flac"] = tone("flac");
+    MixerAudio& audio = open();
+    art::stopDecoding();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(audio.playEffect("chime.flac"), 0u);
+    audio.playMusic("tune.flac", true);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 struct HostileSound {
     const char* what;
     /// Made as the test runs, so that large ones take no memory from the tests that come before.
@@ -382,13 +600,42 @@ std::vector<HostileSound> hostileSounds() {
                  return flacToneWith(kVorbisCommentBlock, vorbisComment({"LOOPSTART=1000", "LOOPEND=2000"}));
              },
              nullptr},
-            {"an MP3 whose ID3v2 frame is longer than its tag", mp3ToneBehindALongTagFrame, nullptr}};
+            {"an MP3 whose ID3v2 frame is longer than its tag", mp3ToneBehindALongTagFrame, nullptr},
+            {"a FLAC with an ID3v1 tag after its last frame",
+             [] { return tone("flac") + "TAG" + std::string(125, ' '); }, nullptr},
+            {"a FLAC of 8 MB with no whole frame",
+             [] {
+                 std::string flac = flacStreamInformation();
+                 return flac + std::string((8 << 20) - flac.size(), '\0');
+             },
+             "something other than a frame comes between its frames"},
+            {"a FLAC whose metadata is followed by frames with a right header and a reserved subframe",
+             [] { return withReservedFlacFrames(flacStreamInformation(), 16 << 20); },
+             "a frame of it holds what no encoder writes"}};
+}
+
+/// Files that sound for a while and are then damaged up to their end.
+std::vector<HostileSound> damagedMidway() {
+    return {{"a FLAC of 0.3 s, then frames with a right header and a reserved subframe",
+             [] { return withReservedFlacFrames(flacToneUpToFrame(3), 16 << 20); },
+             "a frame of it holds what no encoder writes"},
+            {"an Opus of a second, then pages that each follow a missing one",
+             [] {
+                 std::string opus = tone("opus");
+                 for (std::uint32_t page = 0; opus.size() < (4 << 20); ++page)
+                     opus += oggPageAfterAMissingOne(page);
+                 return opus;
+             },
+             "a page of it is missing or garbled"},
+            {"an Opus of a second, then 8 MB of nothing", [] { return tone("opus") + std::string(8 << 20, '\0'); },
+             "it reads more of its file than a valid one needs for its sound"}};
 }
 
 /// Those, and those whose cost shows only as an effect: more sound than one may hold, and a claim whose memory is
 /// counted once the decoder gives it back.
 std::vector<HostileSound> hostileEffects() {
     std::vector<HostileSound> effects = hostileSounds();
+    std::ranges::copy(damagedMidway(), std::back_inserter(effects));
     effects.push_back({"a WAV whose data chunk claims 4 GB",
                        [] {
                            return waveFileClaiming({22050, 1, 16}, 2000, 0xFFFF'FFF0);
@@ -438,12 +685,28 @@ TEST_P(HostileMusicTest, IsPassedOverOrLoopsAtLittleCost) {
     EXPECT_LT(peakMemory() - before, kMostMemoryForASound);
 }
 
+class DamagedMusicTest : public MixerAudioTest, public testing::WithParamInterface<HostileSound> {};
+
+TEST_P(DamagedMusicTest, EndsAtTheDamageWithAWarningAndLoopsWithoutReadingItAgain) {
+    disk.held["beep.mp3"] = GetParam().bytes();
+    MixerAudio& audio = open();
+    testing::internal::CaptureStderr();
+    audio.playMusic("beep.mp3", true);
+    SDL_Delay(2500);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    const std::string warning = "the sound file beep.mp3 ends after ";
+    EXPECT_THAT(errors, HasSubstr(" s of its sound: " + std::string(GetParam().fault)));
+    EXPECT_EQ(errors.find(warning), errors.rfind(warning)) << errors;
+    EXPECT_TRUE(audio.isMusicPlaying());
+}
+
 std::string rowNumber(const testing::TestParamInfo<HostileSound>& row) {
     return std::to_string(row.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outside, HostileEffectTest, testing::ValuesIn(hostileEffects()), rowNumber);
 INSTANTIATE_TEST_SUITE_P(Outside, HostileMusicTest, testing::ValuesIn(hostileSounds()), rowNumber);
+INSTANTIATE_TEST_SUITE_P(Outside, DamagedMusicTest, testing::ValuesIn(damagedMidway()), rowNumber);
 
 } // namespace
 } // namespace quillan

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <SDL.h>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "platform/desktop/resampler.h"
 #include "platform/desktop/sound_decoder.h"
 
 namespace quillan {
@@ -37,16 +40,32 @@ public:
     /// Decoded since the top.
     double seconds() const;
     const std::string& fault() const;
+    /// Called once, where the sound turns out to be damaged after it has given some of itself, which ends there.
+    void onDamage(std::function<void(const std::string& fault, double seconds)> note) { noteDamage_ = std::move(note); }
 
 private:
     bool rewind();
+    /// Moves what SDL has converted on to the samples that are ready, through the resampler where the rates differ.
+    bool keepConverted(bool last);
 
     std::unique_ptr<SoundDecoder> decoder_;
-    SDL_AudioStream* conversion_;
+    /// SDL turns the decoder's samples into stereo floats at the decoder's rate, and the resampler changes the rate.
+    SDL_AudioStream* toStereo_;
+    std::optional<Resampler> resampler_;
     std::vector<Uint8> block_;
+    std::vector<float> stereo_;
+    std::vector<float> resampled_;
+    /// Of those, the first `taken_` have been handed out.
+    std::vector<Sint16> ready_;
+    std::size_t taken_ = 0;
     std::uint64_t frames_ = 0;
+    /// Where the sound was found damaged, at which it ends from then on, without reading the damage again.
+    std::optional<std::uint64_t> damagedAt_;
+    std::function<void(const std::string&, double)> noteDamage_;
     /// Since the decoder could not go back to the top.
     bool lost_ = false;
+    /// Since all was made ready, until the sound starts again.
+    bool finished_ = false;
     std::string fault_;
 };
 

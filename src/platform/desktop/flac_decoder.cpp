@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/desktop/sound_file.h"
@@ -19,6 +20,8 @@ struct FlacStream {
     std::vector<Sint32> samples;
     std::size_t next = 0;
     bool framesDisagree = false;
+    /// What libFLAC first found damaged, after which nothing more is read or taken.
+    std::optional<FLAC__StreamDecoderErrorStatus> damage;
 };
 
 FlacStream& streamOf(void* client) {
@@ -27,6 +30,8 @@ FlacStream& streamOf(void* client) {
 
 FLAC__StreamDecoderReadStatus readFrom(const FLAC__StreamDecoder*, FLAC__byte into[], std::size_t* bytes,
                                        void* client) {
+    if (streamOf(client).damage)
+        return FLAC__STREAM_DECODER_READ_STATUS_ABORT;
     *bytes = streamOf(client).file.read(into, *bytes);
     return *bytes == 0 ? FLAC__STREAM_DECODER_READ_STATUS_END_OF_STREAM : FLAC__STREAM_DECODER_READ_STATUS_CONTINUE;
 }
@@ -40,6 +45,8 @@ FLAC__StreamDecoderWriteStatus take(const FLAC__StreamDecoder*, const FLAC__Fram
                                     const FLAC__int32* const channels[], void* client) {
     FlacStream& stream = streamOf(client);
     const FLAC__FrameHeader& header = frame->header;
+    if (stream.damage)
+        return FLAC__STREAM_DECODER_WRITE_STATUS_ABORT;
     if (!stream.format || static_cast<int>(header.channels) != stream.format->channels ||
         static_cast<int>(header.sample_rate) != stream.format->rate) {
         stream.framesDisagree = true;
@@ -62,8 +69,36 @@ void noteFormat(const FLAC__StreamDecoder*, const FLAC__StreamMetadata* metadata
                                static_cast<int>(information.sample_rate)};
 }
 
-/// Damage is either skipped by libFLAC, which finds the next frame, or ends the stream.
-void passDamage(const FLAC__StreamDecoder*, FLAC__StreamDecoderErrorStatus, void*) {}
+/// libFLAC would search on through the rest of the file for a frame that is whole, at some cost for each byte, so
+/// the sound ends at its damage.
+void noteDamage(const FLAC__StreamDecoder*, FLAC__StreamDecoderErrorStatus status, void* client) {
+    if (!streamOf(client).damage)
+        streamOf(client).damage = status;
+}
+
+const char* problemOf(FLAC__StreamDecoderErrorStatus damage) {
+    switch (damage) {
+    case FLAC__STREAM_DECODER_ERROR_STATUS_LOST_SYNC:
+        return "something other than a frame comes between its frames";
+    case FLAC__STREAM_DECODER_ERROR_STATUS_BAD_HEADER:
+        return "a frame header of it is garbled";
+    case FLAC__STREAM_DECODER_ERROR_STATUS_FRAME_CRC_MISMATCH:
+        return "a frame of it fails its checksum";
+    case FLAC__STREAM_DECODER_ERROR_STATUS_UNPARSEABLE_STREAM:
+        return "a frame of it holds what no encoder writes";
+    default:
+        return "its metadata is garbled";
+    }
+}
+
+/// Why libFLAC stopped, where it did not reach the end.
+std::string problemOf(const FLAC__StreamDecoder* decoder, const FlacStream& stream) {
+    if (stream.damage)
+        return problemOf(*stream.damage);
+    if (stream.framesDisagree)
+        return "its frames disagree with its stream information";
+    return FLAC__stream_decoder_get_resolved_state_string(decoder);
+}
 
 using Decoder = std::unique_ptr<FLAC__StreamDecoder, decltype(&FLAC__stream_decoder_delete)>;
 
@@ -71,6 +106,7 @@ using Decoder = std::unique_ptr<FLAC__StreamDecoder, decltype(&FLAC__stream_deco
 /// among them, are skipped unread.
 bool readMetadata(FLAC__StreamDecoder* decoder, FlacStream& stream) {
     stream.format.reset();
+    stream.damage.reset();
     return stream.file.seek(0) && FLAC__stream_decoder_process_until_end_of_metadata(decoder) && stream.format;
 }
 
@@ -106,12 +142,11 @@ private:
         // libFLAC returns after each frame, or after a block of metadata, of which a stream has few.
         constexpr int kMostStepsWithoutSound = 1024;
         for (int step = 0; step < kMostStepsWithoutSound && stream_->next == stream_->samples.size(); ++step) {
-            const FLAC__StreamDecoderState state = FLAC__stream_decoder_get_state(decoder_.get());
-            if (state == FLAC__STREAM_DECODER_END_OF_STREAM)
+            const bool failed = stream_->framesDisagree || stream_->damage;
+            if (!failed && FLAC__stream_decoder_get_state(decoder_.get()) == FLAC__STREAM_DECODER_END_OF_STREAM)
                 return false;
-            if (stream_->framesDisagree || !FLAC__stream_decoder_process_single(decoder_.get())) {
-                fault_ = stream_->framesDisagree ? "its frames disagree with its stream information"
-                                                 : FLAC__stream_decoder_get_resolved_state_string(decoder_.get());
+            if (failed || !FLAC__stream_decoder_process_single(decoder_.get())) {
+                fault_ = problemOf(decoder_.get(), *stream_);
                 return false;
             }
         }
@@ -125,17 +160,27 @@ private:
 
 } // namespace
 
+/// libFLAC would take an ID3v1 tag after the last frame for damage, and some taggers add one.
+void endBeforeATag(SoundFile& file) {
+    constexpr std::size_t kTag = 128;
+    char tag[3] = {};
+    if (file.size() >= kTag && file.seek(file.size() - kTag) && file.read(tag, sizeof tag) == sizeof tag &&
+        std::string_view(tag, sizeof tag) == "TAG")
+        file.endAt(file.size() - kTag);
+}
+
 OpenedSound openFlac(std::unique_ptr<FileStream> bytes) {
     auto file = std::make_unique<SoundFile>(std::move(bytes));
+    endBeforeATag(*file);
     auto stream = std::make_unique<FlacStream>(FlacStream{.file = *file});
     Decoder decoder(FLAC__stream_decoder_new(), FLAC__stream_decoder_delete);
     if (!decoder ||
         FLAC__stream_decoder_init_stream(decoder.get(), readFrom, nullptr, nullptr, nullptr, isAtEnd, take, noteFormat,
-                                         passDamage, stream.get()) != FLAC__STREAM_DECODER_INIT_STATUS_OK)
+                                         noteDamage, stream.get()) != FLAC__STREAM_DECODER_INIT_STATUS_OK)
         return {nullptr, "the FLAC decoder cannot start"};
     if (!readMetadata(decoder.get(), *stream))
-        return {nullptr, stream->format ? FLAC__stream_decoder_get_resolved_state_string(decoder.get())
-                                        : "it has no stream information"};
+        return {nullptr,
+                stream->format || stream->damage ? problemOf(decoder.get(), *stream) : "it has no stream information"};
     return {std::make_unique<FlacDecoder>(std::move(file), std::move(stream), std::move(decoder))};
 }
 

@@ -10,6 +10,7 @@
 #include "engine/format.h"
 #include "engine/log.h"
 #include "platform/art/art_assets.h"
+#include "platform/art/image_file.h"
 #include "platform/desktop/device_sound.h"
 
 namespace quillan {
@@ -24,8 +25,6 @@ constexpr Uint64 kMillisecondsApart = 40;
 /// Room for the longest effect in stereo in the widest samples that are read, and for its headers and tags.
 constexpr std::size_t kLargestEffectFile = 16 << 20;
 static_assert(kLargestEffectFile > std::size_t{MixerAudio::kLongestEffectSeconds} * kHighestRate * 2 * sizeof(Sint32));
-// An effect is decoded whole within what its decoder may read for one buffer.
-static_assert(kLargestEffectFile < SoundFile::kMostBytesForABuffer);
 constexpr const char* kNoSound = "it holds no sound";
 
 /// Discards standard error for as long as it lives. Sound libraries complain there at length when they find no card.
@@ -57,8 +56,14 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * kFullVolume);
 }
 
+/// Once the game is asked to end, files read as empty, and that is no fault of theirs.
+void warn(const std::string& message) {
+    if (!art::decodingStopped())
+        logWarning(message);
+}
+
 void passOver(std::string_view name, const std::string& why) {
-    logWarning("the sound file " + std::string(name) + " is passed over: " + why);
+    warn("the sound file " + std::string(name) + " is passed over: " + why);
 }
 
 /// The whole of an effect from a file in the device's format; empty where there is none, or where it is passed over.
@@ -106,6 +111,10 @@ std::unique_ptr<DeviceSound> openPiece(std::string_view name, ArtAssets& art) {
         fault = std::move(opened.fault);
         if (opened.decoder) {
             auto piece = std::make_unique<DeviceSound>(std::move(opened.decoder));
+            piece->onDamage([name = std::string(name)](const std::string& fault, double seconds) {
+                warn(format("the sound file %s ends after %.2f s of its sound: %s", name.c_str(), seconds,
+                            fault.c_str()));
+            });
             // A piece that gives no sound from the start is taken to be damaged; what it gave plays from its top.
             if (piece->convertBlock())
                 return piece;

@@ -24,6 +24,8 @@ const char* problemOf(int error) {
         return "it needs what the Opus decoder does not do";
     case OP_EBADPACKET:
         return "a packet of it does not decode";
+    case OP_HOLE:
+        return "a page of it is missing or garbled";
     default:
         return "its Ogg stream is damaged";
     }
@@ -53,9 +55,6 @@ public:
             const std::size_t room = std::min<std::size_t>((into.size() - filled) / sizeof(opus_int16), INT_MAX);
             const int frames = op_read_stereo(opus_.get(), reinterpret_cast<opus_int16*>(into.data() + filled),
                                               static_cast<int>(room));
-            // A hole is a page lost, after which the stream goes on.
-            if (frames == OP_HOLE)
-                continue;
             if (frames < 0)
                 fault_ = problemOf(frames);
             if (frames <= 0)

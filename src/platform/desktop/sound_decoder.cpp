@@ -84,10 +84,17 @@ private:
 
 OpenedSound openSound(std::unique_ptr<FileStream> file) {
     OpenedSound sound = openByFormat(std::move(file));
-    if (sound.decoder)
-        if (std::string problem = formatProblem(sound.decoder->format()); !problem.empty())
-            return {nullptr, std::move(problem)};
+    if (!sound.decoder)
+        return sound;
+    if (std::string problem = formatProblem(sound.decoder->format()); !problem.empty())
+        return {nullptr, std::move(problem)};
+    sound.decoder->allowOnlyForSound();
     return sound;
+}
+
+const std::string& SoundDecoder::fault() const {
+    static const std::string kCutShort = "it reads more of its file than a valid one needs for its sound";
+    return fault_.empty() && file_ && file_->isCutShort() ? kCutShort : fault_;
 }
 
 std::unique_ptr<SoundDecoder> decoderOf(Pcm samples) {

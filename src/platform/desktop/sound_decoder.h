@@ -16,13 +16,20 @@ inline constexpr int kMostChannels = 8;
 inline constexpr int kLowestRate = 8000;
 inline constexpr int kHighestRate = 192000;
 
+/// What a valid file of the widest format needs for a second of sound: FLAC of as many channels of 32 bits at the
+/// highest rate, stored as they are, and the headers of its frames.
+inline constexpr std::uint64_t kMostBytesForASecond = std::uint64_t{kHighestRate} * kMostChannels * 4 * 17 / 16;
+/// What it needs for its longest frame, of 65,535 samples, before it gives any of them; and room for what the
+/// libraries read ahead.
+inline constexpr std::uint64_t kMostBytesAhead = 65'535 * kMostChannels * 4 + (1 << 20);
+
 /// The samples that a decoder gives: whole frames of interleaved channels, in one of SDL's formats.
 struct SoundFormat {
     SDL_AudioFormat samples;
     int channels;
     int rate;
 
-    std::size_t frameBytes() const { return channels * SDL_AUDIO_BITSIZE(samples) / 8; }
+    constexpr std::size_t frameBytes() const { return channels * SDL_AUDIO_BITSIZE(samples) / 8; }
     bool operator==(const SoundFormat&) const = default;
 };
 
@@ -36,17 +43,28 @@ public:
     virtual ~SoundDecoder() = default;
 
     const SoundFormat& format() const { return format_; }
-    /// From now on it may read as much of its file again as for one buffer of the device.
-    void allowAnotherBuffer() {
+    /// It may read as much of its file as comes before the sound: for a start from the top.
+    void allowTheTop() {
         if (file_)
-            file_->allowAnotherBuffer();
+            file_->allow(SoundFile::kMostBytesAtTheTop);
+    }
+    /// From then on, it may read only what a valid file of the widest format needs for the sound that it gives, and
+    /// for one frame more. So a damaged stretch ends the sound as soon as it has cost that much.
+    void allowOnlyForSound() {
+        if (file_)
+            file_->allow(kMostBytesAhead);
+    }
+    /// After it has given that many frames.
+    void gave(std::uint64_t frames) {
+        if (file_)
+            file_->allowMore(frames * kMostBytesForASecond / format_.rate, kMostBytesAhead);
     }
     /// Fills `into` with whole frames and says how many bytes it filled: 0 only at the end of the sound.
     virtual std::size_t read(std::span<Uint8> into) = 0;
     /// Goes back to the first frame; false where the file no longer opens, after which it is not to be read again.
     virtual bool rewind() = 0;
     /// Why the sound ended before its file did; empty after a clean end.
-    const std::string& fault() const { return fault_; }
+    const std::string& fault() const;
 
 protected:
     const SoundFormat format_;

@@ -25,7 +25,7 @@ constexpr int kEndingSignals[] = {SIGTERM, SIGINT};
 
 volatile std::sig_atomic_t endWasAsked = 0;
 
-/// The game ends after the frame, so the pictures that are decoding for it give up.
+/// The game ends after the frame, so the pictures and sounds that are decoding for it give up.
 void askToEnd(int) {
     endWasAsked = 1;
     art::stopDecoding();
