@@ -178,7 +178,7 @@ protected:
         if (!other_user::canStandIn())
             GTEST_SKIP() << "only root can stand in for another user";
         fs::permissions(folder.path(), fs::perms(0755));
-        for (const char* inside : {"cloud", "shared", "home/config"})
+        for (const char* inside : {"cloud", "theirs", "home/config"})
             fs::create_directories(folder / inside);
         other_user::share(folder / "cloud");
         folder.write("home/profile", kProfile);
@@ -202,8 +202,8 @@ TEST_F(SharedCloudFolder, OnlyTheLinksOfThePlayerOrOfTheOwnerOfTheirFolderAreFol
          [&](const TemporaryFolder& at) { others(at / "home/config/x", at / "cloud/Doc.txt"); }, false},
         {"the player's link to another user's",
          [&](const TemporaryFolder& at) {
-             own("../shared/Doc.txt", at / "cloud/Doc.txt");
-             others(at / "home/profile", at / "shared/Doc.txt");
+             own("../theirs/Doc.txt", at / "cloud/Doc.txt");
+             others(at / "home/profile", at / "theirs/Doc.txt");
          },
          false},
         {"another user's link as a folder on the way",
@@ -220,14 +220,14 @@ TEST_F(SharedCloudFolder, OnlyTheLinksOfThePlayerOrOfTheOwnerOfTheirFolderAreFol
          true},
         {"a link of the owner of its folder",
          [&](const TemporaryFolder& at) {
-             own("../shared/Doc.txt", at / "cloud/Doc.txt");
-             ASSERT_EQ(chown((at / "shared").c_str(), other_user::kId, other_user::kGroup), 0);
-             others(at / "home/profile", at / "shared/Doc.txt");
+             own("../theirs/Doc.txt", at / "cloud/Doc.txt");
+             ASSERT_EQ(chown((at / "theirs").c_str(), other_user::kId, other_user::kGroup), 0);
+             others(at / "home/profile", at / "theirs/Doc.txt");
          },
          true},
     };
     for (const auto& [chain, make, followed] : rows) {
-        for (const char* made : {"cloud/Doc.txt", "cloud/sub", "shared/Doc.txt", "home/config/x"})
+        for (const char* made : {"cloud/Doc.txt", "cloud/sub", "theirs/Doc.txt", "home/config/x"})
             fs::remove(folder / made);
         folder.write("home/profile", kProfile);
         make(folder);
@@ -275,9 +275,10 @@ TEST_F(SharedCloudFolder, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysReachesNo
 }
 
 TEST_F(SharedCloudFolder, DocumentsKeptInASharedSaveFolderAreNotWhereAnotherUsersLinkLeads) {
-    other_user::share(folder / "shared");
-    other_user::makeLink(folder / "home", folder / "shared/cloud");
-    const DesktopShell desktop(folder / "shared", "");
+    fs::create_directories(folder / "save");
+    other_user::share(folder / "save");
+    other_user::makeLink(folder / "home", folder / "save/cloud");
+    const DesktopShell desktop(folder / "save", "");
     testing::internal::CaptureStderr();
     demoClass::signIn();
     runFrames();
