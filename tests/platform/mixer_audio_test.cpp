@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <numbers>
+#include <numeric>
 #include <sstream>
 
 #include "engine/files.h"
@@ -127,11 +128,16 @@ std::string heldNote() {
     return {bytes, sizeof bytes - 1};
 }
 
+/// A file that the build made with the tools that players use.
+std::string madeSound(const std::string& name) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(QUILLAN_SOUNDS_FOLDER "/" + name, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
 /// One second of a tone, in stereo at 44.1 kHz, as the encoder of its format made it.
 std::string tone(std::string_view format) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(std::string(QUILLAN_SOUNDS_FOLDER "/tone.") + std::string(format), std::ios::binary).rdbuf();
-    return bytes.str();
+    return madeSound("tone." + std::string(format));
 }
 
 /// Where the stream information of a FLAC file begins, after its signature and the block's header, and how long it is.
@@ -415,16 +421,20 @@ TEST_F(MixerAudioTest, TheMusicIsHeardAtItsVolumeAndNotWhilePaused) {
     EXPECT_EQ(loudestLately(folder), 0);
 }
 
-/// The left channel of all that the disk driver has written.
-std::vector<int> heardOnTheLeft(const TemporaryFolder& folder) {
-    const std::string heard = folder.read("heard");
+/// The left channel of a raw file of 16-bit stereo.
+std::vector<int> leftOf(std::string_view raw) {
     std::vector<int> left;
-    for (std::size_t at = 0; at + 2 * sizeof(std::int16_t) <= heard.size(); at += 2 * sizeof(std::int16_t)) {
+    for (std::size_t at = 0; at + 2 * sizeof(std::int16_t) <= raw.size(); at += 2 * sizeof(std::int16_t)) {
         std::int16_t sample = 0;
-        std::memcpy(&sample, heard.data() + at, sizeof sample);
+        std::memcpy(&sample, raw.data() + at, sizeof sample);
         left.push_back(sample);
     }
     return left;
+}
+
+/// The left channel of all that the disk driver has written.
+std::vector<int> heardOnTheLeft(const TemporaryFolder& folder) {
+    return leftOf(folder.read("heard"));
 }
 
 /// Each stretch of sound, from its first sample that is not silent to its last; 10 ms of silence part them.
@@ -477,6 +487,50 @@ TEST_F(MixerAudioTest, AnEffectIsHeardWholeAtEveryRate) {
     ASSERT_EQ(stretches.size(), effects.size());
     for (std::size_t effect = 0; effect < effects.size(); ++effect)
         EXPECT_NEAR(stretches[effect].size(), effects[effect].second, kFramesOff) << "effect " << effect;
+}
+
+/// How far `heard` strays from `expected` at its best gain and alignment, as a share of either: a part that either
+/// lacks counts whole.
+double strayingFrom(std::span<const int> heard, std::span<const int> expected) {
+    constexpr int kMostShift = 32;
+    const auto energy = [](std::span<const int> wave) {
+        return std::transform_reduce(wave.begin(), wave.end(), 0.0, std::plus<>(),
+                                     [](int sample) { return static_cast<double>(sample) * sample; });
+    };
+    const double heardEnergy = energy(heard);
+    const double expectedEnergy = energy(expected);
+    double least = 1;
+    for (int shift = -kMostShift; shift <= kMostShift; ++shift) {
+        double both = 0;
+        for (std::size_t at = 0; at < heard.size(); ++at)
+            if (const std::ptrdiff_t other = static_cast<std::ptrdiff_t>(at) + shift;
+                other >= 0 && other < std::ssize(expected))
+                both += static_cast<double>(heard[at]) * expected[other];
+        // What is left of either once the best multiple of the other is taken from it.
+        least = std::min(least, std::sqrt(std::max(0.0, 1 - both * both / (heardEnergy * expectedEnergy))));
+    }
+    return least;
+}
+
+TEST_F(MixerAudioTest, AnEffectAtAnotherRateIsHeardAsSoxResamplesIt) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    MixerAudio& audio = open("disk");
+    const std::vector<int> rates = {8000, 48000, 192000};
+    for (const int rate : rates) {
+        const std::string name = "chirp-" + std::to_string(rate);
+        disk.held[name + ".mp3"] = madeSound(name + ".wav");
+        const SoundId id = audio.playEffect(name + ".mp3");
+        millisecondsHeard([&] { return audio.isEffectPlaying(id); });
+        SDL_Delay(50);
+    }
+    const std::vector<int> heard = heardOnTheLeft(folder);
+    const std::vector<std::span<const int>> stretches = stretchesOf(heard);
+    ASSERT_EQ(stretches.size(), rates.size());
+    for (std::size_t effect = 0; effect < rates.size(); ++effect) {
+        const std::vector<int> bySox = leftOf(madeSound("chirp-" + std::to_string(rates[effect]) + ".raw"));
+        EXPECT_LT(strayingFrom(stretches[effect], bySox), 0.01) << rates[effect] << " Hz";
+    }
 }
 
 TEST_F(MixerAudioTest, MusicAtEveryRateIsHeardWithoutAJump) {
