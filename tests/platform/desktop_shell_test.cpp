@@ -188,7 +188,7 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(SharedCloudFolder, OnlyTheLinksOfThePlayerOrOfTheOwnerOfTheirFolderAreFollowed) {
+TEST_F(SharedCloudFolder, OnlyThePlayersLinksAreFollowed) {
     const auto own = [](const std::string& target, const std::string& link) { fs::create_symlink(target, link); };
     const auto others = other_user::makeLink;
     const struct {
@@ -218,13 +218,14 @@ TEST_F(SharedCloudFolder, OnlyTheLinksOfThePlayerOrOfTheOwnerOfTheirFolderAreFol
              own("../home", at / "cloud/sub");
          },
          true},
+        // The owner of a folder may replace what is in it, but their links lead the player's writes nowhere else.
         {"a link of the owner of its folder",
          [&](const TemporaryFolder& at) {
              own("../theirs/Doc.txt", at / "cloud/Doc.txt");
              ASSERT_EQ(chown((at / "theirs").c_str(), other_user::kId, other_user::kGroup), 0);
-             others(at / "home/profile", at / "theirs/Doc.txt");
+             others(at / "home/config/x", at / "theirs/Doc.txt");
          },
-         true},
+         false},
     };
     for (const auto& [chain, make, followed] : rows) {
         for (const char* made : {"cloud/Doc.txt", "cloud/sub", "theirs/Doc.txt", "home/config/x"})
@@ -278,13 +279,59 @@ TEST_F(SharedCloudFolder, DocumentsKeptInASharedSaveFolderAreNotWhereAnotherUser
     fs::create_directories(folder / "save");
     other_user::share(folder / "save");
     other_user::makeLink(folder / "home", folder / "save/cloud");
-    const DesktopShell desktop(folder / "save", "");
+    const HeldFolder save = reachFolder(folder / "save", false);
+    const DesktopShell desktop(&save, "");
     testing::internal::CaptureStderr();
     demoClass::signIn();
     runFrames();
     DataSave::SaveGlobalData();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cloud is a link that another user made"));
     EXPECT_EQ(namesIn(folder / "home"), (std::set<std::string>{"config", "profile"}));
+}
+
+TEST_F(SharedCloudFolder, DocumentsGoToTheFolderReachedWhateverTakesItsNameSince) {
+    // The player's own documents elsewhere, to which a link in place of the cloud folder, or of the save folder that
+    // keeps it, would lead the writes.
+    CloudFolder(folder / "home/game/cloud").write("GlobalData", {{"GameCoin", 777777}});
+    const struct {
+        const char* swapped;
+        const char* leadsTo;
+    } rows[] = {{"cloud", "home/game/cloud"}, {"save", "home/game"}};
+    for (const auto& [swapped, leadsTo] : rows) {
+        const HeldFolder save = reachFolder(folder / "save", true);
+        CloudFolder cloud =
+            swapped == std::string("save") ? CloudFolder("cloud", &save) : CloudFolder(folder / "cloud");
+        fs::rename(folder / swapped, folder / "away");
+        other_user::makeLink(folder / leadsTo, folder / swapped);
+        EXPECT_TRUE(cloud.write("GlobalData", kDocument)) << swapped;
+        EXPECT_EQ(cloud.read("GlobalData").document, kDocument) << swapped;
+        EXPECT_EQ(CloudFolder(folder / "home/game/cloud").read("GlobalData").document,
+                  (CloudDocument{{"GameCoin", 777777}}))
+            << swapped;
+        const std::string moved = folder / (swapped == std::string("save") ? "away/cloud" : "away");
+        EXPECT_EQ(CloudFolder(moved).read("GlobalData").document, kDocument) << swapped;
+        fs::remove(folder / swapped);
+        fs::remove_all(folder / "away");
+    }
+}
+
+TEST_F(SharedCloudFolder, TheFolderIsReachedByThePlayersLinksAloneAndMadeForThePlayerAlone) {
+    other_user::makeLink(folder / "home/config", folder / "cloud/game");
+    testing::internal::CaptureStderr();
+    CloudFolder linked(folder / "cloud/game/documents");
+    EXPECT_FALSE(linked.write("Doc", kDocument));
+    EXPECT_EQ(linked.read("Doc").outcome, Outcome::Failed);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(folder / "cloud/game is a link that another user made"));
+    EXPECT_EQ(namesIn(folder / "home/config"), std::set<std::string>{});
+
+    const mode_t mask = umask(022);
+    const CloudFolder given(folder / "new/documents");
+    const HeldFolder save = reachFolder(folder / "save", true);
+    const CloudFolder inside("cloud", &save);
+    umask(mask);
+    for (const char* made : {"new", "new/documents", "save/cloud"})
+        EXPECT_EQ(fs::status(folder / made).permissions(), fs::perms(0700)) << made;
 }
 
 TEST(CloudFolder, AWriteRemovesTheDraftsThatKilledWritersLeftAndNoOthers) {
@@ -408,7 +455,8 @@ TEST(DesktopShell, ADamagedDocumentIsLeftAsItIs) {
     const TemporaryFolder save;
     fs::create_directory(save / "cloud");
     save.write("cloud/GlobalData.txt", "damaged");
-    const DesktopShell desktop(save.path(), "");
+    const HeldFolder held = reachFolder(save.path(), false);
+    const DesktopShell desktop(&held, "");
 
     demoClass::signIn();
     runFrames();
@@ -418,7 +466,7 @@ TEST(DesktopShell, ADamagedDocumentIsLeftAsItIs) {
 }
 
 TEST(DesktopShell, NothingStandsInThePlayersWay) {
-    const DesktopShell desktop("", "");
+    const DesktopShell desktop(nullptr, "");
     EXPECT_TRUE(demoClass::CheckInternetConnection());
     EXPECT_FALSE(demoClass::downloadAllTruck(true) || demoClass::isNewVersionOfAppInstalled());
 

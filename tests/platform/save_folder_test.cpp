@@ -1,16 +1,23 @@
 #include "platform/storage/save_folder.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/format.h"
+#include "platform/storage/links.h"
 #include "support/child_process.h"
 #include "support/other_user.h"
 #include "support/temporary_folder.h"
@@ -34,6 +41,21 @@ StoredValues frameOf(int number) {
     for (int key = 0; key < kKeysPerFrame; ++key)
         values.emplace(format("a key long enough to spread a frame over many pages %d", key), number);
     return values;
+}
+
+/// The other user, over and over, takes FOLDER away, puts their link to TARGET in its place, and brings it back.
+ChildProcess swappedForALink(const std::string& folder, const std::string& target) {
+    return ChildProcess(other_user::acting([=] {
+        const std::string away = folder + ".away", link = folder + ".link";
+        for (std::error_code ignored;;) {
+            fs::create_symlink(target, link, ignored);
+            fs::rename(folder, away, ignored);
+            fs::rename(link, folder, ignored);
+            fs::rename(folder, link, ignored);
+            fs::rename(away, folder, ignored);
+            fs::remove(link, ignored);
+        }
+    }));
 }
 
 class SaveFolderTest : public testing::Test {
@@ -416,20 +438,11 @@ TEST_F(SaveFolderTest, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysMakesNothing
     fs::permissions(folder.path(), fs::perms(0755));
     other_user::share(folder.path());
     // The player's save leads to a folder below, which the other user may take away and replace by a link.
-    const std::string below = folder / "sub", away = folder / "away", link = folder / "link";
+    const std::string below = folder / "sub";
     fs::create_directory(below);
     fs::create_symlink("sub/save.db", folder / "save.db");
     other_user::share(below);
-    ChildProcess swapper(other_user::acting([&] {
-        for (;;) {
-            fs::create_symlink(home.path(), link);
-            fs::rename(below, away);
-            fs::rename(link, below);
-            fs::rename(below, link);
-            fs::rename(away, below);
-            fs::remove(link);
-        }
-    }));
+    ChildProcess swapper = swappedForALink(below, home.path());
     for (int round = 0; round < kRounds && fs::is_empty(home.path()); ++round) {
         try {
             open()->save(frameOf(round));
@@ -439,6 +452,215 @@ TEST_F(SaveFolderTest, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysMakesNothing
     }
     EXPECT_TRUE(swapper.kill());
     EXPECT_TRUE(fs::is_empty(home.path()));
+}
+
+TEST_F(SaveFolderTest, ADamagedSaveIsSetAsideInTheFolderReachedWhateverTakesItsNameSince) {
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    constexpr int kRounds = 200;
+    const TemporaryFolder home;
+    openSaveFolder(home.path())->save({{"GameCoin", 777777}});
+    const auto homeFiles = [&] {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(home.path()))
+            found.emplace(entry.path().filename(), home.read(entry.path().filename().string()));
+        return found;
+    };
+    const std::map<std::string, std::string> before = homeFiles();
+    // The player's save folder in a folder that the other user may write, and the player's own damaged save in it,
+    // which each start sets aside before it plays.
+    fs::permissions(folder.path(), fs::perms(0755));
+    other_user::share(folder.path());
+    const std::string game = folder / "game";
+    fs::create_directory(game);
+    const Descriptor held(::open(game.c_str(), O_PATH | O_DIRECTORY));
+    ChildProcess swapper = swappedForALink(game, home.path());
+    int started = 0;
+    for (int round = 0; round < kRounds && homeFiles() == before; ++round) {
+        std::ofstream(held.path() + "/save.db") << "this is not a database at all";
+        try {
+            openSaveFolder(game, [](std::string_view) {})->save({{"GameCoin", round}});
+            ++started;
+        } catch (const std::runtime_error&) {
+            // Refused for the other user's link.
+        }
+    }
+    EXPECT_TRUE(swapper.kill());
+    EXPECT_TRUE(homeFiles() == before);
+    EXPECT_GT(started, 0);
+}
+
+TEST_F(SaveFolderTest, TheFolderIsReachedOnlyByLinksThatThePlayerOrRootMade) {
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    const TemporaryFolder home;
+    const std::string shared = folder / "shared", game = folder / "shared/game";
+    fs::permissions(folder.path(), fs::perms(0755));
+    const auto own = [](const std::string& target, const std::string& link) { fs::create_symlink(target, link); };
+    const struct {
+        const char* row;
+        std::function<void()> make;
+        std::string given;
+        bool reached;
+    } rows[] = {
+        {"another user's link as the folder", [&] { other_user::makeLink(home.path(), game); }, game, false},
+        {"another user's link on the way", [&] { other_user::makeLink(home.path(), game); }, game + "/saves", false},
+        {"a link of the owner of the folder that it stands in",
+         [&] {
+             ASSERT_EQ(chown(shared.c_str(), other_user::kId, other_user::kGroup), 0);
+             other_user::makeLink(home.path(), game);
+         },
+         game, false},
+        {"the player's link", [&] { own(home.path(), game); }, game, true},
+        {"the player's link on the way", [&] { own(home.path(), game); }, game + "/saves", true},
+    };
+    for (const auto& [row, make, given, reached] : rows) {
+        fs::remove_all(shared);
+        fs::remove_all(home / "saves");
+        fs::remove(home / "save.lock");
+        fs::create_directory(shared);
+        other_user::share(shared);
+        make();
+        if (reached) {
+            openSaveFolder(given)->save({{"coins", 5}});
+            EXPECT_EQ(openSaveFolder(home / given.substr(game.size()))->load(), (StoredValues{{"coins", 5}})) << row;
+            continue;
+        }
+        EXPECT_THAT([&] { openSaveFolder(given); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("cannot write to the save folder " + given),
+                                                            HasSubstr(game + " is a link that another user made"))))
+            << row;
+        EXPECT_TRUE(fs::is_empty(home.path())) << row;
+    }
+}
+
+TEST_F(SaveFolderTest, ReachesTheFolderThroughRootsLinksAndThroughFortyLinksButNoMore) {
+    // A player who is not root, for whom root's links count, as the system's own do.
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    fs::permissions(folder.path(), fs::perms(0755));
+    const std::string saves = folder / "saves";
+    fs::create_directory(saves);
+    ASSERT_EQ(chown(saves.c_str(), other_user::kId, other_user::kGroup), 0);
+    fs::create_symlink(saves, folder / "by root");
+    std::string chain = saves;
+    for (int link = 1; link <= 41; ++link) {
+        const std::string next = folder / format("saves by %d links", link);
+        fs::create_symlink(chain, next);
+        ASSERT_EQ(lchown(next.c_str(), other_user::kId, other_user::kGroup), 0);
+        chain = next;
+    }
+    ChildProcess player(other_user::acting([&] {
+        openSaveFolder(folder / "by root")->save({{"coins", 5}});
+        if (openSaveFolder(folder / "saves by 40 links")->load() != StoredValues{{"coins", 5}})
+            throw std::runtime_error("not reached by 40 links");
+        try {
+            openSaveFolder(folder / "saves by 41 links");
+        } catch (const std::runtime_error& refused) {
+            if (std::string(refused.what()).ends_with("Too many levels of symbolic links"))
+                return;
+        }
+        throw std::runtime_error("reached by 41 links");
+    }));
+    EXPECT_TRUE(player.succeeds());
+}
+
+TEST_F(SaveFolderTest, AFileOfAnotherUsersAmongTheSavesIsAFaultOfThatFile) {
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    // In a sticky folder that others may write too, the other user may add files, though not replace the player's.
+    const std::function<void()> theirs[] = {
+        // Before the player's first start, a save that the other user may empty at will.
+        [&] {
+            runOnSave("CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID; "
+                      "INSERT INTO settings VALUES ('GameCoin', 1, 99999)",
+                      false);
+        },
+        [&] { runOnSave("UPDATE settings SET value = 88888"); },
+        [&] { folder.write("save.db-shm", std::string(32768, '\0')); },
+        [&] { folder.write("save.db-journal", "a journal of theirs"); },
+        [&] { folder.write("save.lock", ""); },
+    };
+    const char* names[] = {"save.db", "save.db-wal", "save.db-shm", "save.db-journal", "save.lock"};
+    for (const uid_t owner : {geteuid(), other_user::kId}) {
+        for (std::size_t row = 0; row < std::size(names); ++row) {
+            fs::remove_all(folder.path());
+            fs::create_directory(folder.path());
+            ASSERT_EQ(chown(folder.path().c_str(), owner, other_user::kGroup), 0);
+            fs::permissions(folder.path(), fs::perms(03775));
+            if (row > 0)
+                open()->save({{"GameCoin", 5}});
+            theirs[row]();
+            const std::string file = folder / names[row];
+            ASSERT_EQ(chown(file.c_str(), other_user::kId, other_user::kGroup), 0);
+            const std::map<std::string, std::string> found = files();
+            EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(testing::EndsWith(
+                                             "cannot write to the save file " + file + ": it is another user's")))
+                << names[row];
+            EXPECT_TRUE(files() == found) << names[row];
+            fs::remove(file);
+            if (row > 0) {
+                EXPECT_EQ(open()->load(), (StoredValues{{"GameCoin", 5}})) << names[row];
+            }
+        }
+    }
+    EXPECT_THAT(reports, ElementsAre());
+}
+
+TEST_F(SaveFolderTest, FoldersThatItMakesAreThePlayersAloneAndThoseThereKeepTheirModes) {
+    const mode_t mask = umask(022);
+    open();
+    fs::permissions(folder.path(), fs::perms(0755));
+    fs::permissions(folder / "save.lock", fs::perms(0644));
+    open();
+    openSaveFolder(folder / "made/saves");
+    umask(mask);
+    const auto mode = [](const std::string& file) { return fs::symlink_status(file).permissions(); };
+    EXPECT_EQ(mode(folder.path()), fs::perms(0755));
+    EXPECT_EQ(mode(folder / "save.lock"), fs::perms(0644));
+    EXPECT_EQ(mode(folder / "made"), fs::perms(0700));
+    EXPECT_EQ(mode(folder / "made/saves"), fs::perms(0700));
+    EXPECT_EQ(mode(folder / "made/saves/save.lock"), fs::perms(0600));
+}
+
+TEST_F(SaveFolderTest, SaysWhatTheFolderRefusesAsItSetsADamagedSaveAside) {
+    folder.write("save.db", "this is not a database at all");
+    // Files may be added to an append-only folder, but none taken away.
+    const Descriptor listed(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY));
+    int flags = 0;
+    if (ioctl(listed.get(), FS_IOC_GETFLAGS, &flags) != 0 || !(flags |= FS_APPEND_FL) ||
+        ioctl(listed.get(), FS_IOC_SETFLAGS, &flags) != 0)
+        GTEST_SKIP() << "the folder cannot be made append-only here";
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(
+                                     AllOf(HasSubstr("the saved game is damaged"),
+                                           testing::EndsWith("cannot be set aside: cannot remove " +
+                                                             folder / "save.db" + ": Operation not permitted"))));
+    flags &= ~FS_APPEND_FL;
+    ioctl(listed.get(), FS_IOC_SETFLAGS, &flags);
+    EXPECT_EQ(folder.read("save.db"), "this is not a database at all");
+    EXPECT_THAT(reports, ElementsAre());
+}
+
+TEST_F(SaveFolderTest, SaysThatItNeedsProcWhereItIsNotMounted) {
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can take /proc away";
+    ChildProcess withoutProc([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+            throw std::runtime_error("cannot take /proc away");
+        try {
+            open();
+        } catch (const std::runtime_error& refused) {
+            if (std::string(refused.what()) == "cannot write to the save folder " + folder.path() +
+                                                   ": the game opens its save through /proc, which is "
+                                                   "not mounted")
+                return;
+            throw;
+        }
+        throw std::runtime_error("opened without /proc");
+    });
+    EXPECT_TRUE(withoutProc.succeeds());
+    EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 
 TEST_F(SaveFolderTest, KeepsASaveOnWhichSQLiteGatheredItsStatistics) {

@@ -25,10 +25,12 @@ std::string preferenceFolder() {
 
 DesktopPlatform::DesktopPlatform(const DesktopOptions& options, std::vector<ArtSource> art)
     : saveDir_(options.saveDir.empty() ? preferenceFolder() : options.saveDir),
-      files_({options.assetsDir, saveDir_, embeddedTranslations()}), shell_(saveDir_, options.cloudDir),
-      art_(std::move(art)), window_(art_, options.fullscreen) {
+      files_({options.assetsDir, saveDir_, embeddedTranslations()}), art_(std::move(art)),
+      window_(art_, options.fullscreen) {
     try {
-        store().open(openSaveFolder(saveDir_, [this](std::string_view message) { tellPlayer(message); }));
+        const HeldFolder saveFolder = reachSaveFolder(saveDir_);
+        shell_.emplace(&saveFolder, options.cloudDir);
+        store().open(openSaveFolder(saveFolder, [this](std::string_view message) { tellPlayer(message); }));
     } catch (const std::runtime_error& error) {
         // The box waits for the player, who may be watching the terminal.
         logWarning(error.what());
@@ -54,7 +56,7 @@ DesktopPlatform::~DesktopPlatform() {
 
 bool DesktopPlatform::play() {
     application_.launch();
-    while (!quitting_ && !window_.endAsked() && !shell_.wantsToLeave())
+    while (!quitting_ && !window_.endAsked() && !shell_->wantsToLeave())
         runFrame();
     setInBackground(true);
     return store().commit();

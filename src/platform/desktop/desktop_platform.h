@@ -45,9 +45,10 @@ private:
 
     std::string saveDir_;
     DiskFiles files_;
-    DesktopShell shell_;
     ArtAssets art_;
     Window window_;
+    /// Made once the save folder is reached, whose cloud documents it keeps unless it is given a folder of its own.
+    std::optional<DesktopShell> shell_;
     std::optional<MixerAudio> audio_;
     std::optional<Notice> notice_;
     GameApplication application_;

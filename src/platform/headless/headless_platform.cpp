@@ -1,5 +1,6 @@
 #include "platform/headless/headless_platform.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/clock.h"
@@ -36,9 +37,11 @@ std::vector<ArtSource> artWith(const std::string& extraRows) {
 
 struct HeadlessPlatform::Services {
     explicit Services(const HeadlessOptions& options)
-        : files({options.assetsDir, options.saveDir, embeddedTranslations()}), shell(options.saveDir, options.cloudDir),
-          art(artWith(options.extraArt)) {}
+        : saveFolder(options.saveDir.empty() ? std::nullopt : std::optional(reachSaveFolder(options.saveDir))),
+          files({options.assetsDir, options.saveDir, embeddedTranslations()}),
+          shell(saveFolder ? &*saveFolder : nullptr, options.cloudDir), art(artWith(options.extraArt)) {}
 
+    std::optional<HeldFolder> saveFolder;
     DiskFiles files;
     DesktopShell shell;
     ArtAssets art;
@@ -50,7 +53,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
     : calendarStart_(parseLocalTime(options.now)), savesToDisk_(!options.saveDir.empty()),
       services_(std::make_unique<Services>(options)) {
     if (savesToDisk_)
-        store().open(openSaveFolder(options.saveDir));
+        store().open(openSaveFolder(*services_->saveFolder));
     seedRandom(options.seed);
     setClock([this] { return calendarStart_ + frames_ / kFramesPerSecond; });
     setUrlOpener([this](std::string_view address) { openedUrls_.emplace_back(address); });

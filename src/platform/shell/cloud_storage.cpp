@@ -9,14 +9,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string_view>
 #include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <tuple>
 #include <unistd.h>
 
@@ -27,7 +25,6 @@
 namespace quillan {
 namespace {
 
-namespace fs = std::filesystem;
 using Outcome = CloudRead::Outcome;
 
 // Between these two lines each entry is one line, "key=value". The last line shows that the file is whole.
@@ -274,71 +271,50 @@ bool MemoryCloud::write(const std::string& name, const CloudDocument& document) 
     return true;
 }
 
+CloudFolder::CloudFolder(const std::string& folder, const HeldFolder* from)
+    : shown_(from ? (from->name / folder).string() : folder) {
+    try {
+        folder_ = reachFolder(folder, /*make=*/true, from).descriptor;
+        if (!folder_.isShownOpen())
+            fault_ = "the game reads its documents through /proc, which is not mounted";
+    } catch (const LinkFault& fault) {
+        fault_ = fault.what();
+    }
+}
+
 CloudRead CloudFolder::read(const std::string& name) {
     const auto file = fileOf(name);
     if (!file)
         return {Outcome::Failed};
-    FileText read;
-    try {
-        const LinkEnd end = followLinks(documents(), *file);
-        if (!end.file && !end.linked)
-            return {Outcome::Missing};
-        read = readDocumentFile(end);
-    } catch (const LinkFault& fault) {
-        read.fault = fault.what();
-    } catch (const std::system_error& error) {
-        if (error.code() == std::errc::no_such_file_or_directory)
-            return {Outcome::Missing};
-        read.fault = error.code().message();
+    FileText read{"", fault_};
+    if (fault_.empty()) {
+        try {
+            const LinkEnd end = followLinks(folder_, *file);
+            if (!end.file && !end.linked)
+                return {Outcome::Missing};
+            read = readDocumentFile(end);
+        } catch (const LinkFault& fault) {
+            read.fault = fault.what();
+        }
     }
     if (read.fault.empty()) {
         if (auto document = parse(read.text))
             return {Outcome::Found, std::move(*document)};
     }
-    logWarning(format("cannot read the cloud document %s/%s%s%s, so it is neither loaded nor replaced",
-                      shownFolder().c_str(), file->c_str(), read.fault.empty() ? "" : ": ", read.fault.c_str()));
+    logWarning(format("cannot read the cloud document %s/%s%s%s, so it is neither loaded nor replaced", shown_.c_str(),
+                      file->c_str(), read.fault.empty() ? "" : ": ", read.fault.c_str()));
     return {Outcome::Failed};
 }
 
 bool CloudFolder::write(const std::string& name, const CloudDocument& document) {
     const auto file = fileOf(name);
-    std::string fault = "it is not a document's name";
-    try {
-        if (file)
-            fault = replaceFile(documents(true), *file, toText(document));
-    } catch (const LinkFault& error) {
-        fault = error.what();
-    } catch (const std::system_error& error) {
-        fault = error.code().message();
-    }
+    const std::string fault = !file            ? "it is not a document's name"
+                              : fault_.empty() ? replaceFile(folder_, *file, toText(document))
+                                               : fault_;
     if (fault.empty())
         return true;
-    logWarning(
-        format("cannot write the cloud document %s to %s: %s", name.c_str(), shownFolder().c_str(), fault.c_str()));
+    logWarning(format("cannot write the cloud document %s to %s: %s", name.c_str(), shown_.c_str(), fault.c_str()));
     return false;
-}
-
-Descriptor CloudFolder::documents(bool make) const {
-    if (make) {
-        std::error_code ignored;
-        fs::create_directories(folder_, ignored);
-    }
-    Descriptor folder = openFolder(folder_);
-    if (inside_.empty())
-        return folder;
-    // Made as it would be by name, but never where a link of that name leads.
-    if (make)
-        mkdirat(folder.get(), inside_.c_str(), 0777);
-    LinkEnd found = followLinks(folder, inside_);
-    if (!found.file && !found.linked)
-        throw std::system_error(ENOENT, std::system_category());
-    if (!found.file || !S_ISDIR(found.status.st_mode))
-        throw LinkFault(std::strerror(found.file ? ENOTDIR : ENOENT));
-    return std::move(found.file);
-}
-
-std::string CloudFolder::shownFolder() const {
-    return inside_.empty() ? folder_ : folder_ + '/' + inside_;
 }
 
 std::optional<std::string> CloudFolder::fileOf(const std::string& name) {

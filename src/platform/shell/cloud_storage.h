@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace quillan {
+#include "platform/storage/links.h"
 
-class Descriptor;
+namespace quillan {
 
 using CloudDocument = std::map<std::string, int>;
 
@@ -38,19 +38,18 @@ public:
     std::map<std::string, CloudDocument> documents;
 };
 
-/// One text file per document, in a folder that several copies of the game may share. A document may be a link to a
-/// file elsewhere, which is then the one that a write replaces, if the player or the owner of the link's folder made
-/// it: each link on the way is judged so.
+/// One text file per document, in a folder that several copies of the game may share. The folder is reached once, as
+/// the copy starts, and everything in it from there. A document may be a link to a file elsewhere, which is then the
+/// one that a write replaces, if the player or root made each link on the way.
 class CloudFolder final : public CloudStorage {
 public:
     /// A file that holds more is no document of the game, and is not read. The largest that the game writes, a
     /// restaurant's of some 200 entries with every value at its widest, is under 8 KB; the rest is room for more.
     static constexpr std::size_t kLargestDocument = 64 * 1024;
 
-    /// The first write creates the folder. INSIDE names a folder within it, such as one in the save folder, which is
-    /// reached as a document is: the links on the way to FOLDER are the player's choice, but not those in it.
-    explicit CloudFolder(std::string folder, std::string inside = {})
-        : folder_(std::move(folder)), inside_(std::move(inside)) {}
+    /// Reaches FOLDER, or where a relative name leads from FROM, making what is missing of it for the player alone. A
+    /// folder that cannot be reached so is passed over: every read and write fails, with the warning.
+    explicit CloudFolder(const std::string& folder, const HeldFolder* from = nullptr);
 
     CloudRead read(const std::string& name) override;
     bool write(const std::string& name, const CloudDocument& document) override;
@@ -58,12 +57,11 @@ public:
 private:
     /// The document's file in the folder; empty for a name that could lead out of it.
     static std::optional<std::string> fileOf(const std::string& name);
-    /// The folder of the documents, as it is found now; MAKE creates it first. Throws std::system_error, and LinkFault.
-    Descriptor documents(bool make = false) const;
-    std::string shownFolder() const;
 
-    std::string folder_;
-    std::string inside_;
+    std::string shown_;
+    Descriptor folder_;
+    /// Why the folder could not be reached, if it could not.
+    std::string fault_;
 };
 
 } // namespace quillan

@@ -9,17 +9,17 @@
 namespace quillan {
 namespace {
 
-std::unique_ptr<CloudStorage> openCloud(const std::string& saveFolder, const std::string& cloudFolder) {
+std::unique_ptr<CloudStorage> openCloud(const HeldFolder* saveFolder, const std::string& cloudFolder) {
     if (!cloudFolder.empty())
         return std::make_unique<CloudFolder>(cloudFolder);
-    if (!saveFolder.empty())
-        return std::make_unique<CloudFolder>(saveFolder, "cloud");
+    if (saveFolder)
+        return std::make_unique<CloudFolder>("cloud", saveFolder);
     return std::make_unique<MemoryCloud>();
 }
 
 } // namespace
 
-DesktopShell::DesktopShell(const std::string& saveFolder, const std::string& cloudFolder)
+DesktopShell::DesktopShell(const HeldFolder* saveFolder, const std::string& cloudFolder)
     : cloud_(openCloud(saveFolder, cloudFolder)) {
     setShell(this);
     callback::GetCurrentVersion(QUILLAN_VERSION);

@@ -11,8 +11,9 @@ namespace quillan {
 /// It is the game's shell for as long as it lives.
 class DesktopShell final : public Shell {
 public:
-    /// Without a cloud folder the documents go inside the save folder, and without that either they stay in memory.
-    DesktopShell(const std::string& saveFolder, const std::string& cloudFolder);
+    /// Without a cloud folder the documents go inside the save folder, reached from where it is held, and without that
+    /// either they stay in memory.
+    DesktopShell(const HeldFolder* saveFolder, const std::string& cloudFolder);
     DesktopShell(const DesktopShell&) = delete;
     ~DesktopShell() override;
 

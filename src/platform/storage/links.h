@@ -22,6 +22,8 @@ public:
     explicit operator bool() const { return descriptor_ >= 0; }
     /// A name of the same file that the system resolves through this descriptor, whatever has since been renamed.
     std::string path() const;
+    /// Whether path() leads to this very file, as it does where /proc is mounted.
+    bool isShownOpen() const;
     /// Another descriptor of the same open file. Throws std::system_error.
     Descriptor duplicate() const;
     /// The file's name as the system last knew it, for messages.
@@ -30,9 +32,6 @@ public:
 private:
     int descriptor_ = -1;
 };
-
-/// Opens FOLDER, following the links of its path, to look things up in it. Throws std::system_error.
-Descriptor openFolder(const std::filesystem::path& folder);
 
 /// Why a chain of links leads nowhere that may be used, worded for the player.
 class LinkFault : public std::runtime_error {
@@ -60,10 +59,21 @@ struct LinkEnd {
     std::filesystem::path shownPath() const { return folder.shownPath() / name; }
 };
 
-/// Follows NAME from FOLDER through every link on the way, each judged as it is read: only one that the player made,
-/// or the owner of the folder that it stands in, is followed, as the system does in folders that everyone may write.
-/// Another user of a shared folder cannot lead the game anywhere else, and each step works from the folder that the
-/// last one found, so no link can be swapped in between. Throws LinkFault.
+/// Follows NAME from FOLDER through every link on the way, each judged as it is read: only one that the player or root
+/// made is followed. Another user, even one who owns a folder on the way and so may replace what is in it, cannot lead
+/// the game anywhere else, and each step works from the folder that the last one found, so no link can be swapped in
+/// between. Throws LinkFault.
 LinkEnd followLinks(const Descriptor& folder, const std::string& name);
+
+/// A folder reached once and held open, so that whatever takes its name later leads nothing of the game elsewhere.
+struct HeldFolder {
+    Descriptor descriptor;
+    /// The name that it was reached by, for messages.
+    std::filesystem::path name;
+};
+
+/// Reaches FOLDER one step at a time by the rule of followLinks, from the root or, for a relative name, from FROM or
+/// else the working folder. MAKE makes each missing folder on the way, for the player alone. Throws LinkFault.
+HeldFolder reachFolder(const std::filesystem::path& folder, bool make, const HeldFolder* from = nullptr);
 
 } // namespace quillan

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -31,89 +32,103 @@ std::runtime_error unwritableFile(const std::string& file, const std::string& re
 }
 
 /// A link counts as a file of its own, wherever it leads. A file that cannot be looked at is not there for this.
-bool isThere(const std::string& file) {
-    std::error_code unseen;
-    return fs::exists(fs::symlink_status(file, unseen));
+bool isThere(const Descriptor& folder, const std::string& name) {
+    struct stat found {};
+    return fstatat(folder.get(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+/// Only the player's own files are the player's progress: another user's may hold or come to hold anything.
+void requireOwn(const struct stat& file, const fs::path& named) {
+    if (file.st_uid != geteuid())
+        throw unwritableFile(named, "it is another user's");
 }
 
 /// The system drops the lock when the process ends, however it ends. The lock is no link, which could lead it to make a
-/// file outside the folder, and no pipe or device, which could block; a nonblocking open of one returns at once.
+/// file outside the folder, and no pipe or device, which could block; a nonblocking open of one returns at once. Others
+/// may not open it, so none can hold it to keep the player out.
 class FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder) : folder_(made(folder)) {
-        const fs::path lock = folder / kLockName;
-        file_ =
-            Descriptor(openat(folder_.get(), kLockName, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644));
+    explicit FolderLock(const HeldFolder& folder) : folder_{folder.descriptor.duplicate(), folder.name} {
+        const fs::path lock = folder.name / kLockName;
+        file_ = Descriptor(
+            openat(folder_.descriptor.get(), kLockName, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
         if (!file_)
-            throw refusal(folder, lock, errno);
+            throw refusal(lock, errno);
         struct stat found {};
         if (fstat(file_.get(), &found) != 0 || !S_ISREG(found.st_mode))
             throw unwritableFile(lock, "not a regular file");
+        requireOwn(found, lock);
         if (flock(file_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-            throw std::runtime_error(format("another copy of the game is using the save folder %s", folder.c_str()));
+            throw std::runtime_error(
+                format("another copy of the game is using the save folder %s", folder.name.c_str()));
     }
 
     /// The save folder, as it was when it was locked.
-    const Descriptor& folder() const { return folder_; }
+    const HeldFolder& folder() const { return folder_; }
 
 private:
-    static Descriptor made(const fs::path& folder) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (error)
-            throw unwritable(folder, error.message());
-        try {
-            return openFolder(folder);
-        } catch (const std::system_error& refused) {
-            throw unwritable(folder, refused.code().message());
-        }
-    }
-
     /// A lock that is there is at fault itself; one that cannot be made, its folder.
-    static std::runtime_error refusal(const fs::path& folder, const fs::path& lock, int error) {
-        if (!isThere(lock))
-            return unwritable(folder, std::strerror(error));
+    std::runtime_error refusal(const fs::path& lock, int error) const {
+        if (!isThere(folder_.descriptor, kLockName))
+            return unwritable(folder_.name, std::strerror(error));
         // A link is refused before it is followed, and a folder when it is opened for writing.
         return unwritableFile(lock, error == ELOOP || error == EISDIR ? "not a regular file" : std::strerror(error));
     }
 
-    Descriptor folder_;
+    HeldFolder folder_;
     Descriptor file_;
 };
 
 constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
 
-bool anyExists(const fs::path& file) {
+bool anyExists(const Descriptor& folder, const std::string& save) {
     for (const char* suffix : kCompanions)
-        if (isThere(file.string() + suffix))
+        if (isThere(folder, save + suffix))
             return true;
     return false;
 }
 
-/// Moves a save and its log, as they are, to a name that none of an older damaged save's files has taken, and returns
-/// the new name of the first that it moved. Each file takes its new name before any loses its old one, so a kill on the
-/// way leaves every file under one name or both.
-fs::path setAside(const fs::path& save) {
-    fs::path target;
-    for (int number = 1; target.empty() || anyExists(target); ++number)
-        target = save.parent_path() / format("damaged-save-%d.db", number);
-    std::vector<std::string> linked, moved;
+/// Moves the damaged save and its log, as they are, to a name in the folder that none of an older damaged save's files
+/// has taken, and returns the new name of the first that it moved. Each file takes its new name before any loses its
+/// old one, so a kill on the way leaves every file under one name or both. What the folder refuses is undone and said,
+/// so that no start leaves another copy behind. Throws std::runtime_error.
+fs::path setAside(const HeldFolder& folder, const std::string& damage) {
+    const int at = folder.descriptor.get();
+    std::string target;
+    for (int number = 1; target.empty() || anyExists(folder.descriptor, target); ++number)
+        target = format("damaged-save-%d.db", number);
+    struct Move {
+        std::string from, to;
+        /// Whether the file is under both names.
+        bool linked;
+    };
+    std::vector<Move> moves;
+    const auto refused = [&](const char* deed, const std::string& file) {
+        const int error = errno;
+        for (const Move& move : moves)
+            std::ignore =
+                move.linked ? unlinkat(at, move.to.c_str(), 0) : renameat(at, move.to.c_str(), at, move.from.c_str());
+        return std::runtime_error(format("the saved game is damaged (%s), and cannot be set aside: cannot %s %s: %s",
+                                         damage.c_str(), deed, (folder.name / file).c_str(), std::strerror(error)));
+    };
     for (const char* suffix : kCompanions) {
-        const std::string file = save.string() + suffix, copy = target.string() + suffix;
-        if (!isThere(file))
+        const std::string file = kSaveName + std::string(suffix), copy = target + suffix;
+        if (!isThere(folder.descriptor, file))
             continue;
-        std::error_code unlinkable;
-        fs::create_hard_link(file, copy, unlinkable);
-        if (unlinkable) // a file system without links
-            fs::rename(file, copy);
+        if (linkat(at, file.c_str(), at, copy.c_str(), 0) == 0)
+            moves.push_back({file, copy, true});
+        else if (errno != EEXIST && renameat(at, file.c_str(), at, copy.c_str()) == 0) // a file system without links
+            moves.push_back({file, copy, false});
         else
-            linked.push_back(file);
-        moved.push_back(copy);
+            throw refused("move", file);
     }
     // The save goes first: a log left behind alone is set aside again at the next launch.
-    for (const std::string& file : linked)
-        fs::remove(file);
-    return moved.empty() ? target : fs::path(moved.front());
+    for (Move& move : moves) {
+        if (move.linked && unlinkat(at, move.from.c_str(), 0) != 0)
+            throw refused("remove", move.from);
+        move.linked = false;
+    }
+    return folder.name / (moves.empty() ? target : moves.front().to);
 }
 
 /// SQLite keeps these beside a save, by its name, and opens them without following a link.
@@ -136,20 +151,21 @@ LinkEnd saveFile(const Descriptor& folder, const fs::path& save) {
     }
 }
 
-/// A file that is there must be a regular one that takes writes.
+/// A file that is there must be a regular one of the player's that takes writes.
 void requireWritableFile(const LinkEnd& file, const std::string& named) {
     if (!file.file)
         return;
     if (!S_ISREG(file.status.st_mode))
         throw unwritableFile(named, "not a regular file");
+    requireOwn(file.status, named);
     if (access(file.file.path().c_str(), W_OK) != 0)
         throw unwritableFile(named, std::strerror(errno));
 }
 
 /// Permission is no damage: a save that cannot be written is left as it is, and the game does not start; nor is a file
 /// of the save that is no regular file, such as a device or a pipe, which could block or swallow what is written, a
-/// link to nothing, or another user's link. A save that is a link is judged where it leads, as SQLite opens that file
-/// and keeps its log beside it. Returns the file to open.
+/// link to nothing, another user's link, or another user's file. A save that is a link is judged where it leads, as
+/// SQLite opens that file and keeps its log beside it. Returns the file to open.
 LinkEnd requireWritable(const Descriptor& folder, const fs::path& shownFolder, const fs::path& save) {
     if (faccessat(folder.get(), ".", W_OK | X_OK, 0) != 0)
         throw unwritable(shownFolder, std::strerror(errno));
@@ -174,12 +190,19 @@ LinkEnd requireWritable(const Descriptor& folder, const fs::path& shownFolder, c
     return file;
 }
 
+/// SQLite opens files by name, so the save is given to it by a name that leads through the folder held.
+const HeldFolder& requireShownOpen(const HeldFolder& folder) {
+    if (!folder.descriptor.isShownOpen())
+        throw unwritable(folder.name, "the game opens its save through /proc, which is not mounted");
+    return folder;
+}
+
 class SaveFolder final : public StoreBackend {
 public:
-    SaveFolder(const fs::path& folder, SaveReporter report)
-        : lock_(folder), path_(folder / kSaveName), report_(std::move(report)) {
+    SaveFolder(const HeldFolder& folder, SaveReporter report)
+        : lock_(requireShownOpen(folder)), path_(folder.name / kSaveName), report_(std::move(report)) {
         try {
-            LinkEnd save = requireWritable(lock_.folder(), folder, path_);
+            LinkEnd save = requireWritable(lock_.folder().descriptor, folder.name, path_);
             openDatabase(std::move(save.folder), save.name);
         } catch (const NewerFormatError&) {
             report_(format("the saved game %s was written by a newer version of the game. It is left as it is, and "
@@ -188,9 +211,10 @@ public:
         } catch (const DatabaseError& error) {
             if (!error.meansDamage())
                 throw;
+            const fs::path kept = setAside(lock_.folder(), error.what());
             report_(format("the saved game is damaged (%s), so a new one starts. The old one is kept as %s",
-                           error.what(), setAside(path_).c_str()));
-            openDatabase(lock_.folder().duplicate(), kSaveName);
+                           error.what(), kept.c_str()));
+            openDatabase(lock_.folder().descriptor.duplicate(), kSaveName);
         }
     }
 
@@ -232,12 +256,24 @@ private:
 
 } // namespace
 
-std::unique_ptr<StoreBackend> openSaveFolder(const std::string& folder, SaveReporter report) {
+HeldFolder reachSaveFolder(const std::string& folder) {
+    try {
+        return reachFolder(folder, /*make=*/true);
+    } catch (const LinkFault& fault) {
+        throw unwritable(folder, fault.what());
+    }
+}
+
+std::unique_ptr<StoreBackend> openSaveFolder(const HeldFolder& folder, SaveReporter report) {
     try {
         return std::make_unique<SaveFolder>(folder, std::move(report));
     } catch (const DatabaseError& error) {
-        throw unwritable(folder, error.what());
+        throw unwritable(folder.name, error.what());
     }
+}
+
+std::unique_ptr<StoreBackend> openSaveFolder(const std::string& folder, SaveReporter report) {
+    return openSaveFolder(reachSaveFolder(folder), std::move(report));
 }
 
 } // namespace quillan
