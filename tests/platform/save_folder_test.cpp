@@ -18,6 +18,7 @@
 
 #include "engine/format.h"
 #include "platform/storage/links.h"
+#include "platform/storage/settings_database.h"
 #include "support/child_process.h"
 #include "support/other_user.h"
 #include "support/temporary_folder.h"
@@ -569,38 +570,50 @@ TEST_F(SaveFolderTest, AFileOfAnotherUsersAmongTheSavesIsAFaultOfThatFile) {
     if (!other_user::canStandIn())
         GTEST_SKIP() << "only root can stand in for another user";
     // In a sticky folder that others may write too, the other user may add files, though not replace the player's.
-    const std::function<void()> theirs[] = {
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        /// Whether SQLite opens it, and so also refuses one that comes after the check, as a log still to be made may.
+        bool opened;
+    } rows[] = {
         // Before the player's first start, a save that the other user may empty at will.
-        [&] {
-            runOnSave("CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID; "
-                      "INSERT INTO settings VALUES ('GameCoin', 1, 99999)",
-                      false);
-        },
-        [&] { runOnSave("UPDATE settings SET value = 88888"); },
-        [&] { folder.write("save.db-shm", std::string(32768, '\0')); },
-        [&] { folder.write("save.db-journal", "a journal of theirs"); },
-        [&] { folder.write("save.lock", ""); },
+        {"save.db",
+         [&] {
+             runOnSave("CREATE TABLE settings (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value) WITHOUT ROWID; "
+                       "INSERT INTO settings VALUES ('GameCoin', 1, 99999)",
+                       false);
+         },
+         true},
+        {"save.db-wal", [&] { runOnSave("UPDATE settings SET value = 88888"); }, true},
+        {"save.db-shm", [&] { folder.write("save.db-shm", std::string(32768, '\0')); }, false},
+        {"save.db-journal", [&] { folder.write("save.db-journal", "a journal of theirs"); }, true},
+        {"save.lock", [&] { folder.write("save.lock", ""); }, false},
     };
-    const char* names[] = {"save.db", "save.db-wal", "save.db-shm", "save.db-journal", "save.lock"};
     for (const uid_t owner : {geteuid(), other_user::kId}) {
-        for (std::size_t row = 0; row < std::size(names); ++row) {
+        for (const auto& [name, make, opened] : rows) {
             fs::remove_all(folder.path());
             fs::create_directory(folder.path());
             ASSERT_EQ(chown(folder.path().c_str(), owner, other_user::kGroup), 0);
             fs::permissions(folder.path(), fs::perms(03775));
-            if (row > 0)
+            const bool firstStart = name == std::string("save.db");
+            if (!firstStart)
                 open()->save({{"GameCoin", 5}});
-            theirs[row]();
-            const std::string file = folder / names[row];
+            make();
+            const std::string file = folder / name;
             ASSERT_EQ(chown(file.c_str(), other_user::kId, other_user::kGroup), 0);
             const std::map<std::string, std::string> found = files();
             EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(testing::EndsWith(
                                              "cannot write to the save file " + file + ": it is another user's")))
-                << names[row];
-            EXPECT_TRUE(files() == found) << names[row];
+                << name;
+            EXPECT_TRUE(files() == found) << name;
+            if (opened) {
+                EXPECT_THAT([&] { SettingsDatabase database(folder / "save.db"); },
+                            ThrowsMessage<DatabaseError>(HasSubstr(std::string(name) + " is another user's")))
+                    << name;
+            }
             fs::remove(file);
-            if (row > 0) {
-                EXPECT_EQ(open()->load(), (StoredValues{{"GameCoin", 5}})) << names[row];
+            if (!firstStart) {
+                EXPECT_EQ(open()->load(), (StoredValues{{"GameCoin", 5}})) << name;
             }
         }
     }

@@ -1,11 +1,14 @@
 #include "platform/storage/settings_database.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -84,9 +87,15 @@ struct ValueBinder {
     }
 };
 
+/// The file that SQLite was last refused, for the error that follows.
+thread_local std::string refusedFile;
+
 int checked(sqlite3* connection, int result) {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw DatabaseError(result, sqlite3_errmsg(connection));
+        throw DatabaseError(result,
+                            refusedFile.empty()
+                                ? sqlite3_errmsg(connection)
+                                : format("%s is another user's", std::exchange(refusedFile, {}).c_str()).c_str());
     return result;
 }
 
@@ -102,15 +111,40 @@ int fullNameAsGiven(sqlite3_vfs*, const char* name, int size, char* full) {
     return std::strlen(name) < static_cast<std::size_t>(size) ? SQLITE_OK : SQLITE_CANTOPEN;
 }
 
-/// The system's own, but for the full names of files. SQLite resolves every link in the name of a file that it opens,
-/// and names the log and journal from what it found. A save is opened by a name that leads through the folder that was
-/// checked, held open, so that its log and journal are where the check looked, and not where the folder's path leads
-/// by then.
+/// Whether the file NAME is the player's, or, where MISSING allows it, is not there.
+bool isOwnFile(const char* name, bool missing) {
+    struct stat found {};
+    return lstat(name, &found) == 0 ? found.st_uid == geteuid() : missing && errno == ENOENT;
+}
+
+/// Only the player's own files are opened. The save's were checked before, but another user who may write to its folder
+/// may put a file of theirs under one of its names, such as that of a log still to be made, until SQLite opens it. In a
+/// folder where no one may replace another's files, a name that is the player's after the open was so before it. A
+/// SQLite run by root gives a log or journal that it opens to the owner of the save, so the file is judged before too.
+int openOwnFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    if (name && !isOwnFile(name, true)) {
+        refusedFile = std::filesystem::path(name).filename();
+        return SQLITE_PERM;
+    }
+    const int opened = systemFiles()->xOpen(systemFiles(), name, file, flags, outFlags);
+    if (opened != SQLITE_OK || !name || isOwnFile(name, false))
+        return opened;
+    file->pMethods->xClose(file);
+    file->pMethods = nullptr;
+    refusedFile = std::filesystem::path(name).filename();
+    return SQLITE_PERM;
+}
+
+/// The system's own, but for the full names of files and the owners of those it opens. SQLite resolves every link in
+/// the name of a file that it opens, and names the log and journal from what it found. A save is opened by a name that
+/// leads through the folder that was checked, held open, so that its log and journal are where the check looked, and
+/// not where the folder's path leads by then.
 const char* namesAsGiven() {
     static sqlite3_vfs own = [] {
         sqlite3_vfs copy = *systemFiles();
         copy.zName = "quillan-names-as-given";
         copy.xFullPathname = fullNameAsGiven;
+        copy.xOpen = openOwnFile;
         return copy;
     }();
     static const int registered = sqlite3_vfs_register(&own, 0);
@@ -174,6 +208,7 @@ SettingsDatabase::SettingsDatabase(const std::string& path) {
 }
 
 void SettingsDatabase::open(const std::string& path) {
+    refusedFile.clear();
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open_v2(
         path.c_str(), &connection,
