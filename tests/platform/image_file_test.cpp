@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <limits>
 #include <span>
 #include <zlib.h>
 
@@ -403,7 +404,7 @@ TEST(ImageFile, EveryKindOfPngAndJpegDecodesAsBefore) {
     const std::string bright = [] {
         std::string rows;
         for (int row = 0; row < 64; ++row)
-            rows += '\0' + std::string(512 * 4, '\xF0');
+            rows.append(1, '\0').append(512 * 4, '\xF0');
         return rows;
     }();
     controls.push_back(
@@ -460,6 +461,52 @@ TEST(ImageFile, ChunksBesideThePixelsLeaveThemAsTheyAre) {
     const std::vector<std::uint8_t> pixels = {255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255, 255, 0, 0, 128};
     for (const std::string& chunks : {header.substr(8) + palette + rows, header.substr(8) + extras + palette + rows})
         EXPECT_EQ(decoded(kPngSignature + chunks).rgba, pixels) << chunks.size();
+}
+
+/// The data in image data chunks cut at those places, from its start, or from its end where negative: a place named
+/// twice makes an empty chunk there.
+std::string cutAt(const std::string& data, const std::vector<int>& places) {
+    std::string chunks;
+    std::size_t from = 0;
+    for (const int place : places) {
+        const std::size_t to = place < 0 ? data.size() + place : std::min<std::size_t>(place, data.size());
+        chunks += chunk("IDAT", data.substr(from, to - from));
+        from = to;
+    }
+    return chunks + chunk("IDAT", data.substr(from));
+}
+
+TEST(ImageFile, EmptyImageDataChunksAreValidAndTheStreamsChecksumIsCheckedAcrossAnyChunks) {
+    const std::string rows = testRows(6, 8, false, 13, 7);
+    const std::string stream = deflatedByZlib(rows, rows.size(), Z_NO_FLUSH);
+    std::string wrong = stream;
+    wrong.back() ^= 1;
+    const std::string cut = stream.substr(0, stream.size() - 2);
+    const Bitmap whole = decoded(testPng(6, 8));
+    ASSERT_FALSE(whole.isEmpty());
+    constexpr int kEnd = std::numeric_limits<int>::max();
+    const struct {
+        const char* name;
+        std::vector<int> places;
+    } layouts[] = {
+        {"one chunk", {}},
+        {"an empty chunk first", {0}},
+        {"empty chunks first", {0, 0, 0}},
+        {"an empty chunk among others", {20, 20}},
+        {"empty chunks in a row among others", {20, 20, 20, 20}},
+        {"an empty chunk last", {kEnd}},
+        {"empty chunks last", {kEnd, kEnd}},
+        {"an empty chunk before the checksum", {-4, -4}},
+        {"the checksum split, with empty chunks between its bytes", {-4, -3, -3, -2, -2, -2, -1, -1}},
+    };
+    for (const auto& [name, places] : layouts) {
+        const auto png = [&](const std::string& data) {
+            return pngHeader(13, 7) + cutAt(data, places) + chunk("IEND", "");
+        };
+        EXPECT_EQ(decoded(png(stream)).rgba, whole.rgba) << name;
+        EXPECT_TRUE(decoded(png(wrong)).isEmpty()) << name << ", the checksum wrong";
+        EXPECT_TRUE(decoded(png(cut)).isEmpty()) << name << ", the stream cut in its checksum";
+    }
 }
 
 TEST(ImageFile, OneLargerThanTheGameCanShowIsNotDecoded) {
