@@ -2,8 +2,10 @@
 #include <SDL_image.h>
 #include <cstdio>
 #include <dlfcn.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <limits>
 #include <span>
 #include <zlib.h>
 
@@ -231,12 +233,12 @@ int channelsOf(int colourType) {
     return colourType == 0 || colourType == 3 ? 1 : colourType == 4 ? 2 : colourType == 2 ? 3 : 4;
 }
 
-/// The rows of a PNG of that colour type and depth, each with its filter byte, whose samples run through every value
-/// of its depth.
-std::string testRows(int colourType, int depth, bool interlaced, int width, int height) {
-    const int channels = channelsOf(colourType);
-    const std::uint32_t top = (1u << depth) - 1;
-    const auto sample = [&](int x, int y, int channel) { return (x * 97 + y * 61 + channel * 41) * 2017u % (top + 1); };
+using Sample = std::function<std::uint32_t(int x, int y, int channel)>;
+
+/// The rows of a PNG of that many channels and that depth, each with its filter byte, and the bits after the last
+/// pixel of each row set as they are in `padding`.
+std::string packedRows(int channels, int depth, bool interlaced, int width, int height, const Sample& sample,
+                       std::uint8_t padding = 0) {
     // Adam7: the first column and row of each pass, and the steps between them.
     constexpr int kPasses[][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
@@ -256,11 +258,19 @@ std::string testRows(int colourType, int depth, bool interlaced, int width, int 
                 }
             }
             if (bits > 0)
-                row += static_cast<char>(pending << (8 - bits));
+                row += static_cast<char>(pending << (8 - bits) | padding >> bits);
             rows += row;
         }
     }
     return rows;
+}
+
+/// The rows of a PNG of that colour type and depth, each with its filter byte, whose samples run through every value
+/// of its depth.
+std::string testRows(int colourType, int depth, bool interlaced, int width, int height) {
+    const std::uint32_t top = (1u << depth) - 1;
+    return packedRows(channelsOf(colourType), depth, interlaced, width, height,
+                      [&](int x, int y, int channel) { return (x * 97 + y * 61 + channel * 41) * 2017u % (top + 1); });
 }
 
 /// A PNG of that colour type and depth, whose samples run through every value of its depth.
@@ -403,7 +413,7 @@ TEST(ImageFile, EveryKindOfPngAndJpegDecodesAsBefore) {
     const std::string bright = [] {
         std::string rows;
         for (int row = 0; row < 64; ++row)
-            rows += '\0' + std::string(512 * 4, '\xF0');
+            rows.append(1, '\0').append(512 * 4, '\xF0');
         return rows;
     }();
     controls.push_back(
@@ -460,6 +470,110 @@ TEST(ImageFile, ChunksBesideThePixelsLeaveThemAsTheyAre) {
     const std::vector<std::uint8_t> pixels = {255, 0, 0, 128, 0, 255, 0, 255, 0, 0, 255, 255, 255, 0, 0, 128};
     for (const std::string& chunks : {header.substr(8) + palette + rows, header.substr(8) + extras + palette + rows})
         EXPECT_EQ(decoded(kPngSignature + chunks).rgba, pixels) << chunks.size();
+}
+
+/// A palette PNG of that many colours, entry e of them being e, 255 - e, 7e, whose pixels hold those indices, and the
+/// bits after the last pixel of each row all ones.
+std::string palettePng(int depth, int colours, bool interlaced, int width, int height, const Sample& index) {
+    std::string palette;
+    for (int entry = 0; entry < colours; ++entry)
+        palette += {static_cast<char>(entry), static_cast<char>(255 - entry), static_cast<char>(entry * 7)};
+    return pngHeader(width, height, depth, 3, interlaced) + chunk("PLTE", palette) +
+           chunk("IDAT", stored(packedRows(1, depth, interlaced, width, height, index, 0xFF))) + chunk("IEND", "");
+}
+
+TEST(ImageFile, AnIndexPastThePaletteIsDamageInAnyColumnAtAnyDepth) {
+    // One pixel holds the last colour, or the first index past the palette where there is one; the others run through
+    // the colours, and the padding after each row, all ones, is no pixel.
+    const struct {
+        int depth, colours;
+        bool interlaced;
+        int width, height, x, y;
+    } shapes[] = {
+        {1, 1, false, 9, 2, 8, 1},    // alone in the last byte of the image, before seven bits of padding
+        {1, 2, false, 9, 2, 8, 1},    // a full palette
+        {2, 3, false, 5, 3, 4, 0},    // the last of a row
+        {2, 3, false, 8, 2, 7, 1},    // the last of a whole byte
+        {4, 5, false, 13, 3, 12, 2},  // half a byte
+        {4, 5, false, 13, 3, 0, 1},   // the first of a row
+        {4, 16, false, 13, 3, 12, 2}, // a full palette
+        {8, 3, false, 13, 7, 0, 0},   // the first of the image
+        {8, 3, false, 13, 7, 6, 3},   // amid the image
+        {8, 3, false, 13, 7, 12, 6},  // the last of the image
+        {8, 255, false, 4, 2, 3, 1},  // the largest index
+        {8, 256, false, 4, 2, 3, 1},  // a full palette
+        {1, 1, true, 5, 5, 4, 0},     // the one column of the second pass
+        {2, 3, true, 3, 3, 2, 0},     // of the fourth, where the second has none
+        {4, 5, true, 7, 7, 5, 6},     // the last of the sixth, half a byte
+        {8, 3, true, 9, 9, 8, 8},     // the last of the first
+        {8, 3, true, 2, 2, 1, 1},     // the last of the seventh
+    };
+    for (const auto& [depth, colours, interlaced, width, height, x, y] : shapes) {
+        for (const int marked : {colours - 1, colours}) {
+            if (marked == 1 << depth)
+                continue;
+            const auto index = [&](int column, int row, int) {
+                return static_cast<std::uint32_t>(column == x && row == y ? marked : (column + 2 * row) % colours);
+            };
+            std::vector<std::uint8_t> painted;
+            for (int row = 0; row < height && marked < colours; ++row) {
+                for (int column = 0; column < width; ++column) {
+                    const auto entry = static_cast<std::uint8_t>(index(column, row, 0));
+                    painted.insert(painted.end(), {entry, static_cast<std::uint8_t>(255 - entry),
+                                                   static_cast<std::uint8_t>(entry * 7), 255});
+                }
+            }
+            EXPECT_EQ(decoded(palettePng(depth, colours, interlaced, width, height, index)).rgba, painted)
+                << depth << "-bit, " << colours << " colours" << (interlaced ? ", interlaced" : "") << ", index "
+                << marked << " at " << x << ',' << y;
+        }
+    }
+}
+
+/// The data in image data chunks cut at those places, from its start, or from its end where negative: a place named
+/// twice makes an empty chunk there.
+std::string cutAt(const std::string& data, const std::vector<int>& places) {
+    std::string chunks;
+    std::size_t from = 0;
+    for (const int place : places) {
+        const std::size_t to = place < 0 ? data.size() + place : std::min<std::size_t>(place, data.size());
+        chunks += chunk("IDAT", data.substr(from, to - from));
+        from = to;
+    }
+    return chunks + chunk("IDAT", data.substr(from));
+}
+
+TEST(ImageFile, EmptyImageDataChunksAreValidAndTheStreamsChecksumIsCheckedAcrossAnyChunks) {
+    const std::string rows = testRows(6, 8, false, 13, 7);
+    const std::string stream = deflatedByZlib(rows, rows.size(), Z_NO_FLUSH);
+    std::string wrong = stream;
+    wrong.back() ^= 1;
+    const std::string cut = stream.substr(0, stream.size() - 2);
+    const Bitmap whole = decoded(testPng(6, 8));
+    ASSERT_FALSE(whole.isEmpty());
+    constexpr int kEnd = std::numeric_limits<int>::max();
+    const struct {
+        const char* name;
+        std::vector<int> places;
+    } layouts[] = {
+        {"one chunk", {}},
+        {"an empty chunk first", {0}},
+        {"empty chunks first", {0, 0, 0}},
+        {"an empty chunk among others", {20, 20}},
+        {"empty chunks in a row among others", {20, 20, 20, 20}},
+        {"an empty chunk last", {kEnd}},
+        {"empty chunks last", {kEnd, kEnd}},
+        {"an empty chunk before the checksum", {-4, -4}},
+        {"the checksum split, with empty chunks between its bytes", {-4, -3, -3, -2, -2, -2, -1, -1}},
+    };
+    for (const auto& [name, places] : layouts) {
+        const auto png = [&](const std::string& data) {
+            return pngHeader(13, 7) + cutAt(data, places) + chunk("IEND", "");
+        };
+        EXPECT_EQ(decoded(png(stream)).rgba, whole.rgba) << name;
+        EXPECT_TRUE(decoded(png(wrong)).isEmpty()) << name << ", the checksum wrong";
+        EXPECT_TRUE(decoded(png(cut)).isEmpty()) << name << ", the stream cut in its checksum";
+    }
 }
 
 TEST(ImageFile, OneLargerThanTheGameCanShowIsNotDecoded) {

@@ -58,7 +58,7 @@ public:
     }
 
     /// Also false unless the file's end came. A stream that ends early ends the rows without an error, so they are
-    /// followed here. libpng checks each row's indices against the palette, but only notes the largest.
+    /// followed here.
     bool pixels(const RgbaRows& into) override {
         rows_ = into;
         if (decodingStopped())
@@ -71,7 +71,7 @@ public:
     }
 
 private:
-    bool indicesWithinPalette() const { return !palette_ || palette_->holdsEveryIndex(png_, info_); }
+    bool indicesWithinPalette() const { return !palette_ || palette_->holdsEveryIndex(); }
 
     /// An error jumps back here, past libpng's frames and the callbacks, which hold nothing with a destructor.
     bool feed(std::string_view bytes, bool stoppable) {
@@ -99,7 +99,8 @@ private:
     static void ignore(png_structp, png_const_charp) {}
 
     /// Every colour type and depth becomes 8-bit RGBA; gamma is ignored, as the game draws every picture as it is. A
-    /// palette image's indices come one a byte, and are painted here: libpng checks them only where it leaves them be.
+    /// palette image's indices come one a byte, and are painted and checked here: libpng looks at them only in rows
+    /// that it transforms, and not in a row's last byte.
     static void readHeader(png_structp png, png_infop info) {
         PngRead& read = of(png);
         read.interlaced_ = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
@@ -107,6 +108,7 @@ private:
                                png_get_channels(png, info) * png_get_bit_depth(png, info), read.interlaced_});
         if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
             read.palette_.emplace(png, info);
+            png_set_check_for_invalid_index(png, 0);
             png_set_packing(png);
         } else {
             png_set_expand(png);

@@ -126,19 +126,25 @@ std::optional<std::string_view> StoredImageData::next() {
         return chunkOf("\x78\x01").substr(kFraming);
     }
     while (!failed_ && !closed_) {
-        if (input_.empty() && !advance())
-            return failed_ ? std::nullopt : std::optional(closing());
-        if (const std::size_t made = inflatePiece())
+        if (decodingStopped()) {
+            failed_ = true;
+        } else if (input_.empty()) {
+            if (!advance())
+                return failed_ ? std::nullopt : std::optional(closing());
+        } else if (const std::size_t made = inflatePiece()) {
             return framed(made);
+        }
     }
     return std::nullopt;
 }
 
-/// To the next image data chunk, whose checksum libpng will not see; false after the last of a run.
+/// To the next image data chunk, whose checksum libpng will not see, which may be empty; false after the last of a
+/// run, and failed too when the stream has not ended there.
 bool StoredImageData::advance() {
     const std::optional<Chunk> chunk = chunkAt(png_, nextChunk_);
     if (!chunk || chunk->type != "IDAT") {
         restStart_ = std::min(nextChunk_, png_.size());
+        failed_ = !inflated_;
         return false;
     }
     failed_ = !chunk->whole();
@@ -150,10 +156,6 @@ bool StoredImageData::advance() {
 /// From a slice of the input into the frame: as far as the rows go, and through blocks that give nothing past them,
 /// as libpng would. What else follows the rows is not inflated.
 std::size_t StoredImageData::inflatePiece() {
-    if (decodingStopped()) {
-        failed_ = true;
-        return 0;
-    }
     const std::string_view slice = input_.substr(0, kPngSlice);
     stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(slice.data()));
     stream_.avail_in = static_cast<uInt>(slice.size());

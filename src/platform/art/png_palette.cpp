@@ -19,16 +19,18 @@ PngPalette::PngPalette(png_structp png, png_infop info) {
 }
 
 void PngPalette::paint(png_const_bytep indices, png_uint_32 width, png_uint_32 y, int pass, bool interlaced,
-                       std::uint8_t* into) const {
+                       std::uint8_t* into) {
     if (interlaced && !PNG_ROW_IN_INTERLACE_PASS(y, pass))
         return;
-    for (png_uint_32 x = 0; x < width; ++x)
-        if (!interlaced || PNG_COL_IN_INTERLACE_PASS(x, pass))
-            std::memcpy(into + std::size_t{4} * x, colours_[indices[x]].data(), 4);
-}
-
-bool PngPalette::holdsEveryIndex(png_structp png, png_infop info) const {
-    return png_get_palette_max(png, info) < count_;
+    // A pass's pixels stand a step of columns apart, from its first column.
+    const png_uint_32 first = interlaced ? PNG_PASS_START_COL(pass) : 0;
+    const png_uint_32 step = interlaced ? 1u << PNG_PASS_COL_SHIFT(pass) : 1;
+    png_byte largest = 0;
+    for (png_uint_32 x = first; x < width; x += step) {
+        largest = std::max(largest, indices[x]);
+        std::memcpy(into + std::size_t{4} * x, colours_[indices[x]].data(), 4);
+    }
+    largest_ = std::max<int>(largest_, largest);
 }
 
 } // namespace quillan::art
