@@ -661,16 +661,17 @@ TEST_F(SaveFolderTest, SaysThatItNeedsProcWhereItIsNotMounted) {
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
             throw std::runtime_error("cannot take /proc away");
+        std::string said = "nothing: it opened";
         try {
             open();
         } catch (const std::runtime_error& refused) {
-            if (std::string(refused.what()) == "cannot write to the save folder " + folder.path() +
-                                                   ": the game opens its save through /proc, which is "
-                                                   "not mounted")
-                return;
-            throw;
+            said = refused.what();
         }
-        throw std::runtime_error("opened without /proc");
+        // The leak check reads /proc on the way out.
+        umount("/proc");
+        if (said != "cannot write to the save folder " + folder.path() +
+                        ": the game opens its save through /proc, which is not mounted")
+            throw std::runtime_error("said " + said);
     });
     EXPECT_TRUE(withoutProc.succeeds());
     EXPECT_TRUE(fs::is_empty(folder.path()));
