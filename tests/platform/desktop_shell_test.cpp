@@ -275,18 +275,38 @@ TEST_F(SharedCloudFolder, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysReachesNo
     EXPECT_EQ(namesIn(folder / "home"), (std::set<std::string>{"config", "profile"}));
 }
 
-TEST_F(SharedCloudFolder, DocumentsKeptInASharedSaveFolderAreNotWhereAnotherUsersLinkLeads) {
+TEST_F(SharedCloudFolder, DocumentsKeptInASharedSaveFolderGoNowhereThatAnotherUserMade) {
     fs::create_directories(folder / "save");
     other_user::share(folder / "save");
-    other_user::makeLink(folder / "home", folder / "save/cloud");
-    const HeldFolder save = reachFolder(folder / "save", false);
-    const DesktopShell desktop(&save, "");
-    testing::internal::CaptureStderr();
-    demoClass::signIn();
-    runFrames();
-    DataSave::SaveGlobalData();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cloud is a link that another user made"));
-    EXPECT_EQ(namesIn(folder / "home"), (std::set<std::string>{"config", "profile"}));
+    const struct {
+        const char* row;
+        std::function<void()> make;
+        std::string warning;
+        /// What the documents would reach.
+        std::string reached;
+    } rows[] = {
+        {"a link", [&] { other_user::makeLink(folder / "home", folder / "save/cloud"); },
+         "cloud is a link that another user made", folder / "home"},
+        {"a folder",
+         [&] {
+             fs::create_directory(folder / "save/cloud");
+             ASSERT_EQ(chown((folder / "save/cloud").c_str(), other_user::kId, other_user::kGroup), 0);
+         },
+         folder / "save/cloud is another user's", folder / "save/cloud"},
+    };
+    for (const auto& [row, make, warning, reached] : rows) {
+        fs::remove_all(folder / "save/cloud");
+        make();
+        const std::set<std::string> found = namesIn(reached);
+        const HeldFolder save = reachFolder(folder / "save", false);
+        const DesktopShell desktop(&save, "");
+        testing::internal::CaptureStderr();
+        demoClass::signIn();
+        runFrames();
+        DataSave::SaveGlobalData();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(warning)) << row;
+        EXPECT_EQ(namesIn(reached), found) << row;
+    }
 }
 
 TEST_F(SharedCloudFolder, DocumentsGoToTheFolderReachedWhateverTakesItsNameSince) {

@@ -275,11 +275,15 @@ CloudFolder::CloudFolder(const std::string& folder, const HeldFolder* from)
     : shown_(from ? (from->name / folder).string() : folder) {
     try {
         folder_ = reachFolder(folder, /*make=*/true, from).descriptor;
-        if (!folder_.isShownOpen())
-            fault_ = "the game reads its documents through /proc, which is not mounted";
     } catch (const LinkFault& fault) {
         fault_ = fault.what();
+        return;
     }
+    struct stat status {};
+    if (from && (fstat(folder_.get(), &status) != 0 || status.st_uid != geteuid()))
+        fault_ = format("%s is another user's", shown_.c_str());
+    else if (!folder_.isShownOpen())
+        fault_ = "the game reads its documents through /proc, which is not mounted";
 }
 
 CloudRead CloudFolder::read(const std::string& name) {

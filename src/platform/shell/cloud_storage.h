@@ -47,8 +47,9 @@ public:
     /// restaurant's of some 200 entries with every value at its widest, is under 8 KB; the rest is room for more.
     static constexpr std::size_t kLargestDocument = 64 * 1024;
 
-    /// Reaches FOLDER, or where a relative name leads from FROM, making what is missing of it for the player alone. A
-    /// folder that cannot be reached so is passed over: every read and write fails, with the warning.
+    /// Reaches FOLDER, or where a relative name leads from FROM, making what is missing of it for the player alone.
+    /// FROM is a folder of the game's, such as the save folder, in which the documents' folder must be the player's own
+    /// too. A folder that cannot be reached so is passed over: every read and write fails, with the warning.
     explicit CloudFolder(const std::string& folder, const HeldFolder* from = nullptr);
 
     CloudRead read(const std::string& name) override;
