@@ -489,16 +489,17 @@ TEST_F(MixerAudioTest, AnEffectIsHeardWholeAtEveryRate) {
         EXPECT_NEAR(stretches[effect].size(), effects[effect].second, kFramesOff) << "effect " << effect;
 }
 
+double energyOf(std::span<const int> wave) {
+    return std::transform_reduce(wave.begin(), wave.end(), 0.0, std::plus<>(),
+                                 [](int sample) { return static_cast<double>(sample) * sample; });
+}
+
 /// How far `heard` strays from `expected` at its best gain and alignment, as a share of either: a part that either
 /// lacks counts whole.
 double strayingFrom(std::span<const int> heard, std::span<const int> expected) {
     constexpr int kMostShift = 32;
-    const auto energy = [](std::span<const int> wave) {
-        return std::transform_reduce(wave.begin(), wave.end(), 0.0, std::plus<>(),
-                                     [](int sample) { return static_cast<double>(sample) * sample; });
-    };
-    const double heardEnergy = energy(heard);
-    const double expectedEnergy = energy(expected);
+    const double heardEnergy = energyOf(heard);
+    const double expectedEnergy = energyOf(expected);
     double least = 1;
     for (int shift = -kMostShift; shift <= kMostShift; ++shift) {
         double both = 0;
@@ -579,6 +580,45 @@ TEST_F(MixerAudioTest, MusicAtAnotherRateKeepsItsLengthToItsEndAndAsItLoops) {
     ASSERT_GE(tops.size(), 3u);
     for (std::size_t top = 1; top < tops.size(); ++top)
         EXPECT_NEAR(tops[top] - tops[top - 1], kFrames, 1) << "loop " << top;
+}
+
+/// How loud a wave is, in decibels of its mean square below that of the loudest 16-bit samples.
+double decibelsOf(std::span<const int> wave) {
+    return 10 * std::log10(energyOf(wave) / static_cast<double>(wave.size()) / (32768.0 * 32768.0));
+}
+
+TEST_F(MixerAudioTest, MusicIsHeardFromItsFirstNoteAtTheVolumeThatItComesBackTo) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    disk.held["tune.mp3"] = toneAt(kSampleRate, 1);
+    disk.held["other tune.mp3"] = toneAt(kSampleRate, 1);
+    disk.held["chime.mp3"] = toneAt(kSampleRate, 0.5);
+    MixerAudio& audio = open("disk");
+    audio.playMusic("tune.mp3", true);
+    SDL_Delay(300);
+    // As when the window is minimised and restored, or the pause popup closes.
+    audio.setMusicVolume(0);
+    SDL_Delay(50);
+    audio.setMusicVolume(1);
+    SDL_Delay(300);
+    audio.stopMusic();
+    SDL_Delay(50);
+    audio.playMusic("other tune.mp3", true);
+    SDL_Delay(300);
+    audio.stopMusic();
+    SDL_Delay(50);
+    const SoundId chime = audio.playEffect("chime.mp3");
+    millisecondsHeard([&] { return audio.isEffectPlaying(chime); });
+    SDL_Delay(50);
+
+    const std::vector<int> heard = heardOnTheLeft(folder);
+    const std::vector<std::span<const int>> stretches = stretchesOf(heard);
+    const char* const sounds[] = {"the first piece", "its volume given back", "a new piece after a stop", "an effect"};
+    ASSERT_EQ(stretches.size(), std::size(sounds));
+    // 44 whole turns of the tone, from its first note on.
+    const auto opening = [&](std::size_t stretch) { return decibelsOf(stretches[stretch].first(kSampleRate / 10)); };
+    for (std::size_t stretch = 0; stretch < stretches.size(); ++stretch)
+        EXPECT_NEAR(opening(stretch), opening(1), 0.1) << sounds[stretch];
 }
 
 TEST_F(MixerAudioTest, MusicChangesAlsoWhereTheMixerTakesItFasterThanItDecodes) {
