@@ -7,7 +7,7 @@ namespace quillan {
 /// Names one playing of an effect and is never used again. 0 is none.
 using SoundId = unsigned;
 
-/// Music and sound effects. This base is silent.
+/// Music and sound effects. This base is silent. A volume runs from 0, silent, to 1, at which both start.
 class Audio {
 public:
     virtual ~Audio() = default;

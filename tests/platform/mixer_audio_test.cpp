@@ -1,6 +1,7 @@
 #include "platform/desktop/mixer_audio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -489,16 +490,17 @@ TEST_F(MixerAudioTest, AnEffectIsHeardWholeAtEveryRate) {
         EXPECT_NEAR(stretches[effect].size(), effects[effect].second, kFramesOff) << "effect " << effect;
 }
 
+double energyOf(std::span<const int> wave) {
+    return std::transform_reduce(wave.begin(), wave.end(), 0.0, std::plus<>(),
+                                 [](int sample) { return static_cast<double>(sample) * sample; });
+}
+
 /// How far `heard` strays from `expected` at its best gain and alignment, as a share of either: a part that either
 /// lacks counts whole.
 double strayingFrom(std::span<const int> heard, std::span<const int> expected) {
     constexpr int kMostShift = 32;
-    const auto energy = [](std::span<const int> wave) {
-        return std::transform_reduce(wave.begin(), wave.end(), 0.0, std::plus<>(),
-                                     [](int sample) { return static_cast<double>(sample) * sample; });
-    };
-    const double heardEnergy = energy(heard);
-    const double expectedEnergy = energy(expected);
+    const double heardEnergy = energyOf(heard);
+    const double expectedEnergy = energyOf(expected);
     double least = 1;
     for (int shift = -kMostShift; shift <= kMostShift; ++shift) {
         double both = 0;
@@ -581,19 +583,111 @@ TEST_F(MixerAudioTest, MusicAtAnotherRateKeepsItsLengthToItsEndAndAsItLoops) {
         EXPECT_NEAR(tops[top] - tops[top - 1], kFrames, 1) << "loop " << top;
 }
 
+/// How loud a wave is, in decibels of its mean square below that of the loudest 16-bit samples.
+double decibelsOf(std::span<const int> wave) {
+    return 10 * std::log10(energyOf(wave) / static_cast<double>(wave.size()) / (32768.0 * 32768.0));
+}
+
+TEST_F(MixerAudioTest, MusicIsHeardFromItsFirstNoteAtTheVolumeThatItComesBackTo) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "heard").c_str(), 1);
+    disk.held["tune.mp3"] = toneAt(kSampleRate, 1);
+    disk.held["other tune.mp3"] = toneAt(kSampleRate, 1);
+    disk.held["chime.mp3"] = toneAt(kSampleRate, 0.5);
+    MixerAudio& audio = open("disk");
+    audio.playMusic("tune.mp3", true);
+    SDL_Delay(300);
+    // As when the window is minimised and restored, or the pause popup closes.
+    audio.setMusicVolume(0);
+    SDL_Delay(50);
+    audio.setMusicVolume(1);
+    SDL_Delay(300);
+    audio.stopMusic();
+    SDL_Delay(50);
+    audio.playMusic("other tune.mp3", true);
+    SDL_Delay(300);
+    audio.stopMusic();
+    SDL_Delay(50);
+    const SoundId chime = audio.playEffect("chime.mp3");
+    millisecondsHeard([&] { return audio.isEffectPlaying(chime); });
+    SDL_Delay(50);
+
+    const std::vector<int> heard = heardOnTheLeft(folder);
+    const std::vector<std::span<const int>> stretches = stretchesOf(heard);
+    const char* const sounds[] = {"the first piece", "its volume given back", "a new piece after a stop", "an effect"};
+    ASSERT_EQ(stretches.size(), std::size(sounds));
+    // 44 whole turns of the tone, from its first note on.
+    const auto opening = [&](std::size_t stretch) { return decibelsOf(stretches[stretch].first(kSampleRate / 10)); };
+    for (std::size_t stretch = 0; stretch < stretches.size(); ++stretch)
+        EXPECT_NEAR(opening(stretch), opening(1), 0.1) << sounds[stretch];
+}
+
+/// Files that count what is read of each, and give no more of one than is allowed, as a disk that fails there would.
+struct MeteredFiles : Files {
+    struct Meter {
+        std::atomic<std::uint64_t> read = 0;
+        std::atomic<std::uint64_t> allowed = UINT64_MAX;
+    };
+
+    class Stream : public FileStream {
+    public:
+        Stream(std::string bytes, std::shared_ptr<Meter> meter)
+            : file_(streamOf(std::move(bytes))), meter_(std::move(meter)) {}
+        std::uint64_t size() const override { return file_->size(); }
+        std::size_t readAt(std::uint64_t offset, char* into, std::size_t count) override {
+            const std::uint64_t left = meter_->allowed - std::min(meter_->allowed.load(), meter_->read.load());
+            const std::size_t done = file_->readAt(offset, into, std::min<std::uint64_t>(count, left));
+            meter_->read += done;
+            return done;
+        }
+
+    private:
+        std::unique_ptr<FileStream> file_;
+        /// Shared, as the mixer may outlive the files.
+        std::shared_ptr<Meter> meter_;
+    };
+
+    struct File {
+        std::string bytes;
+        std::shared_ptr<Meter> meter = std::make_shared<Meter>();
+    };
+
+    OpenedFile open(std::string_view name) override {
+        const File& file = held.at(std::string(name));
+        return {std::make_unique<Stream>(file.bytes, file.meter)};
+    }
+
+    std::map<std::string, File> held;
+};
+
 TEST_F(MixerAudioTest, MusicChangesAlsoWhereTheMixerTakesItFasterThanItDecodes) {
     // Without a pause between buffers, the disk driver mixes as fast as it can.
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
-    disk.held["tune.mp3"] = tone("opus");
-    disk.held["other tune.mp3"] = tone("flac");
+    MeteredFiles files;
+    const std::string tunes[] = {"tune.mp3", "other tune.mp3"};
+    files.held[tunes[0]].bytes = tone("opus");
+    files.held[tunes[1]].bytes = tone("flac");
     MixerAudio& audio = open("disk");
-    for (int change = 0; change < 20; ++change) {
-        audio.playMusic(change % 2 == 0 ? "tune.mp3" : "other tune.mp3", true);
+    setFiles(&files);
+    // A change waits only for the block that decodes, which reads at most a pass over the piece's file. One that
+    // waited for the decoding to pause would wait for as long as the piece loops on, which the file giving out ends.
+    const auto atOnce = [&](const std::string& playing, const std::function<void()>& change) {
+        MeteredFiles::File& file = files.held.at(playing);
+        const std::uint64_t before = file.meter->read;
+        const std::uint64_t twoPasses = 2 * file.bytes.size();
+        file.meter->allowed = before + twoPasses;
+        change();
+        EXPECT_LT(file.meter->read - before, twoPasses) << "the change waited while " << playing << " played on";
+        file.meter->allowed = UINT64_MAX;
+    };
+    audio.playMusic(tunes[0], true);
+    for (int change = 1; change <= 20; ++change) {
         SDL_Delay(10);
+        atOnce(tunes[(change + 1) % 2], [&] { audio.playMusic(tunes[change % 2], true); });
     }
     EXPECT_TRUE(audio.isMusicPlaying());
-    audio.stopMusic();
+    atOnce(tunes[0], [&] { audio.stopMusic(); });
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 

@@ -134,7 +134,6 @@ bool openDevice() {
                             nullptr, kNoFormatChanges) != 0)
         return false;
     Mix_AllocateChannels(MixerAudio::kEffectChannels);
-    Mix_Volume(/*every channel*/ -1, static_cast<int>(kFullVolume));
     return true;
 }
 
@@ -169,8 +168,13 @@ private:
 MixerAudio::MixerAudio(ArtAssets& art) : art_(art) {
     const HushedErrors hushed;
     open_ = subsystem_.emplace(SDL_INIT_AUDIO).isRunning() && openDevice();
-    if (open_)
-        musicChannel_.emplace();
+    if (!open_)
+        return;
+    // Both start where the engine's volumes do, through the one mapping, so that setting a volume again to where it
+    // was changes nothing that is heard.
+    constexpr float kStartingVolume = 1;
+    musicChannel_.emplace(mixerVolume(kStartingVolume));
+    setEffectsVolume(kStartingVolume);
 }
 
 MixerAudio::~MixerAudio() {

@@ -15,7 +15,7 @@ constexpr std::size_t kMostHeldAhead = 16 * kBlockBytes;
 
 } // namespace
 
-MusicChannel::MusicChannel() : decoder_(&MusicChannel::decodeAhead, this) {
+MusicChannel::MusicChannel(int volume) : volume_(volume), decoder_(&MusicChannel::decodeAhead, this) {
     Mix_HookMusic(mix, this);
 }
 

@@ -16,8 +16,8 @@ class DeviceSound;
 /// the mixer only takes what is ready: so a file that is slow to decode holds up no buffer of the mix.
 class MusicChannel {
 public:
-    /// On a mixer that is open.
-    MusicChannel();
+    /// On a mixer that is open, at a volume of the mixer's.
+    explicit MusicChannel(int volume);
     MusicChannel(const MusicChannel&) = delete;
     ~MusicChannel();
 
@@ -45,7 +45,7 @@ private:
     DeviceSound* piece_ = nullptr;
     bool loop_ = false;
     bool paused_ = false;
-    int volume_ = SDL_MIX_MAXVOLUME;
+    int volume_;
     /// Decoded and not yet mixed, from `taken_` on.
     std::vector<Uint8> ahead_;
     std::size_t taken_ = 0;
