@@ -1,12 +1,15 @@
+#include <filesystem>
 #include <gmock/gmock.h>
 
 #include "platform/storage/save_folder.h"
+#include "support/other_user.h"
 #include "support/program.h"
 #include "support/temporary_folder.h"
 
 namespace quillan {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 TEST(DesktopProgram, RefusesToStartWithOneClearLine) {
@@ -52,6 +55,29 @@ TEST(DesktopProgram, SaysWhereItHasSetADamagedSaveAside) {
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_THAT(result.errors, HasSubstr(saves / "damaged-save-1.db"));
     EXPECT_EQ(saves.read("damaged-save-1.db"), "scribbled over");
+}
+
+TEST(DesktopProgram, KeepsItsSaveWhereTheDesktopKeepsDataAndMakesNothingWhereAnotherUsersLinkLeads) {
+    const TemporaryFolder folder;
+    const std::string game = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy quillan";
+    const auto startsIn = [&](const std::string& environment, const std::string& saves) {
+        const ProgramResult result = runProgram(environment + ' ' + game + " & for try in $(seq 600); do [ -e " +
+                                                saves + "/save.lock ] && break; sleep 0.1; done; kill $!; wait $!");
+        EXPECT_EQ(result.status, 0) << result.errors;
+    };
+    startsIn("HOME=" + folder / "home", folder / "home/.local/share/Quillan");
+    for (const char* made : {"home/.local", "home/.local/share", "home/.local/share/Quillan"})
+        EXPECT_EQ(fs::status(folder / made).permissions(), fs::perms(0700)) << made;
+    startsIn("HOME=" + folder / "home XDG_DATA_HOME=" + folder / "data", folder / "data/Quillan");
+
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    fs::create_directories(folder / "elsewhere");
+    other_user::makeLink(folder / "elsewhere", folder / "shared");
+    const ProgramResult refused = runProgram("HOME=" + folder / "shared " + game);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.errors, HasSubstr(folder / "shared is a link that another user made"));
+    EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
 }
 
 } // namespace

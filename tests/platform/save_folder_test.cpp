@@ -146,6 +146,16 @@ TEST_F(SaveFolderTest, SetsEachDamagedSaveAsideUntouched) {
     }
 }
 
+TEST_F(SaveFolderTest, ADamagedSaveTakesANumberThatNoFileOfAnOlderOneHas) {
+    // A journal beside a set-aside save would be played back into it by whoever opened it.
+    folder.write("damaged-save-1.db-journal", "an older journal");
+    folder.write("save.db", "this is not a database at all");
+    open();
+    EXPECT_THAT(reports, ElementsAre(HasSubstr(folder / "damaged-save-2.db")));
+    EXPECT_EQ(folder.read("damaged-save-1.db-journal"), "an older journal");
+    EXPECT_EQ(folder.read("damaged-save-2.db"), "this is not a database at all");
+}
+
 TEST_F(SaveFolderTest, SetsASaveOfAnotherShapeOrThatTakesNoWriteAsideWithItsLog) {
     struct Case {
         const char* sql;

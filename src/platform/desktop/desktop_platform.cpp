@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_platform.h"
 
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -13,12 +14,17 @@
 namespace quillan {
 namespace {
 
+/// Where the desktop keeps the data of its programs. It is only named here: the save folder is made as it is reached,
+/// so that nothing is made where another user's link on the way would lead.
 std::string preferenceFolder() {
-    const SdlPointer<char> path(SDL_GetPrefPath("", "Quillan"));
-    if (!path)
-        throw std::runtime_error(std::string("cannot make a save folder (") + SDL_GetError() +
-                                 "); name one with --save-dir");
-    return path.get();
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/')
+        return std::string(data) + "/Quillan";
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/')
+        throw std::runtime_error("cannot find a save folder, as neither XDG_DATA_HOME nor HOME names one; name one "
+                                 "with --save-dir");
+    return std::string(home) + "/.local/share/Quillan";
 }
 
 } // namespace

@@ -22,6 +22,8 @@ constexpr float kHighestDensity = 2;
 
 /// A request to end the game, from the system or from the terminal.
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT};
+/// SDL's box does not wrap its text, which would run off the screen with a long path or two.
+constexpr std::size_t kBoxLineLength = 80;
 
 volatile std::sig_atomic_t endWasAsked = 0;
 
@@ -114,6 +116,22 @@ SdlPointer<SDL_Renderer> openRenderer(SDL_Window* window) {
     return renderer;
 }
 
+/// Breaks TEXT into lines of at most LENGTH characters where it has spaces, and only there.
+std::string inLines(const std::string& text, std::size_t length) {
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t wordStart = 0; wordStart < text.size();) {
+        const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+        if (wordStart > lineStart && wordEnd - lineStart > length) {
+            lines.back() = '\n';
+            lineStart = wordStart;
+        }
+        lines.append(text, wordStart, wordEnd - wordStart).append(wordEnd < text.size() ? " " : "");
+        wordStart = wordEnd + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 Window::Window(ArtAssets& art, bool fullscreen) : video_(hintedVideoSubsystem()), recorder_(art) {
@@ -164,8 +182,8 @@ void Window::showFailure(std::string_view message) {
     onEndingSignals(endAtOnce);
     gameProcess = getpid();
     pthread_atfork(nullptr, nullptr, endWithTheGame);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillan cannot start", asSentence(std::string(message)).c_str(),
-                             window_.get());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillan cannot start",
+                             inLines(asSentence(std::string(message)), kBoxLineLength).c_str(), window_.get());
 }
 
 Size Window::outputSize() const {

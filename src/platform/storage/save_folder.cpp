@@ -79,7 +79,8 @@ private:
     Descriptor file_;
 };
 
-constexpr const char* kCompanions[] = {"", "-wal", "-shm"};
+/// A save and what SQLite keeps beside it by its name.
+constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
 
 bool anyExists(const Descriptor& folder, const std::string& save) {
     for (const char* suffix : kCompanions)
