@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <span>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <tuple>
@@ -79,8 +80,9 @@ private:
     Descriptor file_;
 };
 
-/// A save and what SQLite keeps beside it by its name.
+/// A save, then what SQLite keeps beside it by its name and opens without following a link.
 constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
+constexpr std::span kLogs = std::span(kCompanions).subspan<1>();
 
 bool anyExists(const Descriptor& folder, const std::string& save) {
     for (const char* suffix : kCompanions)
@@ -131,9 +133,6 @@ fs::path setAside(const HeldFolder& folder, const std::string& damage) {
     }
     return folder.name / (moves.empty() ? target : moves.front().to);
 }
-
-/// SQLite keeps these beside a save, by its name, and opens them without following a link.
-constexpr const char* kLogs[] = {"-wal", "-shm", "-journal"};
 
 std::runtime_error unwritableFolderOf(const fs::path& folder, const fs::path& save, const std::string& reason) {
     return std::runtime_error(format("cannot write to the folder %s, where the save file %s leads: %s", folder.c_str(),
