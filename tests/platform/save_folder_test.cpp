@@ -37,6 +37,12 @@ constexpr uid_t kNobody = 65534;
 /// The bytes of a log before its first frame.
 constexpr std::size_t kLogHeader = 32;
 
+/// A journal that SQLite is done with and leaves where it is: its first byte is zero.
+std::string doneWith(std::string_view journal) {
+    std::string done(1, '\0');
+    return done.append(journal);
+}
+
 StoredValues frameOf(int number) {
     StoredValues values;
     for (int key = 0; key < kKeysPerFrame; ++key)
@@ -59,20 +65,85 @@ ChildProcess swappedForALink(const std::string& folder, const std::string& targe
     }));
 }
 
+/// That the game does not start for what is wrong with FILE, which it names.
+auto refusesFile(const std::string& file, const std::string& reason) {
+    return ThrowsMessage<std::runtime_error>(
+        testing::EndsWith("cannot write to the save file " + file + ": " + reason));
+}
+
+/// Runs SQL on a save as another program would, which may leave its log and the log's index beside it.
+void runOn(const std::string& save, const std::string& sql, bool keepLog = true) {
+    sqlite3* connection = nullptr;
+    sqlite3_open(save.c_str(), &connection);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keepLog, nullptr);
+    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(connection);
+}
+
+/// Files may be added to an append-only folder, but none taken away; an append-only file takes writes only at its end.
+/// Says whether the file system allows it.
+bool setAppendOnly(const std::string& path, bool appendOnly) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK));
+    int flags = 0;
+    if (ioctl(file.get(), FS_IOC_GETFLAGS, &flags) != 0)
+        return false;
+    flags = appendOnly ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    return ioctl(file.get(), FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+/// While it lives, the other user's file THEIRS takes the place of a file of the save, FOLDER/NAME, just as SQLite
+/// makes the system call CALL with that name, and gives it back as the call returns: a swap between any look by name
+/// and the call. The call takes the name and then ARGUMENTS.
+template <typename... Arguments>
+class SwappedAtEachCall {
+public:
+    SwappedAtEachCall(const char* call, const std::string& folder, const std::string& name, const std::string& theirs)
+        : call_(call) {
+        swapped = {folder + '/' + name, name, theirs};
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        next = reinterpret_cast<Call>(files->xGetSystemCall(files, call));
+        files->xSetSystemCall(files, call, reinterpret_cast<sqlite3_syscall_ptr>(&swappedCall));
+    }
+    SwappedAtEachCall(const SwappedAtEachCall&) = delete;
+    ~SwappedAtEachCall() {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        files->xSetSystemCall(files, call_, reinterpret_cast<sqlite3_syscall_ptr>(next));
+    }
+
+private:
+    using Call = int (*)(const char*, Arguments...);
+    struct Swap {
+        std::string file, name, theirs;
+
+        void exchange() const { renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, theirs.c_str(), RENAME_EXCHANGE); }
+    };
+
+    static int swappedCall(const char* path, Arguments... arguments) {
+        const bool swapping = fs::path(path).filename() == swapped.name;
+        if (swapping)
+            swapped.exchange();
+        const int result = next(path, arguments...);
+        const int error = errno;
+        if (swapping)
+            swapped.exchange();
+        errno = error;
+        return result;
+    }
+
+    static inline Swap swapped;
+    static inline Call next = nullptr;
+    const char* call_;
+};
+using SwappedAtOpen = SwappedAtEachCall<int, int>;
+using SwappedAtStatus = SwappedAtEachCall<struct stat*>;
+
 class SaveFolderTest : public testing::Test {
 protected:
     std::unique_ptr<StoreBackend> open() {
         return openSaveFolder(folder.path(), [this](std::string_view message) { reports.emplace_back(message); });
     }
 
-    /// Runs SQL on the save as another program would, which may leave its log and the log's index beside it.
-    void runOnSave(const std::string& sql, bool keepLog = true) const {
-        sqlite3* connection = nullptr;
-        sqlite3_open((folder / "save.db").c_str(), &connection);
-        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keepLog, nullptr);
-        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(connection);
-    }
+    void runOnSave(const std::string& sql, bool keepLog = true) const { runOn(folder / "save.db", sql, keepLog); }
 
     /// Every file but the lock, by name.
     std::map<std::string, std::string> files() const {
@@ -86,7 +157,7 @@ protected:
     /// Whether the save's files were moved to `aside`, each as it was found, and none of them was made on the way.
     bool setAsideAsFound(const std::map<std::string, std::string>& found, const std::string& aside) const {
         const std::map<std::string, std::string> now = files();
-        for (const std::string name : {"save.db", "save.db-wal", "save.db-shm"}) {
+        for (const std::string name : {"save.db", "save.db-wal", "save.db-shm", "save.db-journal"}) {
             const auto before = found.find(name);
             const auto after = now.find(aside + name.substr(7));
             if ((before == found.end()) != (after == now.end()) ||
@@ -129,19 +200,23 @@ TEST_F(SaveFolderTest, LeavesOutRowsThatMakeNoSense) {
     EXPECT_EQ(open()->load(), (StoredValues{{"good", 7}}));
 }
 
-TEST_F(SaveFolderTest, SetsEachDamagedSaveAsideUntouched) {
+TEST_F(SaveFolderTest, SetsEachDamagedSaveAsideUntouchedWithItsJournal) {
     open()->save(frameOf(1));
     const std::string sound = folder.read("save.db");
     const std::string damaged[] = {"this is not a database at all", sound.substr(0, sound.size() / 2),
                                    std::string(sound).replace(8192, 4096, 4096, 'x')};
+    // Beside a new save, SQLite would delete the journal.
+    const std::string journal = doneWith("a journal of the damaged save");
     int number = 0;
     for (const std::string& contents : damaged) {
         folder.write("save.db", contents);
+        folder.write("save.db-journal", journal);
         const auto save = open();
         const std::string aside = format("damaged-save-%d.db", ++number);
         EXPECT_TRUE(save->load().empty());
         EXPECT_TRUE(save->save({{"coins", 1}}));
         EXPECT_TRUE(folder.read(aside) == contents) << aside;
+        EXPECT_EQ(folder.read(aside + "-journal"), journal) << aside;
         EXPECT_THAT(std::exchange(reports, {}), ElementsAre(HasSubstr(folder / aside)));
     }
 }
@@ -612,13 +687,11 @@ TEST_F(SaveFolderTest, AFileOfAnotherUsersAmongTheSavesIsAFaultOfThatFile) {
             const std::string file = folder / name;
             ASSERT_EQ(chown(file.c_str(), other_user::kId, other_user::kGroup), 0);
             const std::map<std::string, std::string> found = files();
-            EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(testing::EndsWith(
-                                             "cannot write to the save file " + file + ": it is another user's")))
-                << name;
+            EXPECT_THAT([&] { open(); }, refusesFile(file, "it is another user's")) << name;
             EXPECT_TRUE(files() == found) << name;
             if (opened) {
                 EXPECT_THAT([&] { SettingsDatabase database(folder / "save.db"); },
-                            ThrowsMessage<DatabaseError>(HasSubstr(std::string(name) + " is another user's")))
+                            ThrowsMessage<DatabaseError>(HasSubstr(std::string(name) + ": it is another user's")))
                     << name;
             }
             fs::remove(file);
@@ -627,6 +700,109 @@ TEST_F(SaveFolderTest, AFileOfAnotherUsersAmongTheSavesIsAFaultOfThatFile) {
             }
         }
     }
+    EXPECT_THAT(reports, ElementsAre());
+}
+
+TEST_F(SaveFolderTest, AFileThatAnotherUsersSwapPutsUnderANameOfTheSavesAsItIsOpenedIsAFaultOfThatFile) {
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    // In a folder that the other user may write, their forgery may stand under a name of the save's for the moment of
+    // the open alone, and the player's own file under it at every other.
+    const TemporaryFolder forger;
+    const auto forged = [&](bool keepLog) {
+        fs::copy_file(folder / "save.db", forger / "save.db", fs::copy_options::overwrite_existing);
+        runOn(forger / "save.db", "UPDATE settings SET value = 99999", keepLog);
+        return forger.read(keepLog ? "save.db-wal" : "save.db");
+    };
+    const struct {
+        const char* name;
+        std::function<std::string()> theirs;
+    } rows[] = {
+        {"save.db", [&] { return forged(false); }},
+        {"save.db-wal", [&] { return forged(true); }},
+        {"save.db-journal",
+         [&] {
+             folder.write("save.db-journal", doneWith("the player's journal"));
+             return std::string("a journal of theirs");
+         }},
+    };
+    for (const auto& [name, theirs] : rows) {
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            fs::remove(entry);
+        open()->save({{"GameCoin", 5}});
+        folder.write("theirs", theirs());
+        runOnSave("UPDATE settings SET value = 6");
+        const std::string file = folder / "theirs";
+        ASSERT_EQ(chown(file.c_str(), other_user::kId, other_user::kGroup), 0);
+        fs::permissions(file, fs::perms(0666));
+        const std::map<std::string, std::string> found = files();
+        {
+            const SwappedAtOpen swap("open", folder.path(), name, file);
+            EXPECT_THAT([&] { open(); }, refusesFile(folder / name, "it is another user's")) << name;
+        }
+        EXPECT_TRUE(files() == found) << name;
+        fs::remove(file);
+        EXPECT_EQ(open()->load(), (StoredValues{{"GameCoin", 6}})) << name;
+    }
+    EXPECT_THAT(reports, ElementsAre());
+}
+
+TEST_F(SaveFolderTest, ALogThatSQLiteMakesIsThePlayersWithTheModeOfTheSaveThatWasOpened) {
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    // SQLite gives a new log the mode of the save, and as root its owner, looking it up by its name.
+    open()->save({{"GameCoin", 5}});
+    fs::permissions(folder / "save.db", fs::perms(0640));
+    const std::string theirs = folder / "theirs";
+    folder.write("theirs", "");
+    ASSERT_EQ(chown(theirs.c_str(), other_user::kId, other_user::kGroup), 0);
+    fs::permissions(theirs, fs::perms(0666));
+    {
+        const SwappedAtStatus swap("stat", folder.path(), "save.db", theirs);
+        const auto save = open();
+        struct stat log {};
+        ASSERT_EQ(lstat((folder / "save.db-wal").c_str(), &log), 0);
+        EXPECT_EQ(log.st_mode & 07777, 0640);
+        EXPECT_EQ(log.st_uid, geteuid());
+        EXPECT_TRUE(save->save({{"GameCoin", 6}}));
+    }
+    EXPECT_EQ(open()->load(), (StoredValues{{"GameCoin", 6}}));
+    EXPECT_THAT(reports, ElementsAre());
+}
+
+TEST_F(SaveFolderTest, ALogOrJournalWithOtherHardLinksIsAFaultOfThatFileThoughTheSaveMayHaveThem) {
+    // Another user who may write to the folder may link a file of the player's there, under a name of the save's.
+    const TemporaryFolder elsewhere;
+    elsewhere.write("notes", "the player's notes");
+    open()->save({{"GameCoin", 5}});
+    for (const char* name : {"save.db-wal", "save.db-journal"}) {
+        fs::create_hard_link(elsewhere / "notes", folder / name);
+        const std::map<std::string, std::string> found = files();
+        EXPECT_THAT([&] { open(); }, refusesFile(folder / name, "it has other hard links")) << name;
+        EXPECT_TRUE(files() == found) << name;
+        fs::remove(folder / name);
+    }
+    EXPECT_EQ(elsewhere.read("notes"), "the player's notes");
+    // As backups by hard links leave it.
+    fs::create_hard_link(folder / "save.db", elsewhere / "backup.db");
+    EXPECT_TRUE(open()->save({{"GameCoin", 6}}));
+    EXPECT_EQ(open()->load(), (StoredValues{{"GameCoin", 6}}));
+    EXPECT_THAT(reports, ElementsAre());
+}
+
+TEST_F(SaveFolderTest, AFileOfTheSaveThatTakesNoWritesIsAFaultOfThatFileAndNoDamage) {
+    open()->save({{"GameCoin", 5}});
+    runOnSave("UPDATE settings SET value = 6");
+    for (const std::string name : {"save.db", "save.db-wal"}) {
+        // Such a file may be opened to be read, but not to be written where SQLite writes.
+        if (!setAppendOnly(folder / name, true))
+            GTEST_SKIP() << "a file cannot be made append-only here";
+        const std::map<std::string, std::string> found = files();
+        EXPECT_THAT([&] { open(); }, refusesFile(folder / name, "Operation not permitted")) << name;
+        setAppendOnly(folder / name, false);
+        EXPECT_TRUE(files() == found) << name;
+    }
+    EXPECT_EQ(open()->load(), (StoredValues{{"GameCoin", 6}}));
     EXPECT_THAT(reports, ElementsAre());
 }
 
@@ -648,18 +824,13 @@ TEST_F(SaveFolderTest, FoldersThatItMakesAreThePlayersAloneAndThoseThereKeepThei
 
 TEST_F(SaveFolderTest, SaysWhatTheFolderRefusesAsItSetsADamagedSaveAside) {
     folder.write("save.db", "this is not a database at all");
-    // Files may be added to an append-only folder, but none taken away.
-    const Descriptor listed(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY));
-    int flags = 0;
-    if (ioctl(listed.get(), FS_IOC_GETFLAGS, &flags) != 0 || !(flags |= FS_APPEND_FL) ||
-        ioctl(listed.get(), FS_IOC_SETFLAGS, &flags) != 0)
+    if (!setAppendOnly(folder.path(), true))
         GTEST_SKIP() << "the folder cannot be made append-only here";
     EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(
                                      AllOf(HasSubstr("the saved game is damaged"),
                                            testing::EndsWith("cannot be set aside: cannot remove " +
                                                              folder / "save.db" + ": Operation not permitted"))));
-    flags &= ~FS_APPEND_FL;
-    ioctl(listed.get(), FS_IOC_SETFLAGS, &flags);
+    setAppendOnly(folder.path(), false);
     EXPECT_EQ(folder.read("save.db"), "this is not a database at all");
     EXPECT_THAT(reports, ElementsAre());
 }
@@ -736,6 +907,17 @@ TEST_F(SaveFolderTest, RefusesASecondCopyAndAnUnwritableFolder) {
     folder.write("file", "");
     EXPECT_THAT([&] { openSaveFolder(folder / "file/saves"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+}
+
+TEST_F(SaveFolderTest, KeepsOutASecondCopyOfTheFolderReachedWhateverTakesItsNameSince) {
+    const std::string game = folder / "game", moved = folder / "moved";
+    const HeldFolder held = reachSaveFolder(game);
+    fs::rename(game, moved);
+    fs::create_directory(game);
+    const auto first = openSaveFolder(held);
+    EXPECT_TRUE(fs::exists(moved + "/save.lock"));
+    EXPECT_TRUE(fs::is_empty(game));
+    EXPECT_THAT([&] { openSaveFolder(moved); }, ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
 }
 
 TEST_F(SaveFolderTest, ReportsAFullDiskOnceAndRecovers) {

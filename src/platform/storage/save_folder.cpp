@@ -203,7 +203,8 @@ public:
         : lock_(requireShownOpen(folder)), path_(folder.name / kSaveName), report_(std::move(report)) {
         try {
             LinkEnd save = requireWritable(lock_.folder().descriptor, folder.name, path_);
-            openDatabase(std::move(save.folder), save.name);
+            const fs::path shown = save.linked ? save.shownPath() : path_;
+            openDatabase(std::move(save.folder), save.name, shown.parent_path());
         } catch (const NewerFormatError&) {
             report_(format("the saved game %s was written by a newer version of the game. It is left as it is, and "
                            "nothing is saved this time",
@@ -214,7 +215,7 @@ public:
             const fs::path kept = setAside(lock_.folder(), error.what());
             report_(format("the saved game is damaged (%s), so a new one starts. The old one is kept as %s",
                            error.what(), kept.c_str()));
-            openDatabase(lock_.folder().descriptor.duplicate(), kSaveName);
+            openDatabase(lock_.folder().descriptor.duplicate(), kSaveName, folder.name);
         }
     }
 
@@ -236,12 +237,17 @@ public:
 
 private:
     /// SQLite opens the save, and later its log and journal, through the folder that was checked: whatever takes the
-    /// folder's name meanwhile, it writes where the check looked.
-    void openDatabase(Descriptor folder, const std::string& name) {
+    /// folder's name meanwhile, it writes where the check looked. A file that it is refused is named in the folder
+    /// SHOWN.
+    void openDatabase(Descriptor folder, const std::string& name, const fs::path& shown) {
         saveFolder_ = std::move(folder);
-        auto database = std::make_unique<SettingsDatabase>(saveFolder_.path() + '/' + name);
-        loaded_ = database->readAll();
-        database_ = std::move(database);
+        try {
+            auto database = std::make_unique<SettingsDatabase>(saveFolder_.path() + '/' + name);
+            loaded_ = database->readAll();
+            database_ = std::move(database);
+        } catch (const FileRefused& refused) {
+            throw unwritableFile(shown / refused.file(), refused.reason());
+        }
     }
 
     FolderLock lock_;

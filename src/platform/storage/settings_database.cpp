@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
@@ -87,16 +88,15 @@ struct ValueBinder {
     }
 };
 
-/// The file that SQLite was last refused, for the error that follows.
-thread_local std::string refusedFile;
+/// The file of the save that SQLite was last refused, for the error that follows.
+thread_local std::optional<FileRefused> refused;
 
 int checked(sqlite3* connection, int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw DatabaseError(result,
-                            refusedFile.empty()
-                                ? sqlite3_errmsg(connection)
-                                : format("%s is another user's", std::exchange(refusedFile, {}).c_str()).c_str());
-    return result;
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return result;
+    if (refused)
+        throw FileRefused(*std::exchange(refused, std::nullopt));
+    throw DatabaseError(result, sqlite3_errmsg(connection));
 }
 
 /// Ours is never the default.
@@ -111,40 +111,116 @@ int fullNameAsGiven(sqlite3_vfs*, const char* name, int size, char* full) {
     return std::strlen(name) < static_cast<std::size_t>(size) ? SQLITE_OK : SQLITE_CANTOPEN;
 }
 
-/// Whether the file NAME is the player's, or, where MISSING allows it, is not there.
-bool isOwnFile(const char* name, bool missing) {
-    struct stat found {};
-    return lstat(name, &found) == 0 ? found.st_uid == geteuid() : missing && errno == ENOENT;
+/// A file of the save that SQLite is opening on this thread.
+struct Opening {
+    /// The save itself, rather than its log or journal.
+    bool save;
+    /// Why the system last refused to open it.
+    int error = 0;
+};
+thread_local Opening* opening = nullptr;
+/// Each save opened on this thread as it was opened, by the name that SQLite knows it by.
+thread_local std::map<std::string, struct stat, std::less<>> savesOpened;
+
+/// The system calls that SQLite would make, ours standing in their place.
+using OpenCall = int (*)(const char*, int, int);
+using StatusCall = int (*)(const char*, struct stat*);
+OpenCall systemOpen = nullptr;
+StatusCall systemStatus = nullptr;
+
+/// Only a regular file of the player's is the player's progress. A log or journal with another name is refused too,
+/// as its frames would go into whatever file that name is of; the save may have other names, as backups by hard links
+/// give it, since what is written to it stays the save.
+const char* faultOf(const struct stat& file, bool save) {
+    if (!S_ISREG(file.st_mode))
+        return "not a regular file";
+    if (file.st_uid != geteuid())
+        return "it is another user's";
+    if (!save && file.st_nlink > 1)
+        return "it has other hard links";
+    return nullptr;
 }
 
-/// Only the player's own files are opened. The save's were checked before, but another user who may write to its folder
-/// may put a file of theirs under one of its names, such as that of a log still to be made, until SQLite opens it. In a
-/// folder where no one may replace another's files, a name that is the player's after the open was so before it. A
-/// SQLite run by root gives a log or journal that it opens to the owner of the save, so the file is judged before too.
-int openOwnFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-    if (name && !isOwnFile(name, true)) {
-        refusedFile = std::filesystem::path(name).filename();
-        return SQLITE_PERM;
+/// A file of the save is judged by what was opened, whatever had its name before or has it after: another user may
+/// put a file of theirs under one of its names until the very moment that SQLite opens it, which it does without
+/// following a link.
+int openJudged(const char* name, int flags, int mode) {
+    const int descriptor = systemOpen(name, flags, mode);
+    if (!opening)
+        return descriptor;
+    if (descriptor < 0) {
+        opening->error = errno;
+        return descriptor;
     }
-    const int opened = systemFiles()->xOpen(systemFiles(), name, file, flags, outFlags);
-    if (opened != SQLITE_OK || !name || isOwnFile(name, false))
+    struct stat found {};
+    const char* fault = fstat(descriptor, &found) == 0 ? faultOf(found, opening->save) : std::strerror(errno);
+    if (!fault) {
+        if (opening->save)
+            savesOpened.insert_or_assign(name, found);
+        return descriptor;
+    }
+    close(descriptor);
+    refused.emplace(std::filesystem::path(name).filename(), fault);
+    errno = opening->error = EACCES;
+    return -1;
+}
+
+/// SQLite gives a log or journal that it makes the mode of the save, and when run by root its owner, looking the save
+/// up by its name. It gets those of the save that was opened, whatever has its name by then, so that no other user's
+/// file lends them.
+int statusJudged(const char* name, struct stat* status) {
+    if (opening && !opening->save)
+        if (const auto save = savesOpened.find(name); save != savesOpened.end()) {
+            *status = save->second;
+            return 0;
+        }
+    return systemStatus(name, status);
+}
+
+/// Each file of the save is opened for writing, or not at all: one that takes no writes is refused, rather than read
+/// and then found to fail, which would look like damage.
+int openOwnFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    int given = 0;
+    if (!name)
+        return systemFiles()->xOpen(systemFiles(), name, file, flags, outFlags ? outFlags : &given);
+    Opening scope{.save = (flags & SQLITE_OPEN_MAIN_DB) != 0};
+    opening = &scope;
+    const int opened = systemFiles()->xOpen(systemFiles(), name, file, flags, &given);
+    opening = nullptr;
+    if (outFlags)
+        *outFlags = given;
+    const bool readOnly = opened == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && (given & SQLITE_OPEN_READONLY);
+    if (!refused && !readOnly)
         return opened;
-    file->pMethods->xClose(file);
-    file->pMethods = nullptr;
-    refusedFile = std::filesystem::path(name).filename();
+    if (opened == SQLITE_OK) {
+        file->pMethods->xClose(file);
+        file->pMethods = nullptr;
+    }
+    if (!refused)
+        refused.emplace(std::filesystem::path(name).filename(), std::strerror(scope.error));
     return SQLITE_PERM;
 }
 
-/// The system's own, but for the full names of files and the owners of those it opens. SQLite resolves every link in
-/// the name of a file that it opens, and names the log and journal from what it found. A save is opened by a name that
-/// leads through the folder that was checked, held open, so that its log and journal are where the check looked, and
-/// not where the folder's path leads by then.
+/// Puts ours in the place of the system's.
+template <typename Call>
+Call replaceSystemCall(sqlite3_vfs& files, const char* name, Call ours) {
+    const auto system = reinterpret_cast<Call>(files.xGetSystemCall(&files, name));
+    files.xSetSystemCall(&files, name, reinterpret_cast<sqlite3_syscall_ptr>(ours));
+    return system;
+}
+
+/// The system's own, but for the full names of files and how the save's files are opened. SQLite resolves every link
+/// in the name of a file that it opens, and names the log and journal from what it found. A save is opened by a name
+/// that leads through the folder that was checked, held open, so that its log and journal are where the check looked,
+/// and not where the folder's path leads by then.
 const char* namesAsGiven() {
     static sqlite3_vfs own = [] {
         sqlite3_vfs copy = *systemFiles();
         copy.zName = "quillan-names-as-given";
         copy.xFullPathname = fullNameAsGiven;
         copy.xOpen = openOwnFile;
+        systemOpen = replaceSystemCall(copy, "open", &openJudged);
+        systemStatus = replaceSystemCall(copy, "stat", &statusJudged);
         return copy;
     }();
     static const int registered = sqlite3_vfs_register(&own, 0);
@@ -174,6 +250,10 @@ bool DatabaseError::meansDamage() const {
         return true;
     }
 }
+
+FileRefused::FileRefused(std::string file, std::string reason)
+    : DatabaseError(SQLITE_PERM, format("%s: %s", file.c_str(), reason.c_str()).c_str()), file_(std::move(file)),
+      reason_(std::move(reason)) {}
 
 void SettingsDatabase::Release::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
@@ -208,15 +288,13 @@ SettingsDatabase::SettingsDatabase(const std::string& path) {
 }
 
 void SettingsDatabase::open(const std::string& path) {
-    refusedFile.clear();
+    refused.reset();
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open_v2(
         path.c_str(), &connection,
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOFOLLOW, namesAsGiven());
     connection_.reset(connection);
     check(opened);
-    if (sqlite3_db_readonly(connection, "main") == 1)
-        throw DatabaseError(SQLITE_PERM, "the save file is read-only");
     // Until the file has passed, nothing may change it or its log. Exclusive from the start, the connection keeps the
     // log's index in memory instead of in a file beside it; and closing must not fold the log into the file.
     execute("PRAGMA locking_mode = EXCLUSIVE");

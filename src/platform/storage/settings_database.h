@@ -30,6 +30,21 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// A file of the save that is not the player's to use, as SQLite opened it: another user's, not a regular file, a log
+/// or journal with other names, or one that takes no writes. Nothing was read from it or written to it.
+class FileRefused : public DatabaseError {
+public:
+    FileRefused(std::string file, std::string reason);
+
+    /// Its name in the folder of the save.
+    const std::string& file() const { return file_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    std::string file_;
+    std::string reason_;
+};
+
 /// The stored settings in an SQLite file. Every failure is a DatabaseError.
 class SettingsDatabase {
 public:
