@@ -709,6 +709,12 @@ TEST_F(SaveFolderTest, AFileThatAnotherUsersSwapPutsUnderANameOfTheSavesAsItIsOp
     // In a folder that the other user may write, their forgery may stand under a name of the save's for the moment of
     // the open alone, and the player's own file under it at every other.
     const TemporaryFolder forger;
+    forger.write("notes", "the player's notes");
+    const auto theirs = [](const std::string& file, const std::string& contents) {
+        std::ofstream(file, std::ios::binary) << contents;
+        ASSERT_EQ(chown(file.c_str(), other_user::kId, other_user::kGroup), 0);
+        fs::permissions(file, fs::perms(0666));
+    };
     const auto forged = [&](bool keepLog) {
         fs::copy_file(folder / "save.db", forger / "save.db", fs::copy_options::overwrite_existing);
         runOn(forger / "save.db", "UPDATE settings SET value = 99999", keepLog);
@@ -716,34 +722,37 @@ TEST_F(SaveFolderTest, AFileThatAnotherUsersSwapPutsUnderANameOfTheSavesAsItIsOp
     };
     const struct {
         const char* name;
-        std::function<std::string()> theirs;
+        std::function<void(const std::string& file)> make;
+        const char* reason;
     } rows[] = {
-        {"save.db", [&] { return forged(false); }},
-        {"save.db-wal", [&] { return forged(true); }},
+        {"save.db", [&](const std::string& file) { theirs(file, forged(false)); }, "it is another user's"},
+        {"save.db-wal", [&](const std::string& file) { theirs(file, forged(true)); }, "it is another user's"},
         {"save.db-journal",
-         [&] {
+         [&](const std::string& file) {
              folder.write("save.db-journal", doneWith("the player's journal"));
-             return std::string("a journal of theirs");
-         }},
+             theirs(file, "a journal of theirs");
+         },
+         "it is another user's"},
+        {"save.db-wal", [&](const std::string& file) { other_user::makeLink(forger / "notes", file); },
+         "not a regular file"},
     };
-    for (const auto& [name, theirs] : rows) {
+    for (const auto& [name, make, reason] : rows) {
         for (const auto& entry : fs::directory_iterator(folder.path()))
             fs::remove(entry);
         open()->save({{"GameCoin", 5}});
-        folder.write("theirs", theirs());
-        runOnSave("UPDATE settings SET value = 6");
         const std::string file = folder / "theirs";
-        ASSERT_EQ(chown(file.c_str(), other_user::kId, other_user::kGroup), 0);
-        fs::permissions(file, fs::perms(0666));
+        make(file);
+        runOnSave("UPDATE settings SET value = 6");
         const std::map<std::string, std::string> found = files();
         {
             const SwappedAtOpen swap("open", folder.path(), name, file);
-            EXPECT_THAT([&] { open(); }, refusesFile(folder / name, "it is another user's")) << name;
+            EXPECT_THAT([&] { open(); }, refusesFile(folder / name, reason)) << name;
         }
         EXPECT_TRUE(files() == found) << name;
         fs::remove(file);
         EXPECT_EQ(open()->load(), (StoredValues{{"GameCoin", 6}})) << name;
     }
+    EXPECT_EQ(forger.read("notes"), "the player's notes");
     EXPECT_THAT(reports, ElementsAre());
 }
 

@@ -177,8 +177,16 @@ int statusJudged(const char* name, struct stat* status) {
     return systemStatus(name, status);
 }
 
-/// Each file of the save is opened for writing, or not at all: one that takes no writes is refused, rather than read
-/// and then found to fail, which would look like damage.
+/// What is wrong with a file of the save as the system opened it, or would not, beyond what it was judged by: one that
+/// takes no writes is refused, rather than read and then found to fail, which would look like damage; so is one that
+/// the system would not open as no regular file, such as a link that took its place after the check.
+const char* faultOfOpening(int opened, int asked, int given, int error) {
+    if (opened != SQLITE_OK)
+        return error == ELOOP || error == EISDIR || error == ENXIO ? "not a regular file" : nullptr;
+    return (asked & SQLITE_OPEN_READWRITE) && (given & SQLITE_OPEN_READONLY) ? std::strerror(error) : nullptr;
+}
+
+/// Each file of the save is opened for writing as what it was judged to be, or not at all.
 int openOwnFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     int given = 0;
     if (!name)
@@ -189,15 +197,15 @@ int openOwnFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, i
     opening = nullptr;
     if (outFlags)
         *outFlags = given;
-    const bool readOnly = opened == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && (given & SQLITE_OPEN_READONLY);
-    if (!refused && !readOnly)
+    if (!refused)
+        if (const char* fault = faultOfOpening(opened, flags, given, scope.error))
+            refused.emplace(std::filesystem::path(name).filename(), fault);
+    if (!refused)
         return opened;
     if (opened == SQLITE_OK) {
         file->pMethods->xClose(file);
         file->pMethods = nullptr;
     }
-    if (!refused)
-        refused.emplace(std::filesystem::path(name).filename(), std::strerror(scope.error));
     return SQLITE_PERM;
 }
 
