@@ -792,6 +792,14 @@ TEST_F(SaveFolderTest, ALogOrJournalWithOtherHardLinksIsAFaultOfThatFileThoughTh
         fs::remove(folder / name);
     }
     EXPECT_EQ(elsewhere.read("notes"), "the player's notes");
+    // Before the first start, a new save would fill an empty file.
+    fs::rename(folder / "save.db", elsewhere / "kept.db");
+    elsewhere.write("empty", "");
+    fs::create_hard_link(elsewhere / "empty", folder / "save.db");
+    EXPECT_THAT([&] { open(); }, refusesFile(folder / "save.db", "it is empty and has other hard links"));
+    EXPECT_EQ(fs::file_size(elsewhere / "empty"), 0);
+    fs::remove(folder / "save.db");
+    fs::rename(elsewhere / "kept.db", folder / "save.db");
     // As backups by hard links leave it.
     fs::create_hard_link(folder / "save.db", elsewhere / "backup.db");
     EXPECT_TRUE(open()->save({{"GameCoin", 6}}));

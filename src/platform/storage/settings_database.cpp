@@ -128,16 +128,18 @@ using StatusCall = int (*)(const char*, struct stat*);
 OpenCall systemOpen = nullptr;
 StatusCall systemStatus = nullptr;
 
-/// Only a regular file of the player's is the player's progress. A log or journal with another name is refused too,
-/// as its frames would go into whatever file that name is of; the save may have other names, as backups by hard links
-/// give it, since what is written to it stays the save.
+/// Only a regular file of the player's is the player's progress. A log or journal with another name is refused too, as
+/// its frames would go into whatever file that name is of; so is an empty save with another, which a new save would
+/// fill. A save may have other names, as backups by hard links give it: what is written to it stays the save.
 const char* faultOf(const struct stat& file, bool save) {
     if (!S_ISREG(file.st_mode))
         return "not a regular file";
     if (file.st_uid != geteuid())
         return "it is another user's";
-    if (!save && file.st_nlink > 1)
+    if (file.st_nlink > 1 && !save)
         return "it has other hard links";
+    if (file.st_nlink > 1 && file.st_size == 0)
+        return "it is empty and has other hard links";
     return nullptr;
 }
 
