@@ -31,7 +31,8 @@ public:
 };
 
 /// A file of the save that is not the player's to use, as SQLite opened it: another user's, not a regular file, a log
-/// or journal with other names, or one that takes no writes. Nothing was read from it or written to it.
+/// or journal with other names, an empty save with other names, or one that takes no writes. Nothing was read from it
+/// or written to it.
 class FileRefused : public DatabaseError {
 public:
     FileRefused(std::string file, std::string reason);
