@@ -1,6 +1,7 @@
 #include "platform/storage/save_folder.h"
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -756,6 +757,65 @@ TEST_F(SaveFolderTest, AFileThatAnotherUsersSwapPutsUnderANameOfTheSavesAsItIsOp
     EXPECT_THAT(reports, ElementsAre());
 }
 
+TEST_F(SaveFolderTest, NothingPutUnderANameOfTheSavesAsItIsOpenedMakesTheGameWait) {
+    if (!other_user::canStandIn())
+        GTEST_SKIP() << "only root can stand in for another user";
+    // The player is not root here, as players are, and root's files are another user's. Where the open of a FIFO to
+    // write fails, SQLite tries again to read it, which would wait for a writer for ever; an open to write waits until
+    // whoever holds a lease on the file gives it up.
+    constexpr unsigned kLongestStart = 30;
+    const TemporaryFolder elsewhere;
+    const std::string fifo = elsewhere / "fifo", leased = elsewhere / "leased";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    elsewhere.write("leased", "");
+    fs::permissions(leased, fs::perms(0666));
+    // Where the file system gives no leases, that row is one of another user's file.
+    const Descriptor lease(::open(leased.c_str(), O_RDONLY));
+    std::signal(SIGIO, SIG_IGN);
+    fcntl(lease.get(), F_SETLEASE, F_RDLCK);
+    for (const std::string& player : {folder.path(), elsewhere.path()})
+        ASSERT_EQ(chown(player.c_str(), other_user::kId, other_user::kGroup), 0);
+    const struct {
+        const char* name;
+        const std::string& theirs;
+        const char* reason;
+        /// Whether the save is the player's link to a file elsewhere, beside which SQLite keeps its log.
+        bool linked = false;
+    } rows[] = {
+        {"save.db", fifo, "not a regular file"},         {"save.db-wal", fifo, "not a regular file"},
+        {"save.db-journal", fifo, "not a regular file"}, {"kept.db-wal", fifo, "not a regular file", true},
+        {"save.db-wal", leased, "it is another user's"},
+    };
+    const auto play = [&] {
+        for (const auto& [name, theirs, reason, linked] : rows) {
+            for (const auto& entry : fs::directory_iterator(folder.path()))
+                fs::remove(entry);
+            open()->save({{"GameCoin", 5}});
+            const std::string& at = linked ? elsewhere.path() : folder.path();
+            const std::string save = at + (linked ? "/kept.db" : "/save.db");
+            if (linked) {
+                fs::rename(folder / "save.db", save);
+                fs::create_symlink(save, folder / "save.db");
+            }
+            // SQLite opens a journal that it finds to see whether it is done with.
+            std::ofstream(save + "-journal") << doneWith("the player's journal");
+            runOnSave("UPDATE settings SET value = 6");
+            const std::map<std::string, std::string> found = files();
+            {
+                const SwappedAtOpen swap("open", at, name, theirs);
+                EXPECT_THAT([&] { open(); }, refusesFile(at + '/' + name, reason)) << name;
+            }
+            EXPECT_TRUE(files() == found) << name;
+            EXPECT_EQ(open()->load(), (StoredValues{{"GameCoin", 6}})) << name;
+        }
+        EXPECT_THAT(reports, ElementsAre());
+        if (testing::Test::HasFailure())
+            throw std::runtime_error("the failures above are the player's");
+    };
+    ChildProcess playing(other_user::acting(play), kLongestStart);
+    EXPECT_TRUE(playing.succeeds());
+}
+
 TEST_F(SaveFolderTest, ALogThatSQLiteMakesIsThePlayersWithTheModeOfTheSaveThatWasOpened) {
     if (!other_user::canStandIn())
         GTEST_SKIP() << "only root can stand in for another user";
@@ -855,9 +915,12 @@ TEST_F(SaveFolderTest, SaysWhatTheFolderRefusesAsItSetsADamagedSaveAside) {
 TEST_F(SaveFolderTest, SaysThatItNeedsProcWhereItIsNotMounted) {
     if (!other_user::canStandIn())
         GTEST_SKIP() << "only root can take /proc away";
+    // In mounts of the test's own, where what is mounted on /proc reaches no other process. The root need not be a
+    // mount of its own, as in a chroot it is not.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/proc", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "/proc cannot be taken away here: " << std::strerror(errno);
     ChildProcess withoutProc([&] {
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+        if (mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
             throw std::runtime_error("cannot take /proc away");
         std::string said = "nothing: it opened";
         try {

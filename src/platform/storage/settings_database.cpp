@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -143,23 +144,32 @@ const char* faultOf(const struct stat& file, bool save) {
     return nullptr;
 }
 
+/// Gives an open descriptor back the mode that its open asked for.
+int blockingAsAsked(int descriptor, int flags) {
+    if (!(flags & O_NONBLOCK))
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
 /// A file of the save is judged by what was opened, whatever had its name before or has it after: another user may
 /// put a file of theirs under one of its names until the very moment that SQLite opens it, which it does without
-/// following a link.
+/// following a link. Whatever it is, the open returns at once: a FIFO would wait for its other end, a file that another
+/// holds a lease on for the lease to be given up. Only a file that passes goes on as SQLite asked for it.
 int openJudged(const char* name, int flags, int mode) {
-    const int descriptor = systemOpen(name, flags, mode);
-    if (!opening)
-        return descriptor;
+    const int descriptor = systemOpen(name, flags | O_NONBLOCK, mode);
     if (descriptor < 0) {
-        opening->error = errno;
+        if (opening)
+            opening->error = errno;
         return descriptor;
     }
+    if (!opening)
+        return blockingAsAsked(descriptor, flags);
     struct stat found {};
     const char* fault = fstat(descriptor, &found) == 0 ? faultOf(found, opening->save) : std::strerror(errno);
     if (!fault) {
         if (opening->save)
             savesOpened.insert_or_assign(name, found);
-        return descriptor;
+        return blockingAsAsked(descriptor, flags);
     }
     close(descriptor);
     refused.emplace(std::filesystem::path(name).filename(), fault);
