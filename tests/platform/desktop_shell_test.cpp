@@ -1,6 +1,7 @@
 #include "platform/shell/desktop_shell.h"
 
 #include <acl/libacl.h>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -247,6 +248,9 @@ TEST_F(SharedCloudFolder, OnlyThePlayersLinksAreFollowed) {
 
 TEST_F(SharedCloudFolder, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysReachesNothingOfThePlayers) {
     constexpr int kRounds = 300;
+    // On a busy machine the other user may win many rounds in a row: the player plays on until it has found its own
+    // document once.
+    constexpr auto kLongest = std::chrono::minutes(2);
     CloudFolder cloud(folder / "cloud");
     ASSERT_TRUE(cloud.write("Doc", kDocument));
     const std::string document = folder / "cloud/Doc.txt";
@@ -263,7 +267,8 @@ TEST_F(SharedCloudFolder, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysReachesNo
     }));
     testing::internal::CaptureStderr();
     int found = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    const auto givingUp = std::chrono::steady_clock::now() + kLongest;
+    for (int round = 0; round < kRounds || (found == 0 && std::chrono::steady_clock::now() < givingUp); ++round) {
         cloud.write("Doc", {{"Round", round}});
         const CloudRead read = cloud.read("Doc");
         found += read.outcome == Outcome::Found;

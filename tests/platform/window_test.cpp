@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_platform.h"
 #include "platform/render/compositor.h"
 #include "platform/storage/save_folder.h"
+#include "support/child_process.h"
 #include "support/program.h"
 #include "support/showcase.h"
 #include "support/temporary_folder.h"
@@ -148,6 +149,23 @@ TEST(DesktopWindow, SaysInABoxOfTheSystemsWhyTheGameCannotStartAndEndsWhenToldTo
         EXPECT_EQ(result.output, told + "ended\n" + told) << closing;
         EXPECT_EQ(result.status, 1) << closing;
     }
+}
+
+TEST(DesktopWindow, ShowsNoBoxOnceTheGameHasBeenAskedToEnd) {
+    constexpr unsigned kLongestStart = 60;
+    const VirtualDisplay display;
+    // Asked as the game starts, before it knows that it cannot.
+    ChildProcess starting(
+        [] {
+            openedAWindow = true;
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            ArtAssets art(std::vector<ArtSource>{{"showcase.art", kShowcaseArt}});
+            Window window(art, /*fullscreen=*/false);
+            raise(SIGTERM);
+            window.showFailure("the save folder cannot be written");
+        },
+        kLongestStart);
+    EXPECT_TRUE(starting.succeeds());
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, WindowTest, testing::Values("opengl", "software"),

@@ -178,8 +178,10 @@ void Window::showFailure(std::string_view message) {
         return;
     SDL_RenderClear(renderer_.get());
     SDL_RenderPresent(renderer_.get());
-    // The box reads no events, and nothing has been saved to lose.
+    // The box reads no events, and nothing has been saved to lose. An end asked for already needs no box.
     onEndingSignals(endAtOnce);
+    if (endWasAsked)
+        return;
     gameProcess = getpid();
     pthread_atfork(nullptr, nullptr, endWithTheGame);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillan cannot start",

@@ -24,8 +24,8 @@ public:
     bool endAsked() const;
 
     /// Tells a player who may never see the terminal why the game cannot start, in a box of the system's over the
-    /// window, and waits until they close it. Nothing shows where the window is not on a display. From then on, a
-    /// request to end the program ends it at once, with failure.
+    /// window, and waits until they close it. Nothing shows where the window is not on a display, or once the game has
+    /// been asked to end. From then on, a request to end the program ends it at once, with failure.
     void showFailure(std::string_view message);
 
 private:
