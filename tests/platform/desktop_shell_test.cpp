@@ -1,6 +1,7 @@
 #include "platform/shell/desktop_shell.h"
 
 #include <acl/libacl.h>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -10,9 +11,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sched.h>
 #include <set>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -22,6 +26,7 @@
 #include "core/rewarded_video.h"
 #include "engine/director.h"
 #include "platform/shell/system_opener.h"
+#include "platform/storage/links.h"
 #include "support/child_process.h"
 #include "support/other_user.h"
 #include "support/temporary_folder.h"
@@ -278,6 +283,71 @@ TEST_F(SharedCloudFolder, AnotherUserWhoSwapsLinksInWhileThePlayerPlaysReachesNo
     EXPECT_GT(found, 0);
     EXPECT_EQ(folder.read("home/profile"), kProfile);
     EXPECT_EQ(namesIn(folder / "home"), (std::set<std::string>{"config", "profile"}));
+}
+
+TEST_F(SharedCloudFolder, AnotherUserWhoLocksADraftBeforeThePlayerKeepsNoWriteWaiting) {
+    constexpr int kWrites = 20;
+    constexpr unsigned kLongest = 60;
+    const std::string cloudFolder = folder / "cloud";
+    // The draft of a new document may be read by others, who may see it made and lock it before the player can, as
+    // they do when the player's process has to give way to theirs as soon as it has made the draft. How often they came
+    // first is shared by the processes.
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    std::atomic<int>& firsts = *new (shared) std::atomic<int>(0);
+    cpu_set_t oneProcessor;
+    CPU_ZERO(&oneProcessor);
+    CPU_SET(sched_getcpu(), &oneProcessor);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ChildProcess locker(other_user::acting([&] {
+        const Descriptor watched(::open(cloudFolder.c_str(), O_PATH | O_DIRECTORY));
+        const int changes = inotify_init();
+        if (sched_setaffinity(0, sizeof oneProcessor, &oneProcessor) != 0 || changes < 0 ||
+            inotify_add_watch(changes, cloudFolder.c_str(), IN_CREATE) < 0 || ::write(ready[1], "+", 1) != 1)
+            throw std::runtime_error("cannot watch the folder");
+        alignas(inotify_event) char events[4096];
+        std::optional<Descriptor> held;
+        for (ssize_t size; (size = ::read(changes, events, sizeof events)) > 0;)
+            for (const char* at = events; at < events + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                held.emplace(openat(watched.get(), event->name, O_RDONLY | O_NONBLOCK));
+                // The player writes a draft once it is locked, and lets it go once it is the document.
+                struct stat opened {};
+                if (flock(held->get(), LOCK_SH | LOCK_NB) == 0 && fstat(held->get(), &opened) == 0 &&
+                    opened.st_size == 0)
+                    ++firsts;
+                at += sizeof(inotify_event) + event->len;
+            }
+    }));
+    close(ready[1]);
+    char watching = 0;
+    ASSERT_EQ(::read(ready[0], &watching, 1), 1);
+    close(ready[0]);
+    // A write whose every draft is locked fails and says why, but none waits.
+    ChildProcess player(
+        [&] {
+            const sched_param idle{};
+            if (sched_setaffinity(0, sizeof oneProcessor, &oneProcessor) != 0 ||
+                sched_setscheduler(0, SCHED_IDLE, &idle) != 0)
+                throw std::runtime_error("cannot give way");
+            CloudFolder cloud(cloudFolder);
+            testing::internal::CaptureStderr();
+            for (int write = 0; write < kWrites; ++write) {
+                fs::remove(cloudFolder + "/Doc.txt");
+                cloud.write("Doc", kDocument);
+            }
+            testing::internal::GetCapturedStderr();
+        },
+        kLongest);
+    EXPECT_TRUE(player.succeeds());
+    EXPECT_TRUE(locker.kill());
+    EXPECT_THAT(namesIn(cloudFolder), testing::IsSubsetOf({"Doc.txt"}));
+    EXPECT_TRUE(CloudFolder(cloudFolder).write("Doc", kDocument));
+    const int came = firsts;
+    munmap(shared, sizeof(std::atomic<int>));
+    if (came == 0)
+        GTEST_SKIP() << "the other user's lock never came before the player's here";
 }
 
 TEST_F(SharedCloudFolder, DocumentsKeptInASharedSaveFolderGoNowhereThatAnotherUserMade) {

@@ -191,9 +191,14 @@ int openDraft(const Descriptor& folder, const std::string& document, mode_t mode
             continue;
         if (file < 0)
             return -1;
-        if (flock(file, LOCK_EX) != 0) {
+        // Whoever locked it first, another write that took it for a dead draft or another user who may read it, the
+        // draft is not waited for: it goes, and another is tried.
+        if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const bool taken = errno == EWOULDBLOCK;
             unlinkat(folder.get(), draft.c_str(), 0);
             close(file);
+            if (taken)
+                continue;
             return -1;
         }
         if (isLinked(file))
