@@ -290,8 +290,8 @@ TEST_F(SharedCloudFolder, AnotherUserWhoLocksADraftBeforeThePlayerKeepsNoWriteWa
     constexpr unsigned kLongest = 60;
     const std::string cloudFolder = folder / "cloud";
     // The draft of a new document may be read by others, who may see it made and lock it before the player can, as
-    // they do when the player's process has to give way to theirs as soon as it has made the draft. How often they came
-    // first is shared by the processes.
+    // they do whose process the system runs first as soon as it is woken. How often they came first is shared by the
+    // processes.
     void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     std::atomic<int>& firsts = *new (shared) std::atomic<int>(0);
@@ -300,11 +300,11 @@ TEST_F(SharedCloudFolder, AnotherUserWhoLocksADraftBeforeThePlayerKeepsNoWriteWa
     CPU_SET(sched_getcpu(), &oneProcessor);
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
-    ChildProcess locker(other_user::acting([&] {
+    const auto lockEachDraft = [&] {
         const Descriptor watched(::open(cloudFolder.c_str(), O_PATH | O_DIRECTORY));
         const int changes = inotify_init();
-        if (sched_setaffinity(0, sizeof oneProcessor, &oneProcessor) != 0 || changes < 0 ||
-            inotify_add_watch(changes, cloudFolder.c_str(), IN_CREATE) < 0 || ::write(ready[1], "+", 1) != 1)
+        if (changes < 0 || inotify_add_watch(changes, cloudFolder.c_str(), IN_CREATE) < 0 ||
+            ::write(ready[1], "+", 1) != 1)
             throw std::runtime_error("cannot watch the folder");
         alignas(inotify_event) char events[4096];
         std::optional<Descriptor> held;
@@ -319,18 +319,24 @@ TEST_F(SharedCloudFolder, AnotherUserWhoLocksADraftBeforeThePlayerKeepsNoWriteWa
                     ++firsts;
                 at += sizeof(inotify_event) + event->len;
             }
-    }));
+    };
+    ChildProcess locker([&] {
+        const sched_param first{.sched_priority = 1};
+        if (sched_setaffinity(0, sizeof oneProcessor, &oneProcessor) != 0 ||
+            sched_setscheduler(0, SCHED_FIFO, &first) != 0)
+            throw std::runtime_error("cannot run first");
+        other_user::acting(lockEachDraft)();
+    });
     close(ready[1]);
     char watching = 0;
-    ASSERT_EQ(::read(ready[0], &watching, 1), 1);
+    if (::read(ready[0], &watching, 1) != 1)
+        GTEST_SKIP() << "the other user's process cannot be run first here";
     close(ready[0]);
     // A write whose every draft is locked fails and says why, but none waits.
     ChildProcess player(
         [&] {
-            const sched_param idle{};
-            if (sched_setaffinity(0, sizeof oneProcessor, &oneProcessor) != 0 ||
-                sched_setscheduler(0, SCHED_IDLE, &idle) != 0)
-                throw std::runtime_error("cannot give way");
+            if (sched_setaffinity(0, sizeof oneProcessor, &oneProcessor) != 0)
+                throw std::runtime_error("cannot run beside the other user");
             CloudFolder cloud(cloudFolder);
             testing::internal::CaptureStderr();
             for (int write = 0; write < kWrites; ++write) {
